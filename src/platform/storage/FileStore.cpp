@@ -1,0 +1,165 @@
+#include "platform/storage/FileStore.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace platform::storage {
+namespace {
+
+std::string errnoText(int error) {
+    return std::generic_category().message(error);
+}
+
+FileResult failure(std::string_view what, const std::filesystem::path& path, int error) {
+    return {false, std::string(what) + " " + path.string() + ": " + errnoText(error)};
+}
+
+// Writes all of `bytes`, resuming after interrupted or partial writes.
+bool writeAll(FileSystem& fs, int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = fs.write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+FileResult syncDirectory(FileSystem& fs, const std::filesystem::path& directory) {
+    int fd = fs.open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return failure("cannot open directory", directory, errno);
+    if (fs.fsync(fd) != 0) {
+        int error = errno;
+        fs.close(fd);
+        return failure("cannot sync directory", directory, error);
+    }
+    fs.close(fd);
+    return {};
+}
+
+std::filesystem::path& dataDirectoryOverride() {
+    static std::filesystem::path directory;
+    return directory;
+}
+
+}  // namespace
+
+FileResult replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                       WriteOptions options, FileSystem& fs) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+
+    int fd = fs.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failure("cannot create", temporary, errno);
+
+    auto abandon = [&](std::string_view what, int error) {
+        fs.unlink(temporary.c_str());
+        return failure(what, temporary, error);
+    };
+    if (!writeAll(fs, fd, bytes)) {
+        int error = errno;
+        fs.close(fd);
+        return abandon("cannot write", error);
+    }
+    if (options.sync && fs.fsync(fd) != 0) {
+        int error = errno;
+        fs.close(fd);
+        return abandon("cannot sync", error);
+    }
+    if (fs.close(fd) != 0) return abandon("cannot close", errno);
+    if (fs.rename(temporary.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        fs.unlink(temporary.c_str());
+        return {false,
+                "cannot rename " + temporary.string() + " to " + path.string() + ": " + errnoText(error)};
+    }
+    if (!options.sync) return {};
+
+    std::filesystem::path directory = path.parent_path();
+    FileResult synced = syncDirectory(fs, directory.empty() ? std::filesystem::path(".") : directory);
+    if (!synced) synced.error = path.string() + " was replaced, but " + synced.error;
+    return synced;
+}
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path, std::string* error,
+                                                  std::size_t maxBytes, FileSystem& fs) {
+    auto fail = [&](std::string_view what, int errorNumber) -> std::optional<std::vector<std::uint8_t>> {
+        if (error) *error = failure(what, path, errorNumber).error;
+        return std::nullopt;
+    };
+    int fd = fs.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return fail("cannot open", errno);
+
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[4096];
+    for (;;) {
+        ssize_t count = fs.read(fd, chunk, sizeof chunk);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            int errorNumber = errno;
+            fs.close(fd);
+            return fail("cannot read", errorNumber);
+        }
+        if (count == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
+            fs.close(fd);
+            if (error)
+                *error =
+                    "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + count);
+    }
+    fs.close(fd);
+    return bytes;
+}
+
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+FileResult createDirectories(const std::filesystem::path& directory) {
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec) return failure("cannot create directory", directory, ec.value());
+    return {};
+}
+
+std::filesystem::path defaultDataDirectory(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/') return std::filesystem::path(xdgDataHome) / "soulrun";
+    if (home && home[0] != '\0') return std::filesystem::path(home) / ".local/share/soulrun";
+    return std::filesystem::path(".local/share/soulrun");
+}
+
+std::filesystem::path defaultDataDirectory() {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] == '\0') {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return defaultDataDirectory(std::getenv("XDG_DATA_HOME"), home);
+}
+
+std::filesystem::path dataDirectory() {
+    const std::filesystem::path& chosen = dataDirectoryOverride();
+    return chosen.empty() ? defaultDataDirectory() : chosen;
+}
+
+void setDataDirectory(std::filesystem::path directory) {
+    dataDirectoryOverride() = std::move(directory);
+}
+
+}  // namespace platform::storage

@@ -1,0 +1,176 @@
+#include "platform/storage/FileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/storage/FaultyFileSystem.h"
+#include "support/TempDir.h"
+
+namespace platform::storage {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Operation = FaultyFileSystem::Operation;
+
+const Bytes oldBytes = {'o', 'l', 'd', ' ', 's', 'a', 'v', 'e', ' ', 'f', 'i', 'l', 'e'};
+const Bytes newBytes = {'n', 'e', 'w'};
+
+Bytes readBack(const std::filesystem::path& path) {
+    auto bytes = readFile(path);
+    return bytes ? *bytes : Bytes{};
+}
+
+TEST(FileStoreTest, ReplaceFileWritesExactlyTheBytesAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    auto path = dir / "Data.d";
+    ASSERT_TRUE(replaceFile(path, oldBytes));
+    EXPECT_EQ(readBack(path), oldBytes);
+
+    FileResult result = replaceFile(path, newBytes);
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(readBack(path), newBytes);
+    EXPECT_FALSE(fileExists(dir / "Data.d.tmp"));
+}
+
+TEST(FileStoreTest, ReplaceFileOverwritesATemporaryFileLeftByACrash) {
+    TempDir dir;
+    auto path = dir / "Data.d";
+    ASSERT_TRUE(replaceFile(dir / "Data.d.tmp", Bytes(5000, 0xEE), {.sync = false}));
+    ASSERT_TRUE(replaceFile(path, newBytes));
+    EXPECT_EQ(readBack(path), newBytes);
+    EXPECT_FALSE(fileExists(dir / "Data.d.tmp"));
+}
+
+TEST(FileStoreTest, ReplaceFileWithoutSyncStillReplaces) {
+    TempDir dir;
+    auto path = dir / "Data.d";
+    ASSERT_TRUE(replaceFile(path, oldBytes));
+    ASSERT_TRUE(replaceFile(path, newBytes, {.sync = false}));
+    EXPECT_EQ(readBack(path), newBytes);
+}
+
+TEST(FileStoreTest, ReplaceFileInAMissingDirectoryNamesThePath) {
+    TempDir dir;
+    auto path = dir / "missing" / "Data.d";
+    FileResult result = replaceFile(path, newBytes);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find((dir / "missing" / "Data.d.tmp").string()), std::string::npos)
+        << result.error;
+    EXPECT_NE(result.error.find("No such file or directory"), std::string::npos) << result.error;
+}
+
+struct FailureCase {
+    const char* name;
+    Operation operation;
+    int occurrence;
+    bool replaced;  // the failure comes after the rename
+    const char* message;
+};
+
+class ReplaceFileFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReplaceFileFailureTest, KeepsTheOldFileUntilTheRenameAndReportsOneLine) {
+    const FailureCase& c = GetParam();
+    TempDir dir;
+    auto path = dir / "Data.d";
+    ASSERT_TRUE(replaceFile(path, oldBytes));
+
+    FaultyFileSystem fs(c.operation, c.occurrence, ENOSPC);
+    FileResult result = replaceFile(path, newBytes, {}, fs);
+
+    ASSERT_TRUE(fs.failed());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("No space left on device"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(dir.path().string()), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find('\n'), std::string::npos);
+    EXPECT_EQ(readBack(path), c.replaced ? newBytes : oldBytes);
+    EXPECT_FALSE(fileExists(dir / "Data.d.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStage, ReplaceFileFailureTest,
+                         testing::Values(FailureCase{"open", Operation::open, 0, false, "cannot create"},
+                                         FailureCase{"write", Operation::write, 0, false, "cannot write"},
+                                         FailureCase{"fsync", Operation::fsync, 0, false, "cannot sync"},
+                                         FailureCase{"close", Operation::close, 0, false, "cannot close"},
+                                         FailureCase{"rename", Operation::rename, 0, false, "cannot rename"},
+                                         FailureCase{"directoryOpen", Operation::open, 1, true,
+                                                     "was replaced, but cannot open directory"},
+                                         FailureCase{"directoryFsync", Operation::fsync, 1, true,
+                                                     "was replaced, but cannot sync directory"}),
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(FileStoreTest, ReadFileOfAMissingFileSaysWhichAndWhy) {
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(readFile(dir / "Data.d", &error));
+    EXPECT_EQ(error, "cannot open " + (dir / "Data.d").string() + ": No such file or directory");
+}
+
+TEST(FileStoreTest, ReadFileReadsLargeFilesWhole) {
+    TempDir dir;
+    Bytes big(100000);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
+    ASSERT_TRUE(replaceFile(dir / "big", big, {.sync = false}));
+    EXPECT_EQ(readBack(dir / "big"), big);
+}
+
+TEST(FileStoreTest, ReadFileRefusesAFileOverTheLimit) {
+    TempDir dir;
+    ASSERT_TRUE(replaceFile(dir / "big", Bytes(5000), {.sync = false}));
+    std::string error;
+    EXPECT_FALSE(readFile(dir / "big", &error, 4999));
+    EXPECT_NE(error.find("larger than 4999 bytes"), std::string::npos) << error;
+    EXPECT_TRUE(readFile(dir / "big", &error, 5000));
+}
+
+TEST(FileStoreTest, ReadFileReportsAFailingRead) {
+    TempDir dir;
+    ASSERT_TRUE(replaceFile(dir / "Data.d", oldBytes));
+    FaultyFileSystem fs(Operation::read, 0, EIO);
+    std::string error;
+    EXPECT_FALSE(readFile(dir / "Data.d", &error, defaultReadLimit, fs));
+    EXPECT_EQ(error, "cannot read " + (dir / "Data.d").string() + ": Input/output error");
+}
+
+TEST(FileStoreTest, DefaultDataDirectoryFollowsTheXdgRules) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/xdg/data", "/home/ana", "/xdg/data/soulrun"},
+        {nullptr, "/home/ana", "/home/ana/.local/share/soulrun"},
+        {"", "/home/ana", "/home/ana/.local/share/soulrun"},
+        {"relative/data", "/home/ana", "/home/ana/.local/share/soulrun"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(defaultDataDirectory(c.xdgDataHome, c.home), std::filesystem::path(c.expected))
+            << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    }
+}
+
+TEST(FileStoreTest, DataDirectoryIsTheChosenOneUntilReset) {
+    setDataDirectory("/chosen/dir");
+    EXPECT_EQ(dataDirectory(), std::filesystem::path("/chosen/dir"));
+    setDataDirectory({});
+    EXPECT_EQ(dataDirectory(), defaultDataDirectory());
+}
+
+TEST(FileStoreTest, CreateDirectoriesMakesTheWholePath) {
+    TempDir dir;
+    auto nested = dir / "a" / "b" / "soulrun";
+    EXPECT_TRUE(createDirectories(nested));
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    EXPECT_TRUE(createDirectories(nested));
+    ASSERT_TRUE(replaceFile(dir / "file", oldBytes, {.sync = false}));
+    FileResult result = createDirectories(dir / "file" / "sub");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("cannot create directory"), std::string::npos) << result.error;
+}
+
+}  // namespace
+}  // namespace platform::storage
