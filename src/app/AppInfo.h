@@ -1,0 +1,7 @@
+#pragma once
+
+namespace app {
+
+const char* versionLine();
+
+}  // namespace app

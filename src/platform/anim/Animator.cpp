@@ -1,0 +1,231 @@
+#include "platform/anim/Animator.h"
+
+#include <cmath>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+Animator::Animator() {
+    parameters_.reserve(16);
+    entered_.reserve(16);
+}
+
+Animator::~Animator() = default;
+
+void Animator::bindController(const std::shared_ptr<const AnimatorController>& asset) {
+    asset_ = asset;
+    for (const auto& p : asset_->parameters)
+        if (Parameter* existing = parameter(p.name, true)) {
+            existing->trigger = p.trigger;
+            existing->value = p.initial;
+        }
+}
+
+void Animator::awake() {
+    boundEvents_.clear();
+    if (!asset_) return;
+    boundEvents_.resize(asset_->states.size());
+    for (std::size_t s = 0; s < asset_->states.size(); ++s)
+        for (const auto& ev : asset_->states[s].events) {
+            BoundCall bound;
+            for (const auto& c : gameObject().components())
+                if (c->typeName() == ev.component) bound.target = c.get();
+            if (const ComponentType* type = ComponentRegistry::instance().find(ev.component))
+                bound.info = type->call(ev.call);
+            bound.argument = ev.argument;
+            if (!bound.target || !bound.info)
+                Log::info("animation event " + ev.component + "." + ev.call + " of " + asset_->file +
+                          " finds nothing to call on " + gameObject().path());
+            boundEvents_[s].push_back(std::move(bound));
+        }
+    if (!asset_->defaultState.empty()) enterState(static_cast<std::size_t>(asset_->stateIndex(asset_->defaultState)));
+}
+
+Animator::Parameter* Animator::parameter(std::string_view name, bool create) {
+    for (Parameter& p : parameters_)
+        if (p.name == name) return &p;
+    if (!create) return nullptr;
+    parameters_.push_back(Parameter{std::string(name), false, false});
+    return &parameters_.back();
+}
+
+const Animator::Parameter* Animator::parameter(std::string_view name) const {
+    for (const Parameter& p : parameters_)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+void Animator::setBool(std::string_view name, bool value) { parameter(name, true)->value = value; }
+
+bool Animator::getBool(std::string_view name) const {
+    const Parameter* p = parameter(name);
+    return p && !p->trigger && p->value;
+}
+
+void Animator::setTrigger(std::string_view name) {
+    Parameter* p = parameter(name, true);
+    p->trigger = true;
+    p->value = true;
+}
+
+void Animator::resetTrigger(std::string_view name) {
+    if (Parameter* p = parameter(name, false)) p->value = false;
+}
+
+bool Animator::triggerSet(std::string_view name) const {
+    const Parameter* p = parameter(name);
+    return p && p->trigger && p->value;
+}
+
+int Animator::timesEntered(std::string_view state) const {
+    for (const auto& [name, count] : entered_)
+        if (name == state) return count;
+    return 0;
+}
+
+void Animator::play(std::string_view state) {
+    if (asset_) {
+        const std::ptrdiff_t index = asset_->stateIndex(std::string(state));
+        if (index >= 0) {
+            enterState(static_cast<std::size_t>(index));
+            return;
+        }
+    }
+    // a state this controller lacks: remember it, so the game's request is still seen
+    currentState_ = std::string(state);
+    stateIndex_ = -1;
+    stateTime_ = 0.0f;
+    for (auto& [name, count] : entered_)
+        if (name == state) {
+            ++count;
+            return;
+        }
+    entered_.emplace_back(std::string(state), 1);
+}
+
+void Animator::enterState(std::size_t index) {
+    stateIndex_ = static_cast<std::ptrdiff_t>(index);
+    stateTime_ = 0.0f;
+    currentState_ = asset_->states[index].name;
+    for (auto& [name, count] : entered_)
+        if (name == currentState_) {
+            ++count;
+            applyClip(-1.0f);
+            return;
+        }
+    entered_.emplace_back(currentState_, 1);
+    applyClip(-1.0f);
+}
+
+void Animator::evaluateTransitions() {
+    if (!asset_) return;
+    const AnimatorController::State* current = stateIndex_ >= 0 ? &asset_->states[static_cast<std::size_t>(stateIndex_)] : nullptr;
+    for (const auto& t : asset_->transitions) {
+        if (t.from != "any" && (!current || t.from != current->name)) continue;
+        if (t.from == "any" && current && t.to == current->name) continue;
+        if (t.atEnd && (!current || stateTime_ < current->length)) continue;
+        bool holds = true;
+        for (const auto& c : t.conditions) {
+            const Parameter* p = parameter(c.parameter);
+            if (c.trigger ? !(p && p->value) : (p ? p->value : false) != c.value) holds = false;
+        }
+        if (!holds) continue;
+        for (const auto& c : t.conditions)
+            if (c.trigger) resetTrigger(c.parameter);
+        enterState(static_cast<std::size_t>(asset_->stateIndex(t.to)));
+        return;
+    }
+}
+
+void Animator::update() {
+    if (!asset_ || stateIndex_ < 0) return;
+    const AnimatorController::State& state = asset_->states[static_cast<std::size_t>(stateIndex_)];
+    const float previous = stateTime_;
+    stateTime_ += Time::deltaTime * speed * state.speed;
+    applyClip(previous);
+    evaluateTransitions();
+}
+
+namespace {
+
+glm::vec4 sample(const AnimatorController::Track& track, float t) {
+    const auto& keys = track.keys;
+    if (t <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (t <= keys[i].time) {
+            const float span = keys[i].time - keys[i - 1].time;
+            const float f = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
+            if (track.property == AnimatorController::Property::Active) return keys[i - 1].value;
+            return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * f;
+        }
+    return keys.back().value;
+}
+
+}  // namespace
+
+void Animator::applyClip(float previousTime) {
+    if (!asset_ || stateIndex_ < 0) return;
+    const std::size_t index = static_cast<std::size_t>(stateIndex_);
+    const AnimatorController::State& state = asset_->states[index];
+    const float local = state.loop ? std::fmod(stateTime_, state.length) : std::min(stateTime_, state.length);
+    for (const auto& track : state.tracks) {
+        GameObject* target = gameObject().findPath(track.path);
+        if (!target) continue;
+        const glm::vec4 v = sample(track, local);
+        switch (track.property) {
+            case AnimatorController::Property::LocalPosition: target->transform.localPosition = glm::vec3(v); break;
+            case AnimatorController::Property::LocalScale: target->transform.localScale = glm::vec3(v); break;
+            case AnimatorController::Property::Active: target->setActive(v.x > 0.5f); break;
+            case AnimatorController::Property::Color:
+                if (auto* r = target->getComponent<MeshRenderer>()) r->color = v;
+                if (auto* g = target->getComponent<Graphic>()) g->color = v;
+                break;
+        }
+    }
+    if (index >= boundEvents_.size()) return;
+    // events whose time was crossed since the last update (once per loop)
+    const float from = previousTime < 0.0f ? -1.0f : previousTime;
+    for (std::size_t e = 0; e < state.events.size(); ++e) {
+        const float at = state.events[e].time;
+        bool crossed = false;
+        if (state.loop && from >= 0.0f) {
+            const float cycles = std::floor(stateTime_ / state.length) - std::floor(from / state.length);
+            const float a = std::fmod(from, state.length), b = local;
+            crossed = cycles > 0.0f ? (at > a || at <= b) : (at > a && at <= b);
+        } else {
+            crossed = at > from && at <= std::min(stateTime_, state.length) && !(from < 0.0f && at > 0.0f);
+            if (from < 0.0f && at <= 0.0f) crossed = true;
+        }
+        if (crossed) boundEvents_[index][e].invoke();
+    }
+}
+
+}  // namespace platform
+
+namespace platform {
+namespace {
+void setController(Animator& a, const std::string& file) {
+    a.controller = file;
+    if (file.empty()) return;
+    try {
+        a.bindController(AnimatorController::load(file));
+    } catch (const std::exception& e) {
+        throw std::invalid_argument(e.what());
+    }
+}
+}  // namespace
+void Animator::setControllerFile(std::string file) { setController(*this, file); }
+namespace {
+void describeAnimator(Schema<Animator>& s) {
+    s.property("controller", &Animator::setControllerFile).field("speed", &Animator::speed);
+}
+}  // namespace
+SOULRUN_ENGINE_COMPONENT(Animator, describeAnimator)
+}  // namespace platform

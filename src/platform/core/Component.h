@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class BoxCollider;
+class World;
+
+// Base of every behaviour on a scene object. The world calls the hooks in the frame order:
+// awake (at creation) and onEnable, start (before the first update), then per frame fixedUpdate (in each
+// physics step), update and lateUpdate; trigger calls after each physics step; onDisable when the
+// component or its object is switched off.
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onTriggerEnter(BoxCollider& /*other*/) {}
+    virtual void onTriggerStay(BoxCollider& /*other*/) {}
+    virtual void onTriggerExit(BoxCollider& /*other*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+    bool enabled() const { return enabled_; }
+    // Switching a component off stops its update and fixedUpdate, not its routines nor its trigger calls.
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+    template <class T>
+    T* getComponent() const;
+
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    std::string_view typeName() const { return typeName_; }
+    // Expires when the component is destroyed: events and handles use it to notice a dead subscriber.
+    std::weak_ptr<void> lifeToken() const { return life_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class SceneLoader;
+
+    GameObject* owner_ = nullptr;
+    std::string_view typeName_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableSent_ = false;  // onEnable was called and onDisable not since
+    bool startQueued_ = false;
+};
+
+}  // namespace platform
+
+#include "platform/core/GameObject.h"
+
+template <class T>
+T* platform::Component::getComponent() const {
+    return owner_->getComponent<T>();
+}

@@ -1,0 +1,270 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/EventSystem.h"
+
+namespace platform {
+
+World::World() {
+    objects_.reserve(4096);
+    components_.reserve(8192);
+    pendingStart_.reserve(1024);
+}
+
+World::~World() { destroyAll(); }
+
+GameObject& World::stageObject(std::string name) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    return *objects_.back();
+}
+
+void World::enterWorld(GameObject& object, std::vector<GameObject*>& order) {
+    object.inWorld_ = true;
+    order.push_back(&object);
+    for (auto& c : object.components_) {
+        components_.push_back(c.get());
+        physics_.add(*c);
+    }
+    for (GameObject* child : object.children_) enterWorld(*child, order);
+}
+
+void World::commit(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> order;
+    for (GameObject* root : roots) {
+        enterWorld(*root, order);
+        root->refreshActiveInHierarchy(root->parent_ ? root->parent_->activeInHierarchy_ : true);
+    }
+    // awake and onEnable per object in order; an object made inactive meanwhile waits for its activation
+    for (GameObject* object : order)
+        if (object->activeInHierarchy_) activateComponents(*object);
+}
+
+void World::discard(const std::vector<GameObject*>& roots) {
+    std::vector<const GameObject*> doomed;
+    std::function<void(const GameObject&)> collect = [&](const GameObject& o) {
+        doomed.push_back(&o);
+        for (const GameObject* c : o.children_) collect(*c);
+    };
+    for (GameObject* root : roots) {
+        if (root->parent_) {
+            auto& siblings = root->parent_->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), root), siblings.end());
+            root->parent_ = nullptr;
+        }
+        collect(*root);
+    }
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+        return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();
+    });
+}
+
+void World::wake(Component& component) {
+    if (component.awoken_) return;
+    component.awoken_ = true;
+    component.awake();
+}
+
+void World::sendEnable(Component& component) {
+    if (component.enableSent_ || !component.enabled_) return;
+    component.enableSent_ = true;
+    component.onEnable();
+    if (!component.started_ && !component.startQueued_) {
+        component.startQueued_ = true;
+        pendingStart_.push_back(&component);
+    }
+}
+
+void World::sendDisable(Component& component) {
+    if (!component.enableSent_) return;
+    component.enableSent_ = false;
+    component.onDisable();
+}
+
+void World::activateComponents(GameObject& object) {
+    // index loop: awake may add components (a template copied into the scene)
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (!object.activeInHierarchy_) return;
+        Component& c = *object.components_[i];
+        wake(c);
+        if (object.activeInHierarchy_) sendEnable(c);
+    }
+}
+
+void World::deactivateComponents(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) sendDisable(*object.components_[i]);
+}
+
+void World::walkChanged(GameObject& object, bool parentActive) {
+    const bool was = object.activeInHierarchy_;
+    const bool now = parentActive && object.activeSelf_;
+    object.activeInHierarchy_ = now;
+    if (was != now) {
+        if (now)
+            activateComponents(object);
+        else
+            deactivateComponents(object);
+    }
+    // a handler above may have changed this object's flags again; its children follow what holds now
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        walkChanged(*object.children_[i], object.activeInHierarchy_);
+}
+
+void World::activeChanged(GameObject& object) {
+    if (!object.inWorld_) return;
+    const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+    const bool was = object.activeInHierarchy_;
+    walkChanged(object, parentActive);
+    if (was && !object.activeInHierarchy_) routines_.stopInactive();
+}
+
+void World::componentAdded(Component& component) {
+    components_.push_back(&component);
+    physics_.add(component);
+    if (component.owner_->activeInHierarchy_) {
+        wake(component);
+        if (component.owner_->activeInHierarchy_) sendEnable(component);
+    }
+}
+
+void World::componentEnabledChanged(Component& component) {
+    if (!component.owner_->inWorld_ || !component.owner_->activeInHierarchy_) return;
+    if (component.enabled_) {
+        wake(component);
+        sendEnable(component);
+    } else {
+        sendDisable(component);
+    }
+}
+
+void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
+    auto rootOf = [](const GameObject& o) {
+        const GameObject* r = &o;
+        while (r->parent_) r = r->parent_;
+        return r;
+    };
+    for (Component* c : components_)
+        if (doomed(*rootOf(c->gameObject()))) routines_.stopOwnedBy(*c);
+    std::erase_if(components_, [&](Component* c) {
+        if (!doomed(*rootOf(c->gameObject()))) return false;
+        physics_.remove(*c);
+        return true;
+    });
+    std::erase_if(pendingStart_, [&](Component* c) { return doomed(*rootOf(c->gameObject())); });
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o->inWorld_ && doomed(*rootOf(*o)); });
+}
+
+void World::destroySceneObjects() {
+    destroyWhere([](const GameObject& root) { return !root.keepAlive; });
+}
+
+void World::destroyAll() {
+    routines_.stopAll();
+    for (Component* c : components_) physics_.remove(*c);
+    components_.clear();
+    pendingStart_.clear();
+    objects_.clear();
+}
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> result;
+    for (const auto& o : objects_)
+        if (o->inWorld_ && !o->parent_) result.push_back(o.get());
+    return result;
+}
+
+GameObject* World::find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (!o->inWorld_ || o->parent_ || o->name != head) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (GameObject* found = o->findPath(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->inWorld_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+void World::tick(float realDeltaSeconds) {
+    advanceClock(realDeltaSeconds);  // frame time, scaled by the time scale, clamped against stalls
+    runPendingStarts();              // start() of components enabled since the last frame
+    runPhysicsSteps();               // fixedUpdate() and body moves per step, then trigger contacts
+    if (eventSystem_) eventSystem_->process();  // pointer and drag events of this frame
+    runUpdates();                    // update()
+    routines_.resumeDue();           // routines whose waits are over
+    runLateUpdates();                // lateUpdate()
+    if (endOfFrame_) endOfFrame_();  // scene loads asked for during the frame
+    ++Time::frameCount;
+}
+
+void World::advanceClock(float realDeltaSeconds) {
+    const float real = std::clamp(realDeltaSeconds, 0.0f, Time::maximumDeltaTime);
+    Time::unscaledDeltaTime = real;
+    Time::deltaTime = real * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::realtimeSinceStartup += real;
+}
+
+void World::runPendingStarts() {
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
+    }
+    pendingStart_.clear();
+}
+
+void World::runPhysicsSteps() {
+    physicsAccumulator_ += Time::deltaTime;
+    const float frameDelta = Time::deltaTime;
+    const double step = Time::fixedDeltaTime;
+    if (step <= 0.0) return;
+    while (physicsAccumulator_ >= step) {
+        physicsAccumulator_ -= step;
+        Time::inFixedStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        }
+        physics_.deliverContacts();
+        Time::inFixedStep = false;
+        Time::deltaTime = frameDelta;
+    }
+}
+
+void World::runUpdates() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->update();
+    }
+}
+
+void World::runLateUpdates() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    }
+}
+
+void World::sendApplicationPause(bool paused) {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->gameObject().activeInHierarchy()) components_[i]->onApplicationPause(paused);
+}
+
+void World::sendApplicationQuit() {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->gameObject().activeInHierarchy()) components_[i]->onApplicationQuit();
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/RoutineScheduler.h"
+#include "platform/physics/Physics.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class SceneManager;
+class EventSystem;
+
+// The scene graph and its lifecycle: owns the objects, runs the frame, the physics steps and the routines.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A new object that is not yet part of the running world; commit() brings it (and its children) in.
+    GameObject& stageObject(std::string name);
+    // Brings staged objects into the world: for each active object in order, awake() and onEnable() of its
+    // components; start() follows at the beginning of the next frame.
+    void commit(const std::vector<GameObject*>& roots);
+    // Destroys staged objects that were never committed (a load that failed).
+    void discard(const std::vector<GameObject*>& roots);
+    // Destroys every object that is not kept alive (a scene load).
+    void destroySceneObjects();
+    void destroyAll();
+
+    std::vector<GameObject*> roots() const;
+    // "Player/Zuzuze": a root object's name, then child names.
+    GameObject* find(std::string_view path) const;
+    GameObject* findWithTag(std::string_view tag) const;
+
+    void tick(float realDeltaSeconds);
+    void sendApplicationPause(bool paused);
+    void sendApplicationQuit();
+
+    Physics& physics() { return physics_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    SceneManager* scenes() const { return scenes_; }
+    void setScenes(SceneManager* scenes) { scenes_ = scenes; }
+    EventSystem* eventSystem() const { return eventSystem_; }
+    void setEventSystem(EventSystem* events) { eventSystem_ = events; }
+    // Runs after the late updates of each frame (pending scene loads).
+    void setEndOfFrame(std::function<void()> hook) { endOfFrame_ = std::move(hook); }
+
+    std::size_t componentCount() const { return components_.size(); }
+
+private:
+    friend class GameObject;
+    void activeChanged(GameObject& object);
+    void componentAdded(Component& component);
+    void componentEnabledChanged(Component& component);
+    friend class Component;
+
+    void enterWorld(GameObject& object, std::vector<GameObject*>& order);
+    void activateComponents(GameObject& object);
+    void deactivateComponents(GameObject& object);
+    void walkChanged(GameObject& object, bool parentActive);
+    void wake(Component& component);
+    void sendEnable(Component& component);
+    void sendDisable(Component& component);
+    void destroyWhere(const std::function<bool(const GameObject&)>& doomed);
+
+    void advanceClock(float realDeltaSeconds);
+    void runPendingStarts();
+    void runPhysicsSteps();
+    void runUpdates();
+    void runLateUpdates();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // of objects in the world, in creation order
+    std::vector<Component*> pendingStart_;
+    Physics physics_;
+    RoutineScheduler routines_;
+    SceneManager* scenes_ = nullptr;
+    EventSystem* eventSystem_ = nullptr;
+    std::function<void()> endOfFrame_;
+    double physicsAccumulator_ = 0.0;
+};
+
+}  // namespace platform

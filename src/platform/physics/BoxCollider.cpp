@@ -1,0 +1,28 @@
+#include "platform/physics/BoxCollider.h"
+
+#include <glm/common.hpp>
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+Aabb BoxCollider::worldBounds() const {
+    const Transform& t = gameObject().transform;
+    const glm::vec3 scale = t.lossyScale();
+    const glm::vec3 middle = t.position() + scale * center;
+    const glm::vec3 half = glm::abs(scale * size) * 0.5f;
+    return Aabb{middle - half, middle + half};
+}
+
+}  // namespace platform
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace platform {
+namespace {
+void describeBoxCollider(Schema<BoxCollider>& s) {
+    s.field("center", &BoxCollider::center).field("size", &BoxCollider::size).field("isTrigger", &BoxCollider::isTrigger);
+}
+}  // namespace
+SOULRUN_ENGINE_COMPONENT(BoxCollider, describeBoxCollider)
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/physics/Aabb.h"
+
+namespace platform {
+
+// An axis-aligned box on a scene object: solid (bodies slide along it) or a trigger volume (bodies that
+// enter, stay in and leave it get trigger calls).
+class BoxCollider : public Component {
+public:
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    bool isTrigger = false;
+
+    // The box in world space, scaled by the object's world scale.
+    Aabb worldBounds() const;
+    bool participates() const { return isActiveAndEnabled(); }
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "platform/physics/Aabb.h"
+
+namespace platform {
+
+class Component;
+class BoxCollider;
+class CharacterBody;
+
+// The world's colliders and bodies. Bodies sweep against solid boxes when they move; after each physics
+// step the trigger overlaps of every enabled body are compared with the last step's and the enter, stay
+// and exit calls are gathered first, then delivered, so a handler that moves or disables a body cannot
+// disturb the sweep.
+class Physics {
+public:
+    Physics();
+
+    void add(Component& component);
+    void remove(Component& component);
+
+    // The solid boxes near `region`, other than bodies.
+    void solidsNear(const Aabb& region, std::vector<Aabb>& out) const;
+    void deliverContacts();
+
+    std::size_t colliderCount() const { return colliders_.size(); }
+
+private:
+    enum class ContactKind { Enter, Stay, Exit };
+    struct Contact {
+        CharacterBody* body;
+        BoxCollider* volume;
+        ContactKind kind;
+    };
+
+    void gatherContacts(CharacterBody& body);
+    static void deliver(const Contact& contact);
+
+    std::vector<BoxCollider*> colliders_;  // not bodies
+    std::vector<CharacterBody*> bodies_;
+    std::vector<Contact> contacts_;
+    std::vector<BoxCollider*> overlapping_;
+};
+
+}  // namespace platform

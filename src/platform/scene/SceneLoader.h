@@ -1,0 +1,74 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/Schema.h"
+
+namespace platform {
+
+class World;
+class GameObject;
+
+struct PendingCalls {
+    std::vector<BoundCall>* out = nullptr;
+    Component* owner = nullptr;
+    nlohmann::json spec;
+    std::string pointer;
+};
+
+struct LoadContext {
+    std::string file;
+    std::vector<PendingReference> references;
+    std::vector<PendingCalls> calls;
+    std::vector<GameObject*> roots;  // of this load, searched first for absolute paths
+};
+
+// Builds scene objects from JSON scene files (and the prefab files they name) under the content folder.
+// A broken file fails the whole load with a ContentError line — file, JSON pointer, problem — and leaves
+// the world as it was.
+class SceneLoader {
+public:
+    SceneLoader(World& world, std::filesystem::path contentDirectory);
+
+    // Reads, checks and stages a scene file (relative to the content folder or absolute). Nothing runs
+    // until commit().
+    struct Staged {
+        std::vector<GameObject*> roots;
+        std::shared_ptr<const nlohmann::json> document;
+        std::string file;
+    };
+    Staged stage(const std::filesystem::path& file);
+    Staged stageJson(const nlohmann::json& document, const std::string& file);
+    void commit(const Staged& staged);
+    void discard(Staged& staged);
+    // stage() then commit().
+    std::vector<GameObject*> load(const std::filesystem::path& file);
+
+    // Copies a template object (with its children) into the scene under `parent`, as the scene data
+    // describes it; relative references inside the copy point into the copy.
+    GameObject* instantiate(const GameObject& original, GameObject* parent);
+
+    const std::filesystem::path& contentDirectory() const { return contentDirectory_; }
+    std::filesystem::path resolve(const std::filesystem::path& file) const;
+
+private:
+    nlohmann::json readJson(const std::filesystem::path& file) const;
+    void expandPrefabs(nlohmann::json& node, const std::string& file, const std::string& pointer, int depth) const;
+    GameObject& buildObject(const nlohmann::json& node, const std::string& pointer, LoadContext& context,
+                            const std::shared_ptr<const nlohmann::json>& document);
+    void buildComponent(GameObject& object, const nlohmann::json& node, const std::string& pointer,
+                        LoadContext& context);
+    void resolveReferences(LoadContext& context);
+    GameObject* findForReference(const std::string& path, Component& owner, const LoadContext& context) const;
+    static void applyRenderSettings(const nlohmann::json& document, const std::string& file);
+
+    World& world_;
+    std::filesystem::path contentDirectory_;
+};
+
+}  // namespace platform

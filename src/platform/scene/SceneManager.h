@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/SceneLoader.h"
+
+namespace platform {
+
+struct SceneEntry {
+    int number = 0;
+    std::string name;
+    std::string file;  // under content/scenes
+};
+
+// A scene loading in the background: progress climbs to 0.9 while the file is read and built, then waits
+// for allowSceneActivation before the new scene replaces the old one.
+struct AsyncLoad {
+    float progress = 0.0f;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+    bool failed = false;
+};
+
+// The scene list (number, name, file) and the loading of scenes by number or name. A load asked for
+// during a frame happens at the end of that frame; objects kept alive survive it.
+class SceneManager {
+public:
+    SceneManager(World& world, SceneLoader& loader);
+
+    // Reads content/scenes/index.json (or the given file); throws ContentError.
+    void loadIndex(const std::filesystem::path& indexFile = "scenes/index.json");
+    const std::vector<SceneEntry>& scenes() const { return scenes_; }
+    const SceneEntry* entry(int number) const;
+    const SceneEntry* entry(std::string_view name) const;
+
+    void loadScene(int number);
+    void loadScene(std::string_view name);
+    std::shared_ptr<AsyncLoad> loadSceneAsync(int number);
+    // Replaces the running scene now; throws ContentError and keeps the old scene when the file is bad.
+    void loadNow(const SceneEntry& scene);
+
+    int activeSceneNumber() const { return active_ ? active_->number : -1; }
+    std::string activeSceneName() const { return active_ ? active_->name : std::string{}; }
+    const std::string& lastError() const { return lastError_; }
+
+    // End of frame: carries out the loads asked for.
+    void processPending();
+
+    SceneLoader& loader() { return loader_; }
+
+private:
+    void switchTo(const SceneEntry& scene, SceneLoader::Staged& staged);
+    void fail(const std::string& line);
+
+    World& world_;
+    SceneLoader& loader_;
+    std::vector<SceneEntry> scenes_;
+    std::optional<SceneEntry> active_;
+    std::optional<SceneEntry> pending_;
+    struct Background {
+        SceneEntry scene;
+        std::shared_ptr<AsyncLoad> load;
+        std::optional<SceneLoader::Staged> staged;
+        int stage = 0;
+    };
+    std::optional<Background> background_;
+    std::string lastError_;
+};
+
+}  // namespace platform

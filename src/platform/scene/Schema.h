@@ -1,0 +1,253 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
+#include "platform/scene/BoundCall.h"
+
+namespace platform {
+
+// A reference field waiting for its target: resolved after every object of the load exists.
+struct PendingReference {
+    Component* owner = nullptr;
+    std::string path;
+    std::string pointer;  // JSON pointer of the field, for the error line
+    // Stores the object at `path` (or a component on it); false when the object lacks the needed part.
+    std::function<bool(GameObject*)> assign;
+    bool many = false;
+};
+
+struct LoadContext;
+
+struct FieldInfo {
+    std::string name;
+    // Sets the field from JSON; throws std::invalid_argument with the problem for a wrong value type.
+    std::function<void(Component&, const nlohmann::json&, LoadContext&, const std::string& pointer)> read;
+};
+
+struct CallInfo {
+    std::string name;
+    CallArgument::Kind argument = CallArgument::Kind::None;
+    std::function<void(Component&, const CallArgument&)> invoke;
+};
+
+namespace detail {
+
+template <class F>
+void readValue(F& out, const nlohmann::json& j);
+
+template <class F>
+struct IsStdVector : std::false_type {};
+template <class F>
+struct IsStdVector<std::vector<F>> : std::true_type {};
+template <class F>
+struct IsStdArray : std::false_type {};
+template <class F, std::size_t N>
+struct IsStdArray<std::array<F, N>> : std::true_type {};
+
+template <int N>
+void readFloats(float* out, const nlohmann::json& j) {
+    if (!j.is_array() || j.size() != N)
+        throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
+    for (int i = 0; i < N; ++i) {
+        if (!j[i].is_number()) throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
+        out[i] = j[i].get<float>();
+    }
+}
+
+template <class F>
+void readValue(F& out, const nlohmann::json& j) {
+    if constexpr (std::is_same_v<F, bool>) {
+        if (!j.is_boolean()) throw std::invalid_argument("expected true or false");
+        out = j.get<bool>();
+    } else if constexpr (std::is_enum_v<F>) {
+        if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
+        out = static_cast<F>(j.get<int>());
+    } else if constexpr (std::is_integral_v<F>) {
+        if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
+        out = j.get<F>();
+    } else if constexpr (std::is_floating_point_v<F>) {
+        if (!j.is_number()) throw std::invalid_argument("expected a number");
+        out = j.get<F>();
+    } else if constexpr (std::is_same_v<F, std::string>) {
+        if (!j.is_string()) throw std::invalid_argument("expected a string");
+        out = j.get<std::string>();
+    } else if constexpr (std::is_same_v<F, glm::vec2>) {
+        readFloats<2>(&out.x, j);
+    } else if constexpr (std::is_same_v<F, glm::vec3>) {
+        readFloats<3>(&out.x, j);
+    } else if constexpr (std::is_same_v<F, glm::vec4>) {
+        readFloats<4>(&out.x, j);
+    } else if constexpr (IsStdVector<F>::value) {
+        if (!j.is_array()) throw std::invalid_argument("expected an array");
+        out.clear();
+        out.resize(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            typename F::value_type v{};
+            readValue(v, j[i]);
+            out[i] = v;
+        }
+    } else if constexpr (IsStdArray<F>::value) {
+        if (!j.is_array() || j.size() != out.size())
+            throw std::invalid_argument("expected an array of " + std::to_string(out.size()) + " values");
+        for (std::size_t i = 0; i < out.size(); ++i) readValue(out[i], j[i]);
+    } else {
+        static_assert(sizeof(F) == 0, "field type not supported by the scene loader");
+    }
+}
+
+// Stores the object at a path into a pointer field of type U*.
+template <class U>
+bool assignTarget(U*& slot, GameObject* object) {
+    if (!object) return false;
+    if constexpr (std::is_same_v<U, GameObject>) {
+        slot = object;
+    } else if constexpr (std::is_same_v<U, Transform>) {
+        slot = &object->transform;
+    } else {
+        slot = object->getComponent<U>();
+    }
+    return slot != nullptr;
+}
+
+void addPendingReference(LoadContext& context, PendingReference reference);
+void readCalls(std::vector<BoundCall>& out, Component& owner, const nlohmann::json& j, LoadContext& context,
+               const std::string& pointer);
+
+}  // namespace detail
+
+// How one component type shows itself to scene data: its fields, references and callable operations.
+// Each component type fills one in its own describe(), next to its class.
+template <class T>
+class Schema {
+public:
+    explicit Schema(std::vector<FieldInfo>& fields, std::vector<CallInfo>& calls) : fields_(fields), calls_(calls) {}
+
+    template <class F, class B>
+    Schema& field(const char* name, F B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
+        fields_.push_back(FieldInfo{name, [member](Component& c, const nlohmann::json& j, LoadContext&,
+                                                   const std::string&) {
+                                        detail::readValue(static_cast<T&>(c).*member, j);
+                                    }});
+        return *this;
+    }
+
+    // A field set through the component's own setter (for values the type keeps in range).
+    template <class F, class B>
+    Schema& property(const char* name, void (B::*setter)(F)) {
+        static_assert(std::is_base_of_v<B, T>);
+        using Value = std::remove_cvref_t<F>;
+        fields_.push_back(FieldInfo{name, [setter](Component& c, const nlohmann::json& j, LoadContext&,
+                                                   const std::string&) {
+                                        Value v{};
+                                        detail::readValue(v, j);
+                                        (static_cast<T&>(c).*setter)(v);
+                                    }});
+        return *this;
+    }
+
+    // A reference to another object, or to a component on it, by path: "Player/Zuzuze", "./Child", "..".
+    template <class U, class B>
+    Schema& ref(const char* name, U* B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
+        fields_.push_back(FieldInfo{
+            name, [member](Component& c, const nlohmann::json& j, LoadContext& context, const std::string& pointer) {
+                if (j.is_null()) return;
+                if (!j.is_string()) throw std::invalid_argument("expected an object path");
+                T* owner = &static_cast<T&>(c);
+                detail::addPendingReference(
+                    context, PendingReference{&c, j.get<std::string>(), pointer,
+                                              [owner, member](GameObject* o) {
+                                                  return detail::assignTarget(owner->*member, o);
+                                              },
+                                              false});
+            }});
+        return *this;
+    }
+
+    // A list of references, in the order given.
+    template <class U, class B>
+    Schema& refs(const char* name, std::vector<U*> B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
+        fields_.push_back(FieldInfo{
+            name, [member](Component& c, const nlohmann::json& j, LoadContext& context, const std::string& pointer) {
+                if (!j.is_array()) throw std::invalid_argument("expected an array of object paths");
+                T* owner = &static_cast<T&>(c);
+                (owner->*member).assign(j.size(), nullptr);
+                for (std::size_t i = 0; i < j.size(); ++i) {
+                    if (!j[i].is_string()) throw std::invalid_argument("expected an array of object paths");
+                    detail::addPendingReference(
+                        context, PendingReference{&c, j[i].get<std::string>(), pointer + "/" + std::to_string(i),
+                                                  [owner, member, i](GameObject* o) {
+                                                      return detail::assignTarget((owner->*member)[i], o);
+                                                  },
+                                                  true});
+                }
+            }});
+        return *this;
+    }
+
+    // Operations of other components to call, written [{"target": path, "component": type, "call": name,
+    // "arg": value}]; resolved when the scene loads.
+    template <class B>
+    Schema& calls(const char* name, std::vector<BoundCall> B::*member) {
+        fields_.push_back(FieldInfo{
+            name, [member](Component& c, const nlohmann::json& j, LoadContext& context, const std::string& pointer) {
+                detail::readCalls(static_cast<T&>(c).*member, c, j, context, pointer);
+            }});
+        return *this;
+    }
+
+    Schema& call(const char* name, void (T::*fn)()) {
+        calls_.push_back(CallInfo{name, CallArgument::Kind::None,
+                                  [fn](Component& c, const CallArgument&) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    Schema& call(const char* name, void (T::*fn)(int)) {
+        calls_.push_back(CallInfo{name, CallArgument::Kind::Int,
+                                  [fn](Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.i); }});
+        return *this;
+    }
+    Schema& call(const char* name, void (T::*fn)(float)) {
+        calls_.push_back(CallInfo{name, CallArgument::Kind::Float,
+                                  [fn](Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.f); }});
+        return *this;
+    }
+    Schema& call(const char* name, void (T::*fn)(bool)) {
+        calls_.push_back(CallInfo{name, CallArgument::Kind::Bool,
+                                  [fn](Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.b); }});
+        return *this;
+    }
+    // An operation that returns a timed sequence: calling it from scene data starts it on the component.
+    Schema& call(const char* name, Routine (T::*fn)()) {
+        calls_.push_back(CallInfo{name, CallArgument::Kind::None, [fn](Component& c, const CallArgument&) {
+                                      c.startRoutine((static_cast<T&>(c).*fn)());
+                                  }});
+        return *this;
+    }
+    Schema& call(const char* name, Routine (T::*fn)(bool)) {
+        calls_.push_back(CallInfo{name, CallArgument::Kind::Bool, [fn](Component& c, const CallArgument& a) {
+                                      c.startRoutine((static_cast<T&>(c).*fn)(a.b));
+                                  }});
+        return *this;
+    }
+
+private:
+    std::vector<FieldInfo>& fields_;
+    std::vector<CallInfo>& calls_;
+};
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiLayout.h"
+
+namespace platform {
+
+EventSystem::EventSystem(World& world) : world_(world) {
+    queue_.reserve(256);
+    world_.setEventSystem(this);
+}
+
+EventSystem::~EventSystem() {
+    if (world_.eventSystem() == this) world_.setEventSystem(nullptr);
+}
+
+void EventSystem::pointerDown(int pointerId, glm::vec2 p) { queue_.push_back({RawKind::Down, pointerId, p}); }
+void EventSystem::pointerMove(int pointerId, glm::vec2 p) { queue_.push_back({RawKind::Move, pointerId, p}); }
+void EventSystem::pointerUp(int pointerId, glm::vec2 p) { queue_.push_back({RawKind::Up, pointerId, p}); }
+
+void EventSystem::reset() {
+    for (Pointer& p : pointers_) p = Pointer{};
+    queue_.clear();
+}
+
+EventSystem::Pointer* EventSystem::pointerFor(int id, bool create) {
+    for (Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    if (!create) return nullptr;
+    for (Pointer& p : pointers_)
+        if (!p.pressed) {
+            p = Pointer{};
+            p.id = id;
+            return &p;
+        }
+    return nullptr;
+}
+
+namespace {
+
+void collectTargets(const GameObject& object, std::vector<const GameObject*>& out) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled() && g->raycastTarget) {
+            out.push_back(&object);
+            break;
+        }
+    for (const GameObject* child : object.children()) collectTargets(*child, out);
+}
+
+}  // namespace
+
+GameObject* EventSystem::hitTest(glm::vec2 screenPosition) const {
+    const glm::vec2 point{screenPosition.x, screenSize.y - screenPosition.y};
+    std::vector<const Canvas*> canvases;
+    for (GameObject* root : world_.roots()) {
+        std::vector<const GameObject*> stack{root};
+        while (!stack.empty()) {
+            const GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            if (const Canvas* c = o->getComponent<Canvas>(); c && c->enabled() && !o->parent())
+                canvases.push_back(c);
+            else if (const Canvas* c2 = o->getComponent<Canvas>(); c2 && c2->enabled() && !UiLayout::canvasOf(*o->parent()))
+                canvases.push_back(c2);
+            for (const GameObject* child : o->children()) stack.push_back(child);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    std::vector<const GameObject*> targets;
+    for (const Canvas* canvas : canvases) {
+        targets.clear();
+        collectTargets(canvas->gameObject(), targets);
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            if (UiLayout::contains(UiLayout::screenRect(**it, screenSize), point)) return const_cast<GameObject*>(*it);
+    }
+    return nullptr;
+}
+
+PointerEventData EventSystem::eventFor(const Pointer& p, glm::vec2 delta) const {
+    return PointerEventData{p.id, p.current, delta, p.press};
+}
+
+template <class F>
+void EventSystem::send(GameObject* target, F&& call) {
+    // the event goes to the nearest object, from the hit element upwards, that has a handler
+    for (GameObject* o = target; o; o = o->parent()) {
+        bool handled = false;
+        for (const auto& c : o->components())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) {
+                call(*h);
+                handled = true;
+            }
+        if (handled) return;
+    }
+}
+
+void EventSystem::handleDown(Pointer& p, glm::vec2 position) {
+    p.pressed = true;
+    p.dragging = false;
+    p.moved = false;
+    p.current = p.last = p.press = {position.x, screenSize.y - position.y};
+    p.target = hitTest(position);
+    const PointerEventData e = eventFor(p, {0.0f, 0.0f});
+    send(p.target, [&](PointerHandler& h) { h.onPointerDown(e); });
+}
+
+void EventSystem::handleMove(Pointer& p) {
+    const glm::vec2 delta = p.current - p.last;
+    p.last = p.current;
+    if (delta == glm::vec2{0.0f}) return;
+    const PointerEventData e = eventFor(p, delta);
+    if (!p.dragging && glm::vec2(p.current - p.press).x * (p.current - p.press).x +
+                               (p.current - p.press).y * (p.current - p.press).y >=
+                           dragThreshold * dragThreshold) {
+        p.dragging = true;
+        send(p.target, [&](PointerHandler& h) { h.onBeginDrag(e); });
+    }
+    if (p.dragging) send(p.target, [&](PointerHandler& h) { h.onDrag(e); });
+}
+
+void EventSystem::handleUp(Pointer& p, glm::vec2 position) {
+    p.current = {position.x, screenSize.y - position.y};
+    if (p.moved || p.current != p.last) handleMove(p);
+    const PointerEventData e = eventFor(p, {0.0f, 0.0f});
+    GameObject* target = p.target;
+    const bool wasDragging = p.dragging;
+    p.pressed = false;
+    send(target, [&](PointerHandler& h) { h.onPointerUp(e); });
+    if (wasDragging) {
+        send(target, [&](PointerHandler& h) { h.onEndDrag(e); });
+    } else if (target && hitTest(position) == target) {
+        send(target, [&](PointerHandler& h) { h.onPointerClick(e); });
+    }
+    p.id = -1;
+    p.target = nullptr;
+}
+
+void EventSystem::deliverMoves() {
+    for (Pointer& p : pointers_)
+        if (p.pressed && p.moved) {
+            p.moved = false;
+            handleMove(p);
+        }
+}
+
+void EventSystem::process() {
+    // moves are gathered into one update per pointer and frame; presses and releases keep their order
+    for (const Raw& raw : queue_) {
+        switch (raw.kind) {
+            case RawKind::Down:
+                if (Pointer* p = pointerFor(raw.pointerId, true)) {
+                    if (p->pressed) handleUp(*p, raw.position);
+                    p->id = raw.pointerId;
+                    handleDown(*p, raw.position);
+                }
+                break;
+            case RawKind::Move:
+                if (Pointer* p = pointerFor(raw.pointerId, false); p && p->pressed) {
+                    p->current = {raw.position.x, screenSize.y - raw.position.y};
+                    p->moved = true;
+                }
+                break;
+            case RawKind::Up:
+                if (Pointer* p = pointerFor(raw.pointerId, false); p && p->pressed) handleUp(*p, raw.position);
+                break;
+        }
+    }
+    queue_.clear();
+    deliverMoves();
+}
+
+bool EventSystem::click(GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    if (Button* button = object.getComponent<Button>()) return button->press();
+    PointerEventData e;
+    bool any = false;
+    send(&object, [&](PointerHandler& h) {
+        h.onPointerClick(e);
+        any = true;
+    });
+    return any;
+}
+
+}  // namespace platform

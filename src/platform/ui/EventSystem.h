@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/ui/PointerHandler.h"
+
+namespace platform {
+
+class World;
+class GameObject;
+
+// Turns raw pointer contacts (screen pixels, origin top left, y downwards) into the interface's pointer
+// and drag events: hit tests the canvases top-down over touch-catching graphics, begins a drag once the
+// pointer has moved dragThreshold pixels, and reports movement since the previous frame with y upwards.
+class EventSystem {
+public:
+    explicit EventSystem(World& world);
+    ~EventSystem();
+
+    float dragThreshold = 10.0f;
+    glm::vec2 screenSize{1280.0f, 720.0f};
+
+    void pointerDown(int pointerId, glm::vec2 screenPosition);
+    void pointerMove(int pointerId, glm::vec2 screenPosition);
+    void pointerUp(int pointerId, glm::vec2 screenPosition);
+
+    // Presses a button (or clicks an element) by object, as a scripted run does.
+    bool click(GameObject& object);
+
+    // The frame's input phase: delivers the contacts queued since the last frame.
+    void process();
+
+    // Top-most touch-catching element under a point (screen pixels, y downwards).
+    GameObject* hitTest(glm::vec2 screenPosition) const;
+    // Forgets presses and drags (a scene load destroyed their targets).
+    void reset();
+
+private:
+    enum class RawKind { Down, Move, Up };
+    struct Raw {
+        RawKind kind;
+        int pointerId;
+        glm::vec2 position;
+    };
+    struct Pointer {
+        bool pressed = false;
+        bool dragging = false;
+        bool moved = false;
+        int id = -1;
+        glm::vec2 press{0.0f};
+        glm::vec2 last{0.0f};     // y upwards
+        glm::vec2 current{0.0f};  // y upwards
+        GameObject* target = nullptr;
+    };
+
+    Pointer* pointerFor(int id, bool create);
+    void deliverMoves();
+    void handleDown(Pointer& p, glm::vec2 position);
+    void handleUp(Pointer& p, glm::vec2 position);
+    void handleMove(Pointer& p);
+    PointerEventData eventFor(const Pointer& p, glm::vec2 delta) const;
+    template <class F>
+    void send(GameObject* target, F&& call);
+
+    World& world_;
+    std::vector<Raw> queue_;
+    std::array<Pointer, 8> pointers_{};
+};
+
+}  // namespace platform

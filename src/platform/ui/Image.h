@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+// A coloured (optionally textured) rectangle that can be drawn partly filled.
+class Image : public Graphic {
+public:
+    FillMethod fillMethod = FillMethod::None;
+    int fillOrigin = 0;
+    std::string sprite;  // texture file under content/textures, or empty for a flat colour
+
+    float fillAmount() const { return fillAmount_; }
+    // Held to [0, 1].
+    void setFillAmount(float amount);
+
+private:
+    friend struct ImageFields;
+    float fillAmount_ = 1.0f;
+};
+
+// A texture shown as it is.
+class RawImage : public Graphic {
+public:
+    std::string texture;
+};
+
+}  // namespace platform

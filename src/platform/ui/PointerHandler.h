@@ -1,0 +1,27 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+namespace platform {
+
+// The pointer's state in one event: position and movement since its previous update, in screen pixels,
+// x to the right and y upwards.
+struct PointerEventData {
+    int pointerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 delta{0.0f};
+    glm::vec2 pressPosition{0.0f};
+};
+
+// Implemented by components that receive pointer and drag events on the interface element they sit on.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void onPointerDown(const PointerEventData&) {}
+    virtual void onPointerUp(const PointerEventData&) {}
+    virtual void onPointerClick(const PointerEventData&) {}
+    virtual void onBeginDrag(const PointerEventData&) {}
+    virtual void onDrag(const PointerEventData&) {}
+    virtual void onEndDrag(const PointerEventData&) {}
+};
+
+}  // namespace platform

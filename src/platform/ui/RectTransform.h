@@ -1,0 +1,25 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// Where an interface element sits inside its parent's rectangle: anchors (fractions of the parent),
+// a pivot, an offset of the pivot from the anchors and a size added to the anchors' span, all in
+// reference pixels of the canvas (scaled to the screen by the canvas).
+class RectTransform : public Component {
+public:
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
+
+    // The rectangle (x, y, width, height) in screen pixels with y upwards, given the parent's rectangle
+    // and the canvas scale.
+    glm::vec4 resolve(const glm::vec4& parentRect, float scale) const;
+};
+
+}  // namespace platform

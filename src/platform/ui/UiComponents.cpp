@@ -1,0 +1,49 @@
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+namespace {
+void describeCanvas(Schema<Canvas>& s) {
+    s.field("sortingOrder", &Canvas::sortingOrder).field("referenceResolution", &Canvas::referenceResolution);
+}
+void describeRectTransform(Schema<RectTransform>& s) {
+    s.field("anchorMin", &RectTransform::anchorMin)
+        .field("anchorMax", &RectTransform::anchorMax)
+        .field("pivot", &RectTransform::pivot)
+        .field("anchoredPosition", &RectTransform::anchoredPosition)
+        .field("sizeDelta", &RectTransform::sizeDelta);
+}
+void describeImage(Schema<Image>& s) {
+    s.field("color", &Image::color)
+        .field("raycastTarget", &Image::raycastTarget)
+        .field("fillMethod", &Image::fillMethod)
+        .field("fillOrigin", &Image::fillOrigin)
+        .field("sprite", &Image::sprite)
+        .property("fillAmount", &Image::setFillAmount);
+}
+void describeRawImage(Schema<RawImage>& s) {
+    s.field("color", &RawImage::color).field("raycastTarget", &RawImage::raycastTarget).field("texture", &RawImage::texture);
+}
+void describeText(Schema<Text>& s) {
+    s.field("text", &Text::text)
+        .field("color", &Text::color)
+        .field("fontSize", &Text::fontSize)
+        .field("alignment", &Text::alignment)
+        .field("bold", &Text::bold)
+        .field("raycastTarget", &Text::raycastTarget);
+}
+void describeButton(Schema<Button>& s) {
+    s.field("interactable", &Button::interactable).calls("onClick", &Button::onClick);
+}
+}  // namespace
+SOULRUN_ENGINE_COMPONENT(Canvas, describeCanvas)
+SOULRUN_ENGINE_COMPONENT(RectTransform, describeRectTransform)
+SOULRUN_ENGINE_COMPONENT(Image, describeImage)
+SOULRUN_ENGINE_COMPONENT(RawImage, describeRawImage)
+SOULRUN_ENGINE_COMPONENT(Text, describeText)
+SOULRUN_ENGINE_COMPONENT(Button, describeButton)
+}  // namespace platform
