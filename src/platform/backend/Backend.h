@@ -1,0 +1,42 @@
+#pragma once
+// The narrow surface through which the app drives a window, its drawing, its sound and its input.
+// The SDL backend and the headless backend implement it; the game cannot tell which one runs it.
+#include <span>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/audio/Voice.h"
+#include "platform/backend/InputSink.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+struct BackendOptions {
+    int width = 1280;  // window size in screen units; the drawable may be larger on high-DPI screens
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool audio = true;
+    bool hiddenWindow = false;  // for tests and benchmarks that need a context but no visible window
+    // Keep a copy of every presented frame so that screenshot() can write it after the swap.
+    bool captureFrames = false;
+    std::string title = "Soulrun";
+    std::string contentDir = SOULRUN_CONTENT_DIR;
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // False with a one-line reason when no window, context or device can be had.
+    virtual bool open(const BackendOptions& options, std::string& error) = 0;
+    virtual void pollEvents(InputSink& sink) = 0;
+    virtual void present(const DrawList& drawList) = 0;
+    virtual void submitAudio(std::span<const VoiceState> voices) = 0;
+    // Drawable size in pixels: the space of DrawList UI rects and of pointer positions.
+    virtual glm::ivec2 screenSize() const = 0;
+    // Writes the last presented frame as a PNG.
+    virtual bool screenshot(const std::string& png, std::string& error) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// Keyboard alternatives to touch: turns gesture keys into a synthetic finger (pointer 100) that the
+// game's real gesture code reads like any other touch. Sits between a backend and the game's sink:
+// every call passes through, and update() plays the synthetic pointer's part of each frame.
+//   Up/W, Down/S  a quick vertical drag of 120 px over three frames
+//   A, D in turn  a horizontal rub: 40 px left (A) or right (D) a press, lifted 0.35 s after the last
+//   Space held    a finger held still, lifted on release
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "platform/backend/InputSink.h"
+
+namespace platform {
+
+class KeyGestureMapper final : public InputSink {
+  public:
+    static constexpr int kPointerId = 100;
+    // The first movement decides the drag's direction, so it is the largest.
+    static constexpr std::array<float, 3> kSwipeMoves{60.0f, 40.0f, 20.0f};
+    static constexpr float kRubStep = 40.0f;
+    static constexpr float kRubRelease = 0.35f;
+
+    explicit KeyGestureMapper(InputSink& out) : out_(out) {}
+
+    // Synthetic touches start at the centre of the screen.
+    void setScreenSize(glm::vec2 size) { screen_ = size; }
+
+    // Once a frame, after the backend's events.
+    void update(float deltaSeconds);
+
+    void pointerDown(int pointerId, float x, float y) override { out_.pointerDown(pointerId, x, y); }
+    void pointerMove(int pointerId, float x, float y) override { out_.pointerMove(pointerId, x, y); }
+    void pointerUp(int pointerId, float x, float y) override { out_.pointerUp(pointerId, x, y); }
+    void key(Key key, bool down) override;
+    void appPause(bool paused) override { out_.appPause(paused); }
+    void quitRequested() override { out_.quitRequested(); }
+
+  private:
+    enum class Mode { Idle, Swipe, Rub, Hold };
+
+    void begin(Mode mode);
+    void lift();
+    void updateSwipe();
+    void updateRub(float deltaSeconds);
+    void queueRub(float dx);
+
+    InputSink& out_;
+    glm::vec2 screen_{1280.0f, 720.0f};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
+
+    Mode mode_ = Mode::Idle;
+    bool touching_ = false;
+    glm::vec2 position_{0.0f};
+    float swipeDirection_ = -1.0f;  // screen y grows downwards: -1 is up
+    std::size_t swipeStep_ = 0;
+    std::array<float, 8> rubQueue_{};
+    std::size_t rubQueued_ = 0;
+    float sinceRubPress_ = 0.0f;
+    bool holdReleased_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/backend/headless/HeadlessBackend.h"
+
+namespace platform {
+
+bool HeadlessBackend::open(const BackendOptions& options, std::string& error) {
+    if (options.width <= 0 || options.height <= 0) {
+        error = "headless screen size must be positive, got " + std::to_string(options.width) + "x" +
+                std::to_string(options.height);
+        return false;
+    }
+    size_ = {options.width, options.height};
+    return true;
+}
+
+void HeadlessBackend::pollEvents(InputSink&) {}
+
+void HeadlessBackend::present(const DrawList&) {
+    ++presentedFrames_;
+}
+
+void HeadlessBackend::submitAudio(std::span<const VoiceState>) {}
+
+bool HeadlessBackend::screenshot(const std::string& png, std::string& error) {
+    error = "cannot write " + png + ": the headless backend draws nothing; run with a window for screenshots";
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/backend/sdl/GlFontCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace platform {
+
+GlFontCache::~GlFontCache() {
+    for (auto& [key, entry] : entries_) {
+        if (entry.texture) glDeleteTextures(1, &entry.texture);
+    }
+}
+
+bool GlFontCache::init(const std::string& contentDir, std::string& error) {
+    return regular_.load(contentDir + "/fonts/DejaVuSans.ttf", error) &&
+           bold_.load(contentDir + "/fonts/DejaVuSans-Bold.ttf", error);
+}
+
+int GlFontCache::bakedSize(float pixelSize) {
+    if (!(pixelSize > 0.0f)) return kMinSize;
+    return std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
+}
+
+const GlFontCache::Entry* GlFontCache::get(float pixelSize, bool bold) {
+    const std::pair key{bakedSize(pixelSize), bold};
+    if (const auto it = entries_.find(key); it != entries_.end())
+        return it->second.texture ? &it->second : nullptr;
+
+    Entry& entry = entries_[key];
+    std::string error;
+    if (!entry.atlas.bake(bold ? bold_ : regular_, static_cast<float>(key.first), error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return nullptr;
+    }
+    glGenTextures(1, &entry.texture);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const glm::ivec2 size = entry.atlas.bitmapSize();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 entry.atlas.bitmap().data());
+    // Coverage in red becomes white with that alpha, so text tints like any other quad.
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    entry.atlas.releaseBitmap();
+    return &entry;
+}
+
+}  // namespace platform

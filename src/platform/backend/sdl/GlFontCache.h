@@ -1,0 +1,43 @@
+#pragma once
+// Glyph atlases of the interface fonts, regular and bold, baked at each whole pixel size in use and
+// uploaded as single-channel textures.
+#include <map>
+#include <string>
+#include <utility>
+
+#include <epoxy/gl.h>
+
+#include "platform/backend/sdl/FontAtlas.h"
+#include "platform/backend/sdl/FontFile.h"
+
+namespace platform {
+
+class GlFontCache {
+  public:
+    static constexpr int kMinSize = 6;
+    static constexpr int kMaxSize = 160;  // larger text is drawn from this atlas, scaled
+
+    GlFontCache() = default;
+    ~GlFontCache();
+    GlFontCache(const GlFontCache&) = delete;
+    GlFontCache& operator=(const GlFontCache&) = delete;
+
+    // Reads fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf under the content directory.
+    bool init(const std::string& contentDir, std::string& error);
+
+    struct Entry {
+        FontAtlas atlas;
+        GLuint texture = 0;
+    };
+    // Null when the size cannot be baked (reported once on stderr).
+    const Entry* get(float pixelSize, bool bold);
+
+    static int bakedSize(float pixelSize);
+
+  private:
+    FontFile regular_;
+    FontFile bold_;
+    std::map<std::pair<int, bool>, Entry> entries_;
+};
+
+}  // namespace platform

@@ -1,0 +1,380 @@
+#include "platform/backend/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace platform {
+
+namespace {
+
+static_assert(sizeof(BoxInstance) == 80, "instances are uploaded as they lie in the draw list");
+
+const char* kBoxVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+out vec3 vNormal;
+out vec3 vColor;
+out float vDepth;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    // For a rotated and scaled box, the normal transform R*S^-1 is the model's upper 3x3 applied to
+    // the normal divided by the squared scale of each axis.
+    vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
+                       dot(iModel[2].xyz, iModel[2].xyz));
+    vNormal = mat3(iModel) * (aNormal / max(scale2, vec3(1e-12)));
+    vColor = iColor.rgb;
+    vDepth = abs((uView * world).z);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kBoxFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vColor;
+in float vDepth;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 lit = vColor * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0));
+    if (uFogOn == 1) {
+        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+        lit = mix(uFogColor, lit, f);
+    }
+    fragColor = vec4(lit, 1.0);
+}
+)";
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aFill;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec4 vFill;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vFill = aFill;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Fills cut the quad per fragment: horizontal from the left or right edge, vertical from the bottom
+// or top, radial around the centre from the top (origin 0) or the right, bottom or left.
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec4 vFill;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+const float TAU = 6.28318530718;
+void main() {
+    int method = int(vFill.x + 0.5);
+    float amount = vFill.y;
+    int origin = int(vFill.z + 0.5);
+    if (method != 0 && amount < 1.0) {
+        float t;
+        if (method == 1) {
+            t = origin == 0 ? vLocal.x : 1.0 - vLocal.x;
+        } else if (method == 2) {
+            t = origin == 0 ? 1.0 - vLocal.y : vLocal.y;
+        } else {
+            vec2 d = vec2(vLocal.x - 0.5, 0.5 - vLocal.y);
+            float a = atan(d.x, d.y);
+            if (vFill.w < 0.5) a = -a;
+            float start = float(origin) * 0.25 * TAU;
+            if (vFill.w < 0.5) start = -start;
+            t = mod(a - start, TAU) / TAU;
+        }
+        if (t >= amount) discard;
+    }
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// Unit cube faces; each triangle is wound so that its geometric normal points outwards.
+std::array<float, 36 * 6> cubeVertices() {
+    struct Face {
+        glm::vec3 n, u, v;
+    };
+    const Face faces[6] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    };
+    std::array<float, 36 * 6> out{};
+    std::size_t k = 0;
+    for (const Face& f : faces) {
+        const glm::vec3 c = f.n * 0.5f;
+        const glm::vec3 corners[4] = {c - f.u * 0.5f - f.v * 0.5f, c + f.u * 0.5f - f.v * 0.5f,
+                                      c + f.u * 0.5f + f.v * 0.5f, c - f.u * 0.5f + f.v * 0.5f};
+        for (int index : {0, 1, 2, 0, 2, 3}) {
+            const glm::vec3& p = corners[index];
+            for (float value : {p.x, p.y, p.z, f.n.x, f.n.y, f.n.z}) out[k++] = value;
+        }
+    }
+    return out;
+}
+
+// Ensures a streamed buffer holds `bytes`, growing by doubling, and orphans it for this frame's data.
+void stream(GLuint buffer, GLsizeiptr& capacity, const void* data, GLsizeiptr bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = std::max<GLsizeiptr>(bytes, capacity * 2);
+    }
+    glBufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data);
+}
+
+// Text larger than the largest atlas is laid out from its measures, scaled.
+class ScaledMetrics final : public TextMetrics {
+  public:
+    ScaledMetrics(const TextMetrics& base, float scale) : base_(base), scale_(scale) {}
+    float advance(char32_t c) const override { return base_.advance(c) * scale_; }
+    float kerning(char32_t a, char32_t b) const override { return base_.kerning(a, b) * scale_; }
+    float ascent() const override { return base_.ascent() * scale_; }
+    float descent() const override { return base_.descent() * scale_; }
+    float lineHeight() const override { return base_.lineHeight() * scale_; }
+
+  private:
+    const TextMetrics& base_;
+    float scale_;
+};
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    const GLuint buffers[] = {cubeVbo_, instanceVbo_, uiVbo_};
+    for (GLuint b : buffers) {
+        if (b) glDeleteBuffers(1, &b);
+    }
+    if (boxVao_) glDeleteVertexArrays(1, &boxVao_);
+    if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+}
+
+bool GlRenderer::init(const std::string& contentDir, std::string& error) {
+    if (!fonts_.init(contentDir, error)) return false;
+    if (!initBoxes(error) || !initUi(error)) return false;
+    textures_.init(contentDir + "/textures");
+    uiVertices_.reserve(6 * 1024);
+    batches_.reserve(64);
+    return true;
+}
+
+bool GlRenderer::initBoxes(std::string& error) {
+    if (!boxProgram_.build("box", kBoxVertex, kBoxFragment, error)) return false;
+    const GLuint p = boxProgram_.id();
+    uViewProj_ = glGetUniformLocation(p, "uViewProj");
+    uView_ = glGetUniformLocation(p, "uView");
+    uLightDir_ = glGetUniformLocation(p, "uLightDir");
+    uLightColor_ = glGetUniformLocation(p, "uLightColor");
+    uAmbient_ = glGetUniformLocation(p, "uAmbient");
+    uFogOn_ = glGetUniformLocation(p, "uFogOn");
+    uFogColor_ = glGetUniformLocation(p, "uFogColor");
+    uFogRange_ = glGetUniformLocation(p, "uFogRange");
+
+    glGenVertexArrays(1, &boxVao_);
+    glBindVertexArray(boxVao_);
+    const auto cube = cubeVertices();
+    glGenBuffers(1, &cubeVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, cubeVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(cube), cube.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+
+    glGenBuffers(1, &instanceVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(2 + column);
+        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(BoxInstance),
+                              reinterpret_cast<void*>(column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(2 + column, 1);
+    }
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(BoxInstance),
+                          reinterpret_cast<void*>(offsetof(BoxInstance, color)));
+    glVertexAttribDivisor(6, 1);
+    glBindVertexArray(0);
+    return true;
+}
+
+bool GlRenderer::initUi(std::string& error) {
+    if (!uiProgram_.build("interface", kUiVertex, kUiFragment, error)) return false;
+    uScreen_ = uiProgram_.uniform("uScreen");
+    uiProgram_.use();
+    glUniform1i(uiProgram_.uniform("uTexture"), 0);
+
+    glGenVertexArrays(1, &uiVao_);
+    glBindVertexArray(uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                              reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, offsetof(UiVertex, position));
+    attribute(1, 2, offsetof(UiVertex, uv));
+    attribute(2, 4, offsetof(UiVertex, color));
+    attribute(3, 2, offsetof(UiVertex, local));
+    attribute(4, 4, offsetof(UiVertex, fill));
+    glBindVertexArray(0);
+    return true;
+}
+
+glm::mat4 GlRenderer::viewMatrix(const CameraView& camera) {
+    glm::vec3 forward = camera.target - camera.position;
+    if (glm::dot(forward, forward) < 1e-12f) forward = {0.0f, 0.0f, 1.0f};
+    forward = glm::normalize(forward);
+    const glm::vec3 up =
+        std::abs(forward.y) > 0.999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    // The scenes are laid out with x to the right, y up and z forward into the screen.
+    return glm::lookAtLH(camera.position, camera.position + forward, up);
+}
+
+glm::mat4 GlRenderer::projectionMatrix(const CameraView& camera, glm::ivec2 viewport) {
+    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    const float nearZ = std::max(camera.nearZ, 1e-4f);
+    const float farZ = std::max(camera.farZ, nearZ * 1.001f);
+    const float fov = std::clamp(camera.fovYDegrees, 1.0f, 179.0f);
+    return glm::perspectiveLH_NO(glm::radians(fov), aspect, nearZ, farZ);
+}
+
+void GlRenderer::render(const DrawList& drawList, glm::ivec2 viewport) {
+    if (viewport.x <= 0 || viewport.y <= 0) return;
+    glViewport(0, 0, viewport.x, viewport.y);
+    const glm::vec4& bg = drawList.camera.background;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!drawList.boxes.empty()) drawBoxes(drawList, viewport);
+    if (!drawList.ui.empty()) drawUi(drawList, viewport);
+}
+
+void GlRenderer::drawBoxes(const DrawList& drawList, glm::ivec2 viewport) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Outward-wound faces turn clockwise on screen under the left-handed view.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    const glm::mat4 view = viewMatrix(drawList.camera);
+    const glm::mat4 viewProj = projectionMatrix(drawList.camera, viewport) * view;
+    glm::vec3 light = drawList.lightDirection;
+    light = glm::dot(light, light) > 1e-12f ? glm::normalize(light) : glm::vec3(0.0f, -1.0f, 0.0f);
+
+    boxProgram_.use();
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(uView_, 1, GL_FALSE, glm::value_ptr(view));
+    glUniform3fv(uLightDir_, 1, glm::value_ptr(light));
+    glUniform3fv(uLightColor_, 1, glm::value_ptr(drawList.lightColor));
+    glUniform3fv(uAmbient_, 1, glm::value_ptr(drawList.ambient));
+    glUniform1i(uFogOn_, drawList.fog.enabled ? 1 : 0);
+    glUniform3f(uFogColor_, drawList.fog.color.r, drawList.fog.color.g, drawList.fog.color.b);
+    glUniform2f(uFogRange_, drawList.fog.start, drawList.fog.end);
+
+    glBindVertexArray(boxVao_);
+    const auto bytes = static_cast<GLsizeiptr>(drawList.boxes.size() * sizeof(BoxInstance));
+    stream(instanceVbo_, instanceCapacity_, drawList.boxes.data(), bytes);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(drawList.boxes.size()));
+    glBindVertexArray(0);
+}
+
+void GlRenderer::addQuad(GLuint texture, glm::vec4 rect, glm::vec4 uv, glm::vec4 color, glm::vec4 fill) {
+    const auto first = static_cast<GLint>(uiVertices_.size());
+    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, first, 0});
+    const glm::vec2 p0{rect.x, rect.y};
+    const glm::vec2 p1{rect.x + rect.z, rect.y + rect.w};
+    const UiVertex corners[4] = {
+        {{p0.x, p0.y}, {uv.x, uv.y}, color, {0.0f, 0.0f}, fill},
+        {{p1.x, p0.y}, {uv.z, uv.y}, color, {1.0f, 0.0f}, fill},
+        {{p1.x, p1.y}, {uv.z, uv.w}, color, {1.0f, 1.0f}, fill},
+        {{p0.x, p1.y}, {uv.x, uv.w}, color, {0.0f, 1.0f}, fill},
+    };
+    for (int index : {0, 1, 2, 0, 2, 3}) uiVertices_.push_back(corners[index]);
+    batches_.back().count += 6;
+}
+
+void GlRenderer::addText(const UiItem& item) {
+    if (!item.text || item.text->empty()) return;
+    const GlFontCache::Entry* font = fonts_.get(item.fontSize, item.bold);
+    if (!font) return;
+    const float scale = item.fontSize > GlFontCache::kMaxSize ? item.fontSize / GlFontCache::kMaxSize : 1.0f;
+    const ScaledMetrics metrics(font->atlas, scale);
+    layout_.layout(*item.text, metrics, item.rect, item.align);
+    const glm::vec4 noFill{0.0f, 1.0f, 0.0f, 1.0f};
+    for (const TextLayout::Glyph& g : layout_.glyphs()) {
+        FontAtlas::Quad q;
+        if (!font->atlas.quad(g.codepoint, g.pen / scale, q)) continue;
+        q.rect *= scale;
+        addQuad(font->texture, q.rect, q.uv, item.color, noFill);
+    }
+}
+
+void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport) {
+    uiVertices_.clear();
+    batches_.clear();
+    const glm::vec4 fullUv{0.0f, 0.0f, 1.0f, 1.0f};
+    for (const UiItem& item : drawList.ui) {
+        if (item.color.a <= 0.0f) continue;
+        const glm::vec4 fill{static_cast<float>(item.fill), std::clamp(item.fillAmount, 0.0f, 1.0f),
+                             static_cast<float>(item.fillOrigin), item.fillClockwise ? 1.0f : 0.0f};
+        switch (item.kind) {
+            case UiItem::Kind::Quad:
+                addQuad(textures_.white(), item.rect, fullUv, item.color, fill);
+                break;
+            case UiItem::Kind::Texture:
+                addQuad(item.texture ? textures_.get(*item.texture) : textures_.white(), item.rect, fullUv,
+                        item.color, fill);
+                break;
+            case UiItem::Kind::Text:
+                addText(item);
+                break;
+        }
+    }
+    if (uiVertices_.empty()) return;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    uiProgram_.use();
+    glUniform2f(uScreen_, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+    glBindVertexArray(uiVao_);
+    stream(uiVbo_, uiCapacity_, uiVertices_.data(),
+           static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)));
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& b : batches_) {
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Textures read from PNG files under content/textures, uploaded once and kept by file name.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <epoxy/gl.h>
+
+namespace platform {
+
+class GlTextureCache {
+  public:
+    GlTextureCache() = default;
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    void init(std::string directory);
+
+    // A 1x1 white texture, for untextured quads.
+    GLuint white() const { return white_; }
+
+    // The texture of a file under the directory; a file that cannot be read is reported once on stderr
+    // and draws as white.
+    GLuint get(const std::string& name);
+
+  private:
+    std::string directory_;
+    GLuint white_ = 0;
+    std::map<std::string, GLuint, std::less<>> textures_;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/backend/sdl/SdlWindow.h"
+
+#include <epoxy/gl.h>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kHeadlessHint = "; run with --headless to play without a window";
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    close();
+}
+
+bool SdlWindow::open(const BackendOptions& options, std::string& error) {
+    close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display (") + SDL_GetError() + ")" + kHeadlessHint;
+        return false;
+    }
+    videoInit_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.hiddenWindow) flags |= SDL_WINDOW_HIDDEN;
+    const int width = options.width > 0 ? options.width : 1280;
+    const int height = options.height > 0 ? options.height : 720;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
+    if (!window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")" + kHeadlessHint;
+        close();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")" + kHeadlessHint;
+        close();
+        return false;
+    }
+    if (epoxy_gl_version() < 33) {
+        error = "OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
+                std::to_string(epoxy_gl_version() % 10) + " is too old, 3.3 is needed" + kHeadlessHint;
+        close();
+        return false;
+    }
+    if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    refreshSize();
+    return true;
+}
+
+void SdlWindow::close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoInit_ = false;
+}
+
+void SdlWindow::swap() {
+    if (window_) SDL_GL_SwapWindow(window_);
+}
+
+void SdlWindow::refreshSize() {
+    if (!window_) return;
+    SDL_GetWindowSize(window_, &windowSize_.x, &windowSize_.y);
+    SDL_GL_GetDrawableSize(window_, &drawableSize_.x, &drawableSize_.y);
+}
+
+glm::vec2 SdlWindow::pixelScale() const {
+    if (windowSize_.x <= 0 || windowSize_.y <= 0) return {1.0f, 1.0f};
+    return glm::vec2(drawableSize_) / glm::vec2(windowSize_);
+}
+
+}  // namespace platform

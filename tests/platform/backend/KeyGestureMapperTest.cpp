@@ -1,0 +1,167 @@
+#include "platform/backend/KeyGestureMapper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class RecordingSink : public InputSink {
+  public:
+    void pointerDown(int id, float x, float y) override { add("down", id, x, y); }
+    void pointerMove(int id, float x, float y) override { add("move", id, x, y); }
+    void pointerUp(int id, float x, float y) override { add("up", id, x, y); }
+    void key(Key key, bool down) override {
+        events.push_back("key " + std::string(keyName(key)) + (down ? " down" : " up"));
+    }
+    void appPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
+    void quitRequested() override { events.push_back("quit"); }
+
+    std::vector<std::string> events;
+
+  private:
+    void add(const char* what, int id, float x, float y) {
+        events.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(int(x)) + "," +
+                         std::to_string(int(y)));
+    }
+};
+
+// A script of key presses, releases and frames; "frame" lines advance by `dt` seconds.
+struct Step {
+    enum Kind { Press, Release, Frame } kind;
+    Key key = Key::Unknown;
+    float dt = 1.0f / 60.0f;
+};
+
+constexpr Step press(Key k) {
+    return {Step::Press, k};
+}
+constexpr Step release(Key k) {
+    return {Step::Release, k};
+}
+constexpr Step frame(float dt = 1.0f / 60.0f) {
+    return {Step::Frame, Key::Unknown, dt};
+}
+
+struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> pointerEvents;  // the synthetic pointer's events, in order
+};
+
+std::vector<std::string> pointerOnly(const std::vector<std::string>& events) {
+    std::vector<std::string> out;
+    for (const auto& e : events) {
+        if (e.rfind("key", 0) != 0) out.push_back(e);
+    }
+    return out;
+}
+
+class KeyGestureMapperTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KeyGestureMapperTest, KeysBecomeASyntheticFinger) {
+    RecordingSink sink;
+    KeyGestureMapper mapper(sink);
+    mapper.setScreenSize({1000.0f, 600.0f});
+    for (const Step& s : GetParam().steps) {
+        if (s.kind == Step::Frame) {
+            mapper.update(s.dt);
+        } else {
+            mapper.key(s.key, s.kind == Step::Press);
+        }
+    }
+    EXPECT_EQ(pointerOnly(sink.events), GetParam().pointerEvents);
+}
+
+std::vector<Step> frames(int n, float dt = 0.05f) {
+    return std::vector<Step>(std::size_t(n), frame(dt));
+}
+
+std::vector<Step> concat(std::initializer_list<std::vector<Step>> parts) {
+    std::vector<Step> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, KeyGestureMapperTest,
+    ::testing::Values(Case{"UpIsAQuickDragUpwards",
+                           concat({{press(Key::Up), release(Key::Up)}, frames(6)}),
+                           {"down 100 500,300", "move 100 500,240", "move 100 500,200", "move 100 500,180",
+                            "up 100 500,180"}},
+                      Case{"WIsUpAndSIsDown",
+                           concat({{press(Key::W)}, frames(5), {press(Key::S)}, frames(5)}),
+                           {"down 100 500,300", "move 100 500,240", "move 100 500,200", "move 100 500,180",
+                            "up 100 500,180", "down 100 500,300", "move 100 500,360", "move 100 500,400",
+                            "move 100 500,420", "up 100 500,420"}},
+                      Case{"HeldKeyRepeatsDoNotRestartTheSwipe",
+                           concat({{press(Key::Down)}, frames(2), {press(Key::Down)}, frames(4)}),
+                           {"down 100 500,300", "move 100 500,360", "move 100 500,400", "move 100 500,420",
+                            "up 100 500,420"}},
+                      Case{"AlternatingADRubsAndLiftsAfterTheLastPress",
+                           concat({{press(Key::A)},
+                                   frames(1),
+                                   frames(1),
+                                   {release(Key::A), press(Key::D)},
+                                   frames(1),
+                                   {release(Key::D), press(Key::A)},
+                                   frames(1),
+                                   frames(5),
+                                   frames(2)}),
+                           {"down 100 500,300", "move 100 460,300", "move 100 500,300", "move 100 460,300",
+                            "up 100 460,300"}},
+                      Case{"TwoRubPressesInOneFrameAreTwoMoves",
+                           concat({{press(Key::A), release(Key::A), press(Key::D)}, frames(3), frames(7)}),
+                           {"down 100 500,300", "move 100 460,300", "move 100 500,300", "up 100 500,300"}},
+                      Case{"SpaceHoldsTheFingerStillUntilReleased",
+                           concat({{press(Key::Space)}, frames(10), {release(Key::Space)}, frames(1)}),
+                           {"down 100 500,300", "up 100 500,300"}},
+                      Case{"SpaceTappedBetweenFramesStillTouchesForAFrame",
+                           concat({{press(Key::Space), release(Key::Space)}, frames(3)}),
+                           {"down 100 500,300", "up 100 500,300"}},
+                      Case{"ANewGestureLiftsTheHeldFingerFirst",
+                           concat({{press(Key::Space)},
+                                   frames(2),
+                                   {press(Key::Up)},
+                                   frames(5),
+                                   {release(Key::Space)},
+                                   frames(2)}),
+                           {"down 100 500,300", "up 100 500,300", "down 100 500,300", "move 100 500,240",
+                            "move 100 500,200", "move 100 500,180", "up 100 500,180"}},
+                      Case{"OtherKeysMakeNoTouch",
+                           concat({{press(Key::Escape), press(Key::G), release(Key::G)}, frames(3)}),
+                           {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyGestureMapperPassThrough, EveryCallReachesTheGame) {
+    RecordingSink sink;
+    KeyGestureMapper mapper(sink);
+    mapper.pointerDown(0, 1, 2);
+    mapper.pointerMove(0, 3, 4);
+    mapper.pointerUp(0, 5, 6);
+    mapper.key(Key::Escape, true);
+    mapper.key(Key::Space, true);
+    mapper.appPause(true);
+    mapper.quitRequested();
+    const std::vector<std::string> expected = {"down 0 1,2",     "move 0 3,4", "up 0 5,6", "key Escape down",
+                                               "key Space down", "pause",      "quit"};
+    EXPECT_EQ(sink.events, expected);
+}
+
+TEST(KeyGestureMapperPassThrough, RubStaysOnScreen) {
+    RecordingSink sink;
+    KeyGestureMapper mapper(sink);
+    mapper.setScreenSize({100.0f, 100.0f});
+    for (int i = 0; i < 4; ++i) {
+        mapper.key(Key::A, true);
+        mapper.key(Key::A, false);
+        mapper.update(0.01f);
+        mapper.update(0.01f);
+    }
+    EXPECT_EQ(pointerOnly(sink.events).back(), "move 100 0,50");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include "platform/backend/sdl/SdlInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class RecordingSink : public InputSink {
+  public:
+    void pointerDown(int id, float x, float y) override { add("down", id, x, y); }
+    void pointerMove(int id, float x, float y) override { add("move", id, x, y); }
+    void pointerUp(int id, float x, float y) override { add("up", id, x, y); }
+    void key(Key key, bool down) override {
+        events.push_back(std::string(keyName(key)) + (down ? "+" : "-"));
+    }
+    void appPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
+    void quitRequested() override { events.push_back("quit"); }
+    std::vector<std::string> events;
+
+  private:
+    void add(const char* what, int id, float x, float y) {
+        events.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(int(x)) + "," +
+                         std::to_string(int(y)));
+    }
+};
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event keyboard(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event button(Uint32 type, Uint8 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = which;
+    return e;
+}
+
+SDL_Event axis(Uint8 which, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = which;
+    e.caxis.value = value;
+    return e;
+}
+
+struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    std::vector<std::string> expected;
+};
+
+class SdlInputTest : public ::testing::TestWithParam<Case> {};
+
+// The window is 640x360 units on a 1280x720 drawable: positions come out doubled.
+TEST_P(SdlInputTest, EventsBecomeGameInput) {
+    SdlInput input;
+    input.setSizes({640, 360}, {1280, 720});
+    RecordingSink sink;
+    for (const SDL_Event& e : GetParam().events) input.handle(e, sink);
+    EXPECT_EQ(sink.events, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, SdlInputTest,
+    ::testing::Values(
+        Case{"MouseIsPointerZeroInDrawablePixels",
+             {mouseMotion(5, 5), mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMotion(15, 25),
+              mouseButton(SDL_MOUSEBUTTONUP, 16, 26), mouseMotion(30, 30)},
+             {"down 0 20,40", "move 0 30,50", "up 0 32,52"}},
+        Case{"OtherButtonsAndTouchMiceAreIgnored",
+             {mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
+              mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
+             {}},
+        Case{"FingersArePointersFromOne",
+             {finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 78, 0.1f, 0.1f),
+              finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f), finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
+              finger(SDL_FINGERDOWN, 79, 1.0f, 1.0f), finger(SDL_FINGERMOTION, 80, 0.0f, 0.0f)},
+             {"down 1 640,180", "down 2 128,72", "move 1 640,360", "up 1 640,360", "down 1 1280,720"}},
+        Case{"FocusLossPausesOnceAndLiftsHeldPointers",
+             {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f),
+              window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED),
+              window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+              mouseButton(SDL_MOUSEBUTTONUP, 10, 10)},
+             {"down 0 20,20", "down 1 640,360", "up 0 20,20", "up 1 640,360", "pause", "resume"}},
+        Case{"KeysWithoutRepeats",
+             {keyboard(SDL_KEYDOWN, SDLK_g), keyboard(SDL_KEYDOWN, SDLK_g, 1), keyboard(SDL_KEYUP, SDLK_g),
+              keyboard(SDL_KEYDOWN, SDLK_UP), keyboard(SDL_KEYDOWN, SDLK_ESCAPE), keyboard(SDL_KEYDOWN, SDLK_1),
+              keyboard(SDL_KEYDOWN, SDLK_F5), keyboard(SDL_KEYDOWN, SDLK_SPACE)},
+             {"G+", "G-", "Up+", "Escape+", "1+", "Space+"}},
+        Case{"ControllerButtonsAreGestureKeys",
+             {button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
+              button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+              button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)},
+             {"Up+", "Up-", "Down+", "A+", "D+", "Space+", "Space-", "Escape+", "Escape+"}},
+        Case{"StickPressesWithHysteresis",
+             {axis(SDL_CONTROLLER_AXIS_LEFTY, -20000), axis(SDL_CONTROLLER_AXIS_LEFTY, -12000),
+              axis(SDL_CONTROLLER_AXIS_LEFTY, -2000), axis(SDL_CONTROLLER_AXIS_LEFTY, 30000),
+              axis(SDL_CONTROLLER_AXIS_LEFTX, -32768), axis(SDL_CONTROLLER_AXIS_LEFTX, 32767),
+              axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767)},
+             {"Up+", "Up-", "Down+", "A+", "A-", "D+"}},
+        Case{"QuitIsReported", {[] {
+                                    SDL_Event e{};
+                                    e.type = SDL_QUIT;
+                                    return e;
+                                }()},
+             {"quit"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform
