@@ -158,6 +158,7 @@ void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
 }
 
 void World::destroySceneObjects() {
+    if (eventSystem_) eventSystem_->reset();  // presses and drags on the old scene's elements end with it
     destroyWhere([](const GameObject& root) { return !root.keepAlive; });
 }
 

@@ -53,6 +53,8 @@ public:
     void setEndOfFrame(std::function<void()> hook) { endOfFrame_ = std::move(hook); }
 
     std::size_t componentCount() const { return components_.size(); }
+    // Every component of the objects in the world, in creation order.
+    const std::vector<Component*>& components() const { return components_; }
 
 private:
     friend class GameObject;

@@ -25,6 +25,7 @@ void SceneManager::loadIndex(const std::filesystem::path& indexFile) {
     if (!index.is_object() || !index.contains("scenes") || !index["scenes"].is_array())
         throw ContentError(file, "", "the scene list is an object with a \"scenes\" array");
     scenes_.clear();
+    start_ = index.contains("start") && index["start"].is_string() ? index["start"].get<std::string>() : "";
     for (std::size_t i = 0; i < index["scenes"].size(); ++i) {
         const nlohmann::json& s = index["scenes"][i];
         const std::string at = "/scenes/" + std::to_string(i);
@@ -41,6 +42,14 @@ const SceneEntry* SceneManager::entry(int number) const {
     for (const SceneEntry& s : scenes_)
         if (s.number == number) return &s;
     return nullptr;
+}
+
+const SceneEntry* SceneManager::startScene() const {
+    if (const SceneEntry* named = entry(start_)) return named;
+    const SceneEntry* lowest = nullptr;
+    for (const SceneEntry& s : scenes_)
+        if (!lowest || s.number < lowest->number) lowest = &s;
+    return lowest;
 }
 
 const SceneEntry* SceneManager::entry(std::string_view name) const {

@@ -34,6 +34,8 @@ public:
     const std::vector<SceneEntry>& scenes() const { return scenes_; }
     const SceneEntry* entry(int number) const;
     const SceneEntry* entry(std::string_view name) const;
+    // The scene the game starts at: the list's "start" name, else its lowest number.
+    const SceneEntry* startScene() const;
 
     void loadScene(int number);
     void loadScene(std::string_view name);
@@ -57,6 +59,7 @@ private:
     World& world_;
     SceneLoader& loader_;
     std::vector<SceneEntry> scenes_;
+    std::string start_;
     std::optional<SceneEntry> active_;
     std::optional<SceneEntry> pending_;
     struct Background {

@@ -1,0 +1,83 @@
+#include "app/GameSession.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/core/Keyboard.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ContentError.h"
+
+namespace app {
+
+GameSession::GameSession(const std::filesystem::path& contentDirectory, glm::vec2 screen)
+    : loader_(world_, contentDirectory), scenes_(world_, loader_), events_(world_), screen_(screen) {
+    events_.screenSize = screen;
+    world_.setEndOfFrame([this] { scenes_.processPending(); });
+}
+
+GameSession::~GameSession() { world_.destroyAll(); }
+
+void GameSession::start(const std::string& scene) {
+    scenes_.loadIndex();
+    const platform::SceneEntry* entry = nullptr;
+    if (scene.empty()) {
+        entry = scenes_.startScene();
+    } else {
+        int number = 0;
+        const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), number);
+        entry = (error == std::errc{} && end == scene.data() + scene.size()) ? scenes_.entry(number)
+                                                                           : scenes_.entry(scene);
+    }
+    if (!entry) {
+        std::string known;
+        for (const auto& s : scenes_.scenes())
+            known += (known.empty() ? "" : ", ") + std::to_string(s.number) + " " + s.name;
+        throw std::runtime_error("no scene \"" + scene + "\" in the scene list (scenes: " + known + ")");
+    }
+    scenes_.loadNow(*entry);
+}
+
+void GameSession::setScreen(glm::vec2 screen) {
+    screen_ = screen;
+    events_.screenSize = screen;
+}
+
+void GameSession::frame(float realSeconds) {
+    applyAutoplay();
+    world_.tick(realSeconds);
+    platform::Keyboard::endFrame();
+    elapsed_ += realSeconds;
+    ++frames_;
+}
+
+void GameSession::applyAutoplay() {
+    if (!autoplay_ || autoplayScene_ == scenes_.activeSceneNumber()) return;
+    autoplayScene_ = scenes_.activeSceneNumber();
+}
+
+void GameSession::pointerDown(int id, float x, float y) { events_.pointerDown(id, {x, y}); }
+void GameSession::pointerMove(int id, float x, float y) { events_.pointerMove(id, {x, y}); }
+void GameSession::pointerUp(int id, float x, float y) { events_.pointerUp(id, {x, y}); }
+void GameSession::key(platform::Key key, bool down) { platform::Keyboard::set(key, down); }
+void GameSession::appPause(bool paused) { world_.sendApplicationPause(paused); }
+
+void GameSession::quitRequested() {
+    if (quitting_) return;
+    quitting_ = true;
+    world_.sendApplicationQuit();
+}
+
+bool GameSession::click(const std::string& path) {
+    platform::GameObject* object = world_.find(path);
+    if (!object) {
+        platform::Log::info("click: no object at \"" + path + "\"");
+        return false;
+    }
+    if (!events_.click(*object)) {
+        platform::Log::info("click: \"" + path + "\" is not an active, interactable button");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/backend/InputSink.h"
+#include "platform/core/World.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/EventSystem.h"
+
+namespace app {
+
+// One running game: the world with its scene list, loader and pointer events, fed by a backend or a
+// scripted run. Input arrives through the InputSink calls between frames.
+class GameSession : public platform::InputSink {
+public:
+    GameSession(const std::filesystem::path& contentDirectory, glm::vec2 screen);
+    ~GameSession() override;
+
+    // Reads the scene list and loads the first scene: by number ("2") or by name, or the list's start
+    // scene when empty. Throws ContentError (bad content) or std::runtime_error (no such scene).
+    void start(const std::string& scene);
+    void frame(float realSeconds);
+
+    void setScreen(glm::vec2 screen);
+    glm::vec2 screen() const { return screen_; }
+
+    void pointerDown(int pointerId, float x, float y) override;
+    void pointerMove(int pointerId, float x, float y) override;
+    void pointerUp(int pointerId, float x, float y) override;
+    void key(platform::Key key, bool down) override;
+    void appPause(bool paused) override;
+    void quitRequested() override;
+    bool quitting() const { return quitting_; }
+
+    // Presses a button by path; false (with a log line) when there is none, or it is inactive.
+    bool click(const std::string& path);
+    // Lets the arena's bot play (if the scene has one).
+    void setAutoplay(bool on) { autoplay_ = on; }
+
+    platform::World& world() { return world_; }
+    platform::SceneManager& scenes() { return scenes_; }
+    platform::DrawListBuilder& drawing() { return drawing_; }
+    std::uint64_t frames() const { return frames_; }
+    double elapsed() const { return elapsed_; }
+
+private:
+    void applyAutoplay();
+
+    platform::World world_;
+    platform::SceneLoader loader_;
+    platform::SceneManager scenes_;
+    platform::EventSystem events_;
+    platform::DrawListBuilder drawing_;
+    glm::vec2 screen_;
+    bool quitting_ = false;
+    bool autoplay_ = false;
+    int autoplayScene_ = -2;
+    std::uint64_t frames_ = 0;
+    double elapsed_ = 0.0;
+};
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What `soulrun play` and `soulrun run` were asked to do.
+struct RunOptions {
+    std::string scene;  // number or name; empty: the scene list's start scene
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    bool autoplay = false;
+
+    // play
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    std::string screenshot;  // write the last of `frames` frames as a PNG, then quit
+    int frames = 0;
+
+    // run --headless
+    bool headless = false;
+    double seconds = 10.0;
+    double fps = 60.0;
+    std::string input;
+    std::string dumpState;
+};
+
+}  // namespace app

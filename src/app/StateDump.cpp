@@ -1,0 +1,57 @@
+#include "app/StateDump.h"
+
+#include <string>
+
+#include "app/GameSession.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/storage/FileStore.h"
+#include "progression/Gold_manager.h"
+#include "progression/LevelComplete.h"
+#include "progression/Xp_manager.h"
+
+namespace app {
+
+using nlohmann::json;
+
+json registryState() {
+    json xp = {{"awardValue", Xp_manager::awardValue},
+               {"Xp", Xp_manager::Xp},
+               {"levelNum", Xp_manager::levelNum},
+               {"inBetweenValue", Xp_manager::inBetweenValue},
+               {"maxValue", Xp_manager::maxValue},
+               {"fillAmount", Xp_manager::fillAmount},
+               {"ArenaRecord", Xp_manager::ArenaRecord},
+               {"ads", Xp_manager::ads},
+               {"firstTime", Xp_manager::firstTime},
+               {"timesToShowAds", Xp_manager::timesToShowAds},
+               {"records", Xp_manager::records},
+               {"firstMinute", Xp_manager::firstMinute}};
+    json gold = {{"currentGold", Gold_manager::currentGold}, {"awardGold", Gold_manager::awardGold},
+                 {"minutes", Gold_manager::minutes},         {"seconds", Gold_manager::seconds},
+                 {"revival", Gold_manager::revival},         {"stamina", Gold_manager::stamina}};
+    json level = {{"boole", LevelComplete::boole}};
+    return {{"Xp_manager", xp}, {"Gold_manager", gold}, {"LevelComplete", level}};
+}
+
+json dumpState(GameSession& session) {
+    json state;
+    state["scene"] = {{"number", session.scenes().activeSceneNumber()}, {"name", session.scenes().activeSceneName()}};
+    state["time"] = session.elapsed();
+    state["scaledTime"] = platform::Time::time;
+    state["frames"] = session.frames();
+    state["registry"] = registryState();
+    state["runner"] = runnerState(session);
+    state["log"] = platform::Log::lines();
+    return state;
+}
+
+bool writeStateDump(GameSession& session, const std::filesystem::path& file, std::string& error) {
+    const std::string text = dumpState(session).dump(2) + "\n";
+    const auto result = platform::storage::replaceFile(
+        file, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!result.ok) error = result.error;
+    return result.ok;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+class GameSession;
+
+// The state a scripted run leaves behind: the active scene, the run's time, every field of the game
+// state registry by its name, the runner's state and every log line in order.
+nlohmann::json dumpState(GameSession& session);
+nlohmann::json registryState();
+// The runner of the active scene, or null when the scene has none.
+nlohmann::json runnerState(GameSession& session);
+
+// Writes the dump; false with a one-line reason.
+bool writeStateDump(GameSession& session, const std::filesystem::path& file, std::string& error);
+
+}  // namespace app

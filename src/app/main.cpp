@@ -1,0 +1,93 @@
+#include <cstdio>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/AppInfo.h"
+#include "app/HeadlessRun.h"
+#include "app/RunOptions.h"
+#include "app/SaveCommand.h"
+#include "app/WindowedRun.h"
+#include "platform/core/Random.h"
+#include "platform/storage/FileStore.h"
+
+namespace {
+
+void addCommonOptions(CLI::App& command, app::RunOptions& options) {
+    command.add_option("--scene", options.scene, "start at this scene (number or name)");
+    command.add_option("--seed", options.seed, "seed of the random source");
+    command.add_option("--data-dir", options.dataDir, "folder of the save file and preferences");
+    command.add_flag("--autoplay", options.autoplay, "let the bot play the arena");
+}
+
+void addWindowOptions(CLI::App& command, app::RunOptions& options) {
+    command.add_flag("--fullscreen", options.fullscreen, "fill the screen");
+    command.add_option("--width", options.width, "window width")->check(CLI::Range(320, 16384));
+    command.add_option("--height", options.height, "window height")->check(CLI::Range(240, 16384));
+    command.add_option("--screenshot", options.screenshot, "render --frames frames, write the last as PNG, quit");
+    command.add_option("--frames", options.frames, "frames to render before the screenshot")->check(CLI::Range(1, 100000));
+}
+
+void applyCommon(const app::RunOptions& options) {
+    if (options.seed) platform::Random::seed(*options.seed);
+    if (!options.dataDir.empty()) platform::storage::setDataDirectory(options.dataDir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Soulrun: a 3D runner. With no command, opens the window and plays."};
+    cli.set_version_flag("--version", app::versionLine());
+    cli.require_subcommand(0, 1);
+    app::RunOptions options;
+    addCommonOptions(cli, options);
+    addWindowOptions(cli, options);
+
+    CLI::App* play = cli.add_subcommand("play", "open the window and play (the default)");
+    addCommonOptions(*play, options);
+    addWindowOptions(*play, options);
+
+    CLI::App* run = cli.add_subcommand("run", "run scenes without window or sound, in fixed frames");
+    addCommonOptions(*run, options);
+    run->add_flag("--headless", options.headless, "no window and no sound device (required)")->required();
+    run->add_option("--seconds", options.seconds, "seconds of game to run (default 10)");
+    run->add_option("--fps", options.fps, "frames per second (default 60)");
+    run->add_option("--input", options.input, "input script: a JSON array of timed events");
+    run->add_option("--dump-state", options.dumpState, "write the final state as JSON");
+
+    CLI::App* save = cli.add_subcommand("save", "show or write a save file");
+    save->require_subcommand(1);
+    app::SaveShowOptions showOptions;
+    std::string showDir, showFile;
+    CLI::App* show = save->add_subcommand("show", "print the save file's fields as name=value");
+    show->add_option("--data-dir", showDir, "the save file in this folder");
+    show->add_option("file", showFile, "a save file");
+    std::string writeFile;
+    std::vector<std::string> assignments;
+    CLI::App* write = save->add_subcommand("write", "write a save file from a first start's values");
+    write->add_option("file", writeFile, "the file to write")->required();
+    write->add_option("fields", assignments, "name=value ...");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "soulrun: %s (see soulrun --help)\n", e.what());
+        return 2;
+    }
+
+    if (*show) {
+        if (!showDir.empty()) showOptions.dataDir = showDir;
+        if (!showFile.empty()) showOptions.file = showFile;
+        return app::runSaveShow(showOptions, std::cout, std::cerr);
+    }
+    if (*write) return app::runSaveWrite(writeFile, assignments, std::cout, std::cerr);
+    applyCommon(options);
+    if (*run) return app::runHeadless(options);
+    return app::runWindowed(options);
+}
