@@ -1,0 +1,9 @@
+#include "levels/RevivePanel.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+void RevivePanel::describe(platform::Schema<RevivePanel>& s) {
+    s.field("revive", &RevivePanel::revive);
+}
+
+SOULRUN_COMPONENT(RevivePanel)
