@@ -1,0 +1,136 @@
+#include "platform/backend/sdl/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include <stb_image.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/backend/sdl/SdlBackend.h"
+
+namespace platform {
+namespace {
+
+constexpr glm::vec4 kSky{0.40f, 0.62f, 0.92f, 1.0f};
+
+BoxInstance box(glm::vec3 position, glm::vec3 size, glm::vec4 color) {
+    return {glm::scale(glm::translate(glm::mat4(1.0f), position), size), color};
+}
+
+// A runner's view down a track of blocks under a foggy sky, with a gauge, a round timer and a title.
+DrawList sceneWithTrackAndInterface(const std::string& title) {
+    DrawList list;
+    list.camera.position = {0.0f, 4.0f, -8.0f};
+    list.camera.target = {0.0f, 1.0f, 12.0f};
+    list.camera.background = kSky;
+    list.fog = {true, {0.75f, 0.8f, 0.9f, 1.0f}, 15.0f, 70.0f};
+    for (int i = 0; i < 16; ++i) {
+        const glm::vec4 color =
+            i % 2 ? glm::vec4(0.85f, 0.45f, 0.2f, 1.0f) : glm::vec4(0.3f, 0.7f, 0.35f, 1.0f);
+        list.boxes.push_back(box({0.0f, -0.5f, 5.0f * static_cast<float>(i)}, {4.0f, 1.0f, 4.6f}, color));
+        list.boxes.push_back(box({-3.5f, 1.0f, 5.0f * static_cast<float>(i) + 2.0f},
+                                 {1.0f, 2.0f + static_cast<float>(i % 3), 1.0f}, {0.55f, 0.5f, 0.7f, 1.0f}));
+    }
+    list.boxes.push_back(box({0.0f, 0.6f, 0.0f}, {0.7f, 1.2f, 0.7f}, {0.95f, 0.85f, 0.2f, 1.0f}));
+
+    UiItem back;
+    back.rect = {40, 620, 400, 36};
+    back.color = {0.1f, 0.1f, 0.15f, 0.8f};
+    list.ui.push_back(back);
+    UiItem gauge = back;
+    gauge.rect = {44, 624, 392, 28};
+    gauge.color = {0.2f, 0.85f, 0.4f, 1.0f};
+    gauge.fill = FillMethod::Horizontal;
+    gauge.fillAmount = 0.6f;
+    list.ui.push_back(gauge);
+    UiItem timer;
+    timer.rect = {1120, 580, 120, 120};
+    timer.color = {1.0f, 0.8f, 0.2f, 1.0f};
+    timer.fill = FillMethod::Radial360;
+    timer.fillAmount = 0.7f;
+    list.ui.push_back(timer);
+    UiItem text;
+    text.kind = UiItem::Kind::Text;
+    text.text = &title;
+    text.rect = {0, 40, 1280, 80};
+    text.fontSize = 56;
+    text.bold = true;
+    text.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    list.ui.push_back(text);
+    return list;
+}
+
+struct Image {
+    int width = 0, height = 0;
+    unsigned char* pixels = nullptr;
+    ~Image() { stbi_image_free(pixels); }
+    glm::vec3 at(int x, int y) const {
+        const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * 3;
+        return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+    }
+};
+
+bool near(glm::vec3 a, glm::vec3 b, float tolerance = 0.03f) {
+    const glm::vec3 d = glm::abs(a - b);
+    return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
+}
+
+TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+    SdlBackend backend;
+    BackendOptions options;
+    options.audio = false;
+    options.captureFrames = true;
+    std::string error;
+    if (!backend.open(options, error)) GTEST_SKIP() << error;
+    ASSERT_EQ(backend.screenSize(), glm::ivec2(1280, 720));
+
+    const std::string title = "SOUL RUN  1234 m";
+    const DrawList list = sceneWithTrackAndInterface(title);
+    for (int frame = 0; frame < 3; ++frame) backend.present(list);
+    const std::string png = ::testing::TempDir() + "GlRendererSmokeTest.png";
+    ASSERT_TRUE(backend.screenshot(png, error)) << error;
+    std::cout << "screenshot: " << png << "\n";
+
+    Image image;
+    int channels = 0;
+    image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 3);
+    ASSERT_NE(image.pixels, nullptr);
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+
+    for (int x = 0; x < image.width; x += 160)
+        EXPECT_TRUE(near(image.at(x, 3), glm::vec3(kSky))) << "sky at x " << x;
+    int track = 0;
+    for (int y = 520; y < 660; y += 4) {
+        for (int x = 500; x < 780; x += 4) {
+            if (!near(image.at(x, y), glm::vec3(kSky), 0.1f)) ++track;
+        }
+    }
+    EXPECT_GT(track, 35 * 70 * 9 / 10) << "the track's blocks cover the lower middle";
+    const glm::vec3 top = image.at(520, 640);
+    const glm::vec3 front = image.at(520, 700);
+    EXPECT_GT(top.g, front.g + 0.15f) << "the lit top of the nearest block is brighter than its front";
+    const glm::vec3 fogColor{0.75f, 0.8f, 0.9f};
+    EXPECT_LT(glm::length(image.at(640, 300) - fogColor), glm::length(top - fogColor) * 0.5f)
+        << "the far end of the track fades into the fog";
+    EXPECT_TRUE(image.at(100, 638).g > 0.7f && image.at(100, 638).r < 0.4f) << "the filled part of the gauge";
+    EXPECT_TRUE(image.at(400, 638).g < 0.3f) << "the empty part of the gauge";
+    EXPECT_TRUE(near(image.at(1200, 610), {1.0f, 0.8f, 0.2f})) << "the radial fill's start, right of the top";
+    EXPECT_TRUE(near(image.at(1150, 610), glm::vec3(kSky), 0.2f) || image.at(1150, 610).b > 0.5f)
+        << "the unfilled last part of the radial fill, left of the top";
+    int white = 0;
+    for (int y = 40; y < 120; ++y) {
+        for (int x = 300; x < 980; ++x) {
+            const glm::vec3 c = image.at(x, y);
+            if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+        }
+    }
+    EXPECT_GT(white, 2000) << "the title's glyphs";
+    EXPECT_LT(white, 680 * 80 / 2) << "glyphs, not a block of white";
+}
+
+}  // namespace
+}  // namespace platform
