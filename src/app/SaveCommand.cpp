@@ -1,0 +1,140 @@
+#include "app/SaveCommand.h"
+
+#include <charconv>
+#include <ostream>
+#include <string_view>
+#include <system_error>
+
+#include "platform/storage/FileStore.h"
+#include "progression/Data.h"
+#include "progression/SaveFile.h"
+
+namespace app {
+namespace {
+
+namespace storage = platform::storage;
+
+std::string formatValue(int value) {
+    return std::to_string(value);
+}
+std::string formatValue(bool value) {
+    return value ? "true" : "false";
+}
+// The shortest text that reads back as the same float.
+std::string formatValue(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc{} ? std::string(text, end) : std::string("?");
+}
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& value) {
+    Number parsed{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return false;
+    value = parsed;
+    return true;
+}
+bool parseValue(std::string_view text, int& value) {
+    return parseNumber(text, value);
+}
+bool parseValue(std::string_view text, float& value) {
+    return parseNumber(text, value);
+}
+bool parseValue(std::string_view text, bool& value) {
+    if (text != "true" && text != "false") return false;
+    value = text == "true";
+    return true;
+}
+
+const char* valueKind(int) {
+    return "a 32-bit integer";
+}
+const char* valueKind(float) {
+    return "a number";
+}
+const char* valueKind(bool) {
+    return "true or false";
+}
+
+std::string fieldNames() {
+    std::string names;
+    const Data blank;
+    Data::forEachField(blank, [&](std::string_view name, const auto&) {
+        if (!names.empty()) names += ", ";
+        names += name;
+    });
+    return names;
+}
+
+// Sets the field named in "name=value"; on a mistake, says what is wrong in `problem`.
+bool assign(Data& data, std::string_view assignment, std::string& problem) {
+    std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos) {
+        problem = "expected name=value, got '" + std::string(assignment) + "'";
+        return false;
+    }
+    std::string_view name = assignment.substr(0, equals);
+    std::string_view text = assignment.substr(equals + 1);
+    bool known = false;
+    bool parsed = false;
+    Data::forEachField(data, [&](std::string_view field, auto& value) {
+        if (field != name) return;
+        known = true;
+        parsed = parseValue(text, value);
+        if (!parsed) {
+            problem = "bad value for " + std::string(name) + " (" + valueKind(value) + "): '" +
+                      std::string(text) + "'";
+        }
+    });
+    if (!known)
+        problem = "unknown save field '" + std::string(name) + "' (the fields are " + fieldNames() + ")";
+    return known && parsed;
+}
+
+}  // namespace
+
+int runSaveShow(const SaveShowOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.dataDir && options.file) {
+        err << "soulrun: give either --data-dir or a save file, not both\n";
+        return 2;
+    }
+    std::filesystem::path path = options.file
+                                     ? *options.file
+                                     : (options.dataDir ? *options.dataDir : storage::dataDirectory()) /
+                                           progression::SaveFile::fileName;
+    std::string error;
+    std::optional<std::vector<std::uint8_t>> bytes = storage::readFile(path, &error);
+    if (!bytes) {
+        err << "soulrun: " << error << "\n";
+        return 1;
+    }
+    std::optional<Data> data = progression::decode(*bytes, &error);
+    if (!data) {
+        err << "soulrun: " << path.string() << " is not a save file: " << error << "\n";
+        return 1;
+    }
+    Data::forEachField(*data, [&](std::string_view name, const auto& value) {
+        out << name << '=' << formatValue(value) << '\n';
+    });
+    return 0;
+}
+
+int runSaveWrite(const std::filesystem::path& file, const std::vector<std::string>& assignments,
+                 std::ostream&, std::ostream& err) {
+    Data data;
+    for (const std::string& assignment : assignments) {
+        std::string problem;
+        if (!assign(data, assignment, problem)) {
+            err << "soulrun: " << problem << "; nothing written\n";
+            return 2;
+        }
+    }
+    if (storage::FileResult written = storage::replaceFile(file, progression::encode(data)); !written) {
+        err << "soulrun: " << written.error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app
