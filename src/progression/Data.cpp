@@ -171,8 +171,14 @@ class Reader {
 
     std::string message() const {
         std::string text(what_);
-        if (!detail_.empty()) text += "\"" + std::string(detail_) + "\"";
-        return text + " at byte " + std::to_string(errorAt_);
+        if (!detail_.empty()) {
+            text += '"';
+            text += detail_;
+            text += '"';
+        }
+        text += " at byte ";
+        text += std::to_string(errorAt_);
+        return text;
     }
 
   private:

@@ -93,9 +93,13 @@ bool SaveFile::keepDamagedFile() const {
 }
 
 std::filesystem::path SaveFile::damagedCopyPath(int index) const {
+    std::string suffix = ".bad";
+    if (index > 0) {
+        suffix += '.';
+        suffix += std::to_string(index);
+    }
     std::filesystem::path copy = path_;
-    copy += ".bad";
-    if (index > 0) copy += "." + std::to_string(index);
+    copy += suffix;
     return copy;
 }
 
