@@ -14,49 +14,41 @@ namespace {
 
 static_assert(sizeof(BoxInstance) == 80, "instances are uploaded as they lie in the draw list");
 
+// A box face is flat, so lighting and fog per vertex are exact and leave the fragments a single mix.
 const char* kBoxVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
-uniform mat4 uView;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFogOn;
+uniform vec2 uFogRange;
 out vec3 vColor;
-out float vDepth;
+out float vFog;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     // For a rotated and scaled box, the normal transform R*S^-1 is the model's upper 3x3 applied to
     // the normal divided by the squared scale of each axis.
     vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
                        dot(iModel[2].xyz, iModel[2].xyz));
-    vNormal = mat3(iModel) * (aNormal / max(scale2, vec3(1e-12)));
-    vColor = iColor.rgb;
-    vDepth = abs((uView * world).z);
+    vec3 n = normalize(mat3(iModel) * (aNormal / max(scale2, vec3(1e-12))));
+    vColor = iColor.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0));
     gl_Position = uViewProj * world;
+    // The perspective divisor is the eye-space depth.
+    vFog = uFogOn == 1 ? clamp((uFogRange.y - gl_Position.w) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0)
+                       : 1.0;
 }
 )";
 
 const char* kBoxFragment = R"(#version 330 core
-in vec3 vNormal;
 in vec3 vColor;
-in float vDepth;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform int uFogOn;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec3 lit = vColor * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0));
-    if (uFogOn == 1) {
-        float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        lit = mix(uFogColor, lit, f);
-    }
-    fragColor = vec4(lit, 1.0);
-}
+void main() { fragColor = vec4(mix(uFogColor, vColor, vFog), 1.0); }
 )";
 
 const char* kUiVertex = R"(#version 330 core
@@ -113,8 +105,13 @@ void main() {
 }
 )";
 
-// Unit cube faces; each triangle is wound so that its geometric normal points outwards.
-std::array<float, 36 * 6> cubeVertices() {
+// Unit cube: four corners a face, each face's triangles wound so that their normal points outwards.
+struct Cube {
+    std::array<float, 24 * 6> vertices{};
+    std::array<GLushort, 36> indices{};
+};
+
+Cube unitCube() {
     struct Face {
         glm::vec3 n, u, v;
     };
@@ -123,18 +120,20 @@ std::array<float, 36 * 6> cubeVertices() {
         {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
         {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
-    std::array<float, 36 * 6> out{};
-    std::size_t k = 0;
-    for (const Face& f : faces) {
-        const glm::vec3 c = f.n * 0.5f;
-        const glm::vec3 corners[4] = {c - f.u * 0.5f - f.v * 0.5f, c + f.u * 0.5f - f.v * 0.5f,
-                                      c + f.u * 0.5f + f.v * 0.5f, c - f.u * 0.5f + f.v * 0.5f};
-        for (int index : {0, 1, 2, 0, 2, 3}) {
-            const glm::vec3& p = corners[index];
-            for (float value : {p.x, p.y, p.z, f.n.x, f.n.y, f.n.z}) out[k++] = value;
+    Cube cube;
+    std::size_t k = 0, i = 0;
+    for (std::size_t f = 0; f < 6; ++f) {
+        const Face& face = faces[f];
+        const glm::vec3 c = face.n * 0.5f;
+        const glm::vec3 corners[4] = {c - face.u * 0.5f - face.v * 0.5f, c + face.u * 0.5f - face.v * 0.5f,
+                                      c + face.u * 0.5f + face.v * 0.5f, c - face.u * 0.5f + face.v * 0.5f};
+        for (const glm::vec3& p : corners) {
+            for (float value : {p.x, p.y, p.z, face.n.x, face.n.y, face.n.z}) cube.vertices[k++] = value;
         }
+        for (int index : {0, 1, 2, 0, 2, 3})
+            cube.indices[i++] = static_cast<GLushort>(f * 4 + static_cast<std::size_t>(index));
     }
-    return out;
+    return cube;
 }
 
 // Ensures a streamed buffer holds `bytes`, growing by doubling, and orphans it for this frame's data.
@@ -165,7 +164,7 @@ class ScaledMetrics final : public TextMetrics {
 }  // namespace
 
 GlRenderer::~GlRenderer() {
-    const GLuint buffers[] = {cubeVbo_, instanceVbo_, uiVbo_};
+    const GLuint buffers[] = {cubeVbo_, cubeIbo_, instanceVbo_, uiVbo_};
     for (GLuint b : buffers) {
         if (b) glDeleteBuffers(1, &b);
     }
@@ -186,7 +185,6 @@ bool GlRenderer::initBoxes(std::string& error) {
     if (!boxProgram_.build("box", kBoxVertex, kBoxFragment, error)) return false;
     const GLuint p = boxProgram_.id();
     uViewProj_ = glGetUniformLocation(p, "uViewProj");
-    uView_ = glGetUniformLocation(p, "uView");
     uLightDir_ = glGetUniformLocation(p, "uLightDir");
     uLightColor_ = glGetUniformLocation(p, "uLightColor");
     uAmbient_ = glGetUniformLocation(p, "uAmbient");
@@ -196,10 +194,13 @@ bool GlRenderer::initBoxes(std::string& error) {
 
     glGenVertexArrays(1, &boxVao_);
     glBindVertexArray(boxVao_);
-    const auto cube = cubeVertices();
+    const Cube cube = unitCube();
     glGenBuffers(1, &cubeVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, cubeVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(cube), cube.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(cube.vertices), cube.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &cubeIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cubeIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(cube.indices), cube.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
@@ -291,7 +292,6 @@ void GlRenderer::drawBoxes(const DrawList& drawList, glm::ivec2 viewport) {
 
     boxProgram_.use();
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(uView_, 1, GL_FALSE, glm::value_ptr(view));
     glUniform3fv(uLightDir_, 1, glm::value_ptr(light));
     glUniform3fv(uLightColor_, 1, glm::value_ptr(drawList.lightColor));
     glUniform3fv(uAmbient_, 1, glm::value_ptr(drawList.ambient));
@@ -302,7 +302,8 @@ void GlRenderer::drawBoxes(const DrawList& drawList, glm::ivec2 viewport) {
     glBindVertexArray(boxVao_);
     const auto bytes = static_cast<GLsizeiptr>(drawList.boxes.size() * sizeof(BoxInstance));
     stream(instanceVbo_, instanceCapacity_, drawList.boxes.data(), bytes);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(drawList.boxes.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(drawList.boxes.size()));
     glBindVertexArray(0);
 }
 

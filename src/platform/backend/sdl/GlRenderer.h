@@ -56,9 +56,10 @@ class GlRenderer {
     GlProgram boxProgram_;
     GLuint boxVao_ = 0;
     GLuint cubeVbo_ = 0;
+    GLuint cubeIbo_ = 0;
     GLuint instanceVbo_ = 0;
     GLsizeiptr instanceCapacity_ = 0;
-    GLint uViewProj_ = -1, uView_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1;
+    GLint uViewProj_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1;
     GLint uFogOn_ = -1, uFogColor_ = -1, uFogRange_ = -1;
 
     GlProgram uiProgram_;

@@ -23,6 +23,7 @@ class SdlAudio {
     // False with a reason when there is no sound device; the game then plays silent.
     bool open(const std::string& contentDir, std::string& error);
     bool isOpen() const { return device_ != 0; }
+    const Mixer* mixer() const { return mixer_.get(); }
 
     // Main thread, once a frame. A clip named for the first time is decoded here.
     void submit(std::span<const VoiceState> voices);

@@ -1,0 +1,85 @@
+#include "platform/backend/sdl/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// SDL's disk driver stands in for a sound card: it writes the mix, as the device would play it, to a file.
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        output = ::testing::TempDir() + "SdlAudioTest.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIODELAY");
+    }
+    std::string output;
+};
+
+TEST_F(SdlAudioTest, DecodesEveryClipAndPlaysTheMix) {
+    const std::string music = "music_easy.wav";
+    {
+        SdlAudio audio;
+        std::string error;
+        ASSERT_TRUE(audio.open(SOULRUN_CONTENT_DIR, error)) << error;
+        for (const char* name :
+             {"music_easy.wav", "music_medium.wav", "music_hard.wav", "lose.wav", "ui_click.wav",
+              "ui_open.wav", "ui_close.wav", "ui_reward.wav", "soul.wav", "jump.wav"}) {
+            const Mixer::Clip* clip = audio.mixer()->findClip(name);
+            ASSERT_NE(clip, nullptr) << name;
+            EXPECT_EQ(clip->channels, 1) << name;
+            EXPECT_GT(clip->frames(), static_cast<std::size_t>(audio.mixer()->sampleRate() / 50)) << name;
+        }
+        const Mixer::Clip* easy = audio.mixer()->findClip(music);
+        EXPECT_NEAR(static_cast<double>(easy->frames()) / audio.mixer()->sampleRate(), 20.0, 0.01)
+            << "the loop keeps its length at the device's rate";
+
+        VoiceState voice;
+        voice.id = 1;
+        voice.clip = &music;
+        voice.playing = true;
+        voice.loop = true;
+        voice.volume = 0.8f;
+        voice.playSerial = 1;
+        audio.submit(std::span<const VoiceState>(&voice, 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    std::ifstream in(output, std::ios::binary);
+    std::vector<float> samples;
+    float s = 0.0f;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    ASSERT_GT(samples.size(), 2048u);
+    double energy = 0.0;
+    for (float v : samples) {
+        ASSERT_LE(std::abs(v), 1.0f);
+        energy += v * v;
+    }
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.02) << "the music is heard";
+}
+
+TEST_F(SdlAudioTest, AClipThatCannotBeReadIsAOneLineErrorNamingTheFile) {
+    SdlAudio audio;
+    std::string error;
+    ASSERT_TRUE(audio.open(SOULRUN_CONTENT_DIR, error)) << error;
+    EXPECT_FALSE(audio.loadClip("no_such_clip.wav", error));
+    EXPECT_NE(error.find("content/audio/no_such_clip.wav: "), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_FALSE(audio.loadClip("LICENSE.txt.ogg", error));
+    EXPECT_NE(error.find("not a readable Ogg Vorbis file"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace platform
