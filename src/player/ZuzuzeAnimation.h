@@ -36,5 +36,5 @@ class ZuzuzeAnimation : public platform::Component {
     platform::Transform* ParentZuzuze = nullptr;
 
   private:
-    bool bindRunner();
+    bool runnerGrounded() const;
 };

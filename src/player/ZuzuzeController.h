@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
+#include "player/WiringReport.h"
 
 namespace platform {
 template <class T>
@@ -112,7 +113,10 @@ class ZuzuzeController : public platform::Component {
     void deathOut();
     void showInterstitialIfDue();
     void endGhostEffect();
-    bool wired();
+    void playLoseSound();
+    void playMetronomEnd();
+    platform::Animator* modelAnimator() const;
+    bool mainBodyGrounded() const;
 
-    bool reportedUnwired_ = false;
+    WiringReport wiring_;
 };
