@@ -6,6 +6,10 @@ namespace platform {
 
 std::weak_ptr<void> Event::lifeOf(Component* component) { return component->lifeToken(); }
 
+void Event::forgetDestroyed() {
+    std::erase_if(handlers_, [](const Handler& h) { return h.tracksLife && h.life.expired(); });
+}
+
 bool Event::hasSubscribers() const {
     for (const Handler& h : handlers_)
         if (!h.tracksLife || !h.life.expired()) return true;

@@ -16,6 +16,7 @@ class Event {
 public:
     template <class T>
     void subscribe(T* object, void (T::*member)()) {
+        forgetDestroyed();
         handlers_.push_back(makeHandler(object, member));
     }
 
@@ -66,6 +67,9 @@ private:
     }
 
     static std::weak_ptr<void> lifeOf(Component* component);
+    // Drops the subscriptions of destroyed components, so that a class event subscribed to anew in every
+    // scene does not grow.
+    void forgetDestroyed();
 
     std::vector<Handler> handlers_;
 };

@@ -195,6 +195,9 @@ GameObject* World::findWithTag(std::string_view tag) const {
 }
 
 void World::tick(float realDeltaSeconds) {
+    // the frame is counted at its beginning, so that a routine told to wait for the next frame between two
+    // frames resumes in the coming one
+    ++Time::frameCount;
     advanceClock(realDeltaSeconds);  // frame time, scaled by the time scale, clamped against stalls
     runPendingStarts();              // start() of components enabled since the last frame
     runPhysicsSteps();               // fixedUpdate() and body moves per step, then trigger contacts
@@ -203,7 +206,6 @@ void World::tick(float realDeltaSeconds) {
     routines_.resumeDue();           // routines whose waits are over
     runLateUpdates();                // lateUpdate()
     if (endOfFrame_) endOfFrame_();  // scene loads asked for during the frame
-    ++Time::frameCount;
 }
 
 void World::advanceClock(float realDeltaSeconds) {
@@ -211,7 +213,7 @@ void World::advanceClock(float realDeltaSeconds) {
     Time::unscaledDeltaTime = real;
     Time::deltaTime = real * Time::timeScale;
     Time::time += Time::deltaTime;
-    Time::realtimeSinceStartup += real;
+    Time::realtimeSinceStartup += std::max(0.0f, realDeltaSeconds);  // the wall clock is not clamped
 }
 
 void World::runPendingStarts() {
