@@ -24,16 +24,18 @@ float clipAlongAxis(const Aabb& box, int axis, float distance, const std::vector
             if (!(box.min[other] < s.max[other] - kSkin && box.max[other] > s.min[other] + kSkin)) across = false;
         }
         if (!across) continue;
+        // a move that ends just touching a solid (within the skin) was stopped by it: landing exactly on
+        // the ground in a step counts as grounded in that step
         if (distance > 0.0f && box.max[axis] <= s.min[axis] + kSkin) {
             const float gap = std::max(0.0f, s.min[axis] - box.max[axis]);
-            if (gap < allowed) {
-                allowed = gap;
+            if (gap - kSkin < allowed) {
+                allowed = std::min(allowed, gap);
                 hit = true;
             }
         } else if (distance < 0.0f && box.min[axis] >= s.max[axis] - kSkin) {
             const float gap = std::min(0.0f, s.max[axis] - box.min[axis]);
-            if (gap > allowed) {
-                allowed = gap;
+            if (gap + kSkin > allowed) {
+                allowed = std::max(allowed, gap);
                 hit = true;
             }
         }

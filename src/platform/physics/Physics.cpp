@@ -57,8 +57,10 @@ void Physics::gatherContacts(CharacterBody& body) {
 
 void Physics::deliver(const Contact& contact) {
     auto call = [&](GameObject& receiver, BoxCollider& other) {
-        for (const auto& c : receiver.components()) {
+        // index loop: a handler may add a component (a copy made from a template)
+        for (std::size_t i = 0; i < receiver.components().size(); ++i) {
             if (!receiver.activeInHierarchy()) return;
+            Component* c = receiver.components()[i].get();
             switch (contact.kind) {
                 case ContactKind::Enter: c->onTriggerEnter(other); break;
                 case ContactKind::Stay: c->onTriggerStay(other); break;
@@ -72,8 +74,12 @@ void Physics::deliver(const Contact& contact) {
 
 void Physics::deliverContacts() {
     contacts_.clear();
-    for (CharacterBody* body : bodies_)
-        if (body->participates()) gatherContacts(*body);
+    for (CharacterBody* body : bodies_) {
+        if (body->participates())
+            gatherContacts(*body);
+        else
+            body->touching_.clear();  // switched off inside a volume: no exit now, a new entry when back on
+    }
     for (std::size_t i = 0; i < contacts_.size(); ++i) deliver(contacts_[i]);
 }
 
