@@ -1,0 +1,114 @@
+// The program's command line, run as a player or a script would run it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string output;
+};
+
+Result runGame(const std::string& arguments) {
+    const std::string command = std::string(SOULRUN_BINARY) + " " + arguments + " 2>&1";
+    Result r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+fs::path tempDir() {
+    fs::path dir = fs::temp_directory_path() / ("soulrun-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+struct BadInputCase {
+    const char* name;
+    std::string arguments;
+    const char* mentions;
+};
+
+class BadInput : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInput, PrintsOneLineAndExitsWithTwo) {
+    const BadInputCase& c = GetParam();
+    const Result r = runGame(c.arguments);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+fs::path scriptWith(const std::string& name, const std::string& text) {
+    const fs::path file = tempDir() / name;
+    writeFile(file, text);
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BadInput,
+    testing::Values(
+        BadInputCase{"UnknownFlag", "run --headless --bogus", "--bogus"},
+        BadInputCase{"UnknownScene", "run --headless --scene NoSuchScene --seconds 0.1", "NoSuchScene"},
+        BadInputCase{"UnreadableInput", "run --headless --seconds 0.1 --input /nonexistent/run.json", "/nonexistent/run.json"},
+        BadInputCase{"UnknownEventKind",
+                     "run --headless --seconds 0.1 --input " + scriptWith("kind.json", R"([{"t": 1, "wiggle": 2}])").string(),
+                     "wiggle"},
+        BadInputCase{"MalformedInput",
+                     "run --headless --seconds 0.1 --input " + scriptWith("broken.json", "[{\"t\": 1,").string(),
+                     "broken.json"},
+        BadInputCase{"BadSwipeDirection",
+                     "run --headless --seconds 0.1 --input " + scriptWith("swipe.json", R"([{"t": 1, "swipe": "sideways"}])").string(),
+                     "swipe"}),
+    [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, VersionAndHelpSucceed) {
+    EXPECT_EQ(runGame("--version").status, 0);
+    const Result help = runGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("run"), std::string::npos);
+}
+
+TEST(CommandLine, HeadlessRunDumpsSceneRegistryRunnerAndLog) {
+    const fs::path dump = tempDir() / "state.json";
+    fs::remove(dump);
+    const Result r = runGame("run --headless --scene RunnerTest --seconds 2 --fps 50 --data-dir " +
+                             (tempDir() / "data").string() + " --dump-state " + dump.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::ifstream in(dump);
+    const nlohmann::json state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["scene"]["name"], "RunnerTest");
+    EXPECT_NEAR(state["time"].get<double>(), 2.0, 1e-6);
+    for (const char* field : {"awardValue", "levelNum", "ArenaRecord", "timesToShowAds", "records", "firstMinute"})
+        EXPECT_TRUE(state["registry"]["Xp_manager"].contains(field)) << field;
+    for (const char* field : {"currentGold", "awardGold", "revival", "stamina"})
+        EXPECT_TRUE(state["registry"]["Gold_manager"].contains(field)) << field;
+    EXPECT_EQ(state["registry"]["LevelComplete"]["boole"].size(), 9u);
+    const nlohmann::json& runner = state["runner"];
+    ASSERT_TRUE(runner.is_object());
+    for (const char* field : {"position", "live", "_speed", "_defaultSpeed", "_forceSpeed", "canJump", "canPodkat",
+                              "Ijumping", "enabledBody", "grounded"})
+        EXPECT_TRUE(runner.contains(field)) << field;
+    EXPECT_TRUE(runner["live"].get<bool>());
+    EXPECT_EQ(runner["enabledBody"], "main");
+    EXPECT_GT(runner["position"][2].get<double>(), 5.0) << "the runner runs forward on its own";
+    EXPECT_TRUE(state["log"].is_array());
+}
+
+}  // namespace
