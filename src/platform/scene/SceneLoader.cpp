@@ -109,7 +109,12 @@ void SceneLoader::expandPrefabs(json& node, const std::string& file, const std::
         if (depth > 16) throw ContentError(file, pointer + "/prefab", "prefabs nest too deep (a cycle?)");
         if (!node["prefab"].is_string()) throw ContentError(file, pointer + "/prefab", "expected a file name");
         const std::string prefabFile = node["prefab"].get<std::string>();
-        json base = readJson(std::filesystem::path("prefabs") / prefabFile);
+        json base;
+        try {
+            base = readJson(std::filesystem::path("prefabs") / prefabFile);
+        } catch (const ContentError& e) {
+            throw ContentError(file, pointer + "/prefab", std::string("the prefab cannot be read: ") + e.what());
+        }
         expandPrefabs(base, resolve(std::filesystem::path("prefabs") / prefabFile).string(), "", depth + 1);
         for (auto& [key, value] : node.items()) {
             if (key == "prefab") continue;
@@ -295,9 +300,11 @@ GameObject* SceneLoader::findForReference(const std::string& path, Component& ow
             GameObject* found = rest.empty() ? root : root->findPath(rest);
             if (found) return found;
         }
-    // objects that survive scene loads (the registry's keepers) can be named from any scene
+    // objects that survive scene loads (the registry's keepers) can be named from any scene; a copy made
+    // during play may name any object of the running scene
     for (GameObject* root : world_.roots())
-        if (root->keepAlive && root->name == head) return rest.empty() ? root : root->findPath(rest);
+        if ((root->keepAlive || context.wholeWorld) && root->name == head)
+            if (GameObject* found = rest.empty() ? root : root->findPath(rest)) return found;
     return nullptr;
 }
 
@@ -315,6 +322,12 @@ void SceneLoader::resolveReferences(LoadContext& context) {
             const std::string at = pending.pointer + "/" + std::to_string(i);
             if (!spec.is_object() || !spec.contains("component") || !spec.contains("call"))
                 throw ContentError(context.file, at, "a call names \"target\", \"component\" and \"call\"");
+            if (spec.contains("target") && !spec["target"].is_string())
+                throw ContentError(context.file, at + "/target", "expected an object path");
+            if (!spec["component"].is_string())
+                throw ContentError(context.file, at + "/component", "expected a component type name");
+            if (!spec["call"].is_string())
+                throw ContentError(context.file, at + "/call", "expected an operation name");
             const std::string path = spec.value("target", ".");
             GameObject* target = findForReference(path, *pending.owner, context);
             if (!target) throw ContentError(context.file, at + "/target", "no object at path \"" + path + "\"");
@@ -342,8 +355,10 @@ GameObject* SceneLoader::instantiate(const GameObject& original, GameObject* par
     if (!original.source) return nullptr;
     LoadContext context;
     context.file = original.sourceFile;
+    context.wholeWorld = true;
     GameObject& copy = buildObject(*original.source, "", context, original.sourceDocument);
     context.roots.push_back(&copy);
+    if (parent) copy.setParent(parent);  // before the references, so that ".." names the new parent
     try {
         resolveReferences(context);
     } catch (...) {
@@ -353,7 +368,6 @@ GameObject* SceneLoader::instantiate(const GameObject& original, GameObject* par
     copy.activeSelf_ = original.activeSelf();
     copy.transform.localPosition = original.transform.localPosition;
     copy.transform.localScale = original.transform.localScale;
-    if (parent) copy.setParent(parent);
     world_.commit({&copy});
     return &copy;
 }

@@ -26,6 +26,7 @@ struct LoadContext {
     std::vector<PendingReference> references;
     std::vector<PendingCalls> calls;
     std::vector<GameObject*> roots;  // of this load, searched first for absolute paths
+    bool wholeWorld = false;         // absolute paths may also name any object of the running world
 };
 
 // Builds scene objects from JSON scene files (and the prefab files they name) under the content folder.
