@@ -6,4 +6,6 @@ void RevivePanel::describe(platform::Schema<RevivePanel>& s) {
     s.field("revive", &RevivePanel::revive);
 }
 
+void RevivePanel::OnRevivePanel() {}
+
 SOULRUN_COMPONENT(RevivePanel)

@@ -11,5 +11,8 @@ class RevivePanel : public platform::Component {
   public:
     static void describe(platform::Schema<RevivePanel>& s);
 
+    // Called by the run-end handler after it has shown the lose panel; shows the offer when allowed.
+    void OnRevivePanel();
+
     bool revive = false;
 };
