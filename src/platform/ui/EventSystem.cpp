@@ -14,6 +14,8 @@ namespace platform {
 
 EventSystem::EventSystem(World& world) : world_(world) {
     queue_.reserve(256);
+    canvases_.reserve(32);
+    targets_.reserve(256);
     world_.setEventSystem(this);
 }
 
@@ -59,27 +61,21 @@ void collectTargets(const GameObject& object, std::vector<const GameObject*>& ou
 
 GameObject* EventSystem::hitTest(glm::vec2 screenPosition) const {
     const glm::vec2 point{screenPosition.x, screenSize.y - screenPosition.y};
-    std::vector<const Canvas*> canvases;
-    for (GameObject* root : world_.roots()) {
-        std::vector<const GameObject*> stack{root};
-        while (!stack.empty()) {
-            const GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->activeInHierarchy()) continue;
-            if (const Canvas* c = o->getComponent<Canvas>(); c && c->enabled() && !o->parent())
-                canvases.push_back(c);
-            else if (const Canvas* c2 = o->getComponent<Canvas>(); c2 && c2->enabled() && !UiLayout::canvasOf(*o->parent()))
-                canvases.push_back(c2);
-            for (const GameObject* child : o->children()) stack.push_back(child);
-        }
+    // root canvases only: a canvas inside another one is part of it
+    canvases_.clear();
+    for (const Component* c : world_.components()) {
+        const auto* canvas = dynamic_cast<const Canvas*>(c);
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        const GameObject* parent = canvas->gameObject().parent();
+        if (!parent || !UiLayout::canvasOf(*parent)) canvases_.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    std::vector<const GameObject*> targets;
-    for (const Canvas* canvas : canvases) {
-        targets.clear();
-        collectTargets(canvas->gameObject(), targets);
-        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+    for (const Canvas* canvas : canvases_) {
+        targets_.clear();
+        collectTargets(canvas->gameObject(), targets_);
+        // later siblings are drawn over earlier ones
+        for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
             if (UiLayout::contains(UiLayout::screenRect(**it, screenSize), point)) return const_cast<GameObject*>(*it);
     }
     return nullptr;

@@ -12,6 +12,7 @@ namespace platform {
 
 class World;
 class GameObject;
+class Canvas;
 
 // Turns raw pointer contacts (screen pixels, origin top left, y downwards) into the interface's pointer
 // and drag events: hit tests the canvases top-down over touch-catching graphics, begins a drag once the
@@ -69,6 +70,9 @@ private:
     World& world_;
     std::vector<Raw> queue_;
     std::array<Pointer, 8> pointers_{};
+    // scratch lists of the hit test, kept so that a touch allocates nothing
+    mutable std::vector<const Canvas*> canvases_;
+    mutable std::vector<const GameObject*> targets_;
 };
 
 }  // namespace platform
