@@ -69,8 +69,11 @@ GameObject* EventSystem::hitTest(glm::vec2 screenPosition) const {
         const GameObject* parent = canvas->gameObject().parent();
         if (!parent || !UiLayout::canvasOf(*parent)) canvases_.push_back(canvas);
     }
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    // highest sorting order first, ties in world order: an insertion sort, which (unlike std::stable_sort)
+    // needs no buffer from the heap
+    for (std::size_t i = 1; i < canvases_.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder < canvases_[j]->sortingOrder; --j)
+            std::swap(canvases_[j - 1], canvases_[j]);
     for (const Canvas* canvas : canvases_) {
         targets_.clear();
         collectTargets(canvas->gameObject(), targets_);
