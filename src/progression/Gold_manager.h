@@ -1,8 +1,17 @@
 #pragma once
 
+#include "platform/core/Component.h"
+
+namespace platform {
+template <class T>
+class Schema;
+}
+
 // Holder of the process-wide gold and shop items. Instances carry no state of their own.
-class Gold_manager {
+class Gold_manager : public platform::Component {
   public:
+    static void describe(platform::Schema<Gold_manager>& s);
+
     inline static int currentGold = 0;
     // Gold earned in the last run or level that the gold display has not taken over yet.
     inline static int awardGold = 0;

@@ -2,9 +2,24 @@
 
 #include <array>
 
-// Holder of the process-wide experience, consent and record state. Instances carry no state of their own.
-class Xp_manager {
+#include "platform/core/Component.h"
+
+namespace platform {
+template <class T>
+class Schema;
+}
+
+// Holder of the process-wide experience, consent and record state. Instances carry no state of their own;
+// the one that the keepers bring into the first scene saves the registry whenever the app is paused.
+class Xp_manager : public platform::Component {
   public:
+    static void describe(platform::Schema<Xp_manager>& s);
+
+    // Pausing saves the registry (in any scene) and marks it for reloading; resuming clears that mark.
+    void onApplicationPause(bool paused) override;
+    // Quitting only marks the registry for reloading: the main menu saves on quit.
+    void onApplicationQuit() override;
+
     // Experience earned in the last run or level that the experience bar has not taken over yet.
     inline static int awardValue = 0;
     // Carried in the save file only.

@@ -1,0 +1,25 @@
+#include "progression/Cheats.h"
+
+#include "platform/core/Keyboard.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "progression/GOLDsystem.h"
+#include "progression/XPsystem.h"
+
+void Cheats::describe(platform::Schema<Cheats>& s) {
+    s.ref("goldSystem", &Cheats::goldSystem).ref("xpSystem", &Cheats::xpSystem);
+}
+
+void Cheats::update() {
+    using platform::Key;
+    using platform::Keyboard;
+    if (Keyboard::wasPressed(Key::G) && wiring_.check(goldSystem, *this, "goldSystem", 0)) {
+        goldSystem->awardGold = goldPerKey;
+        goldSystem->AddGold();
+    }
+    if (Keyboard::wasPressed(Key::X) && wiring_.check(xpSystem, *this, "xpSystem", 1)) {
+        xpSystem->awardXp = experiencePerKey;
+        xpSystem->AwardValue(shownExperiencePerKey);
+    }
+}
+
+SOULRUN_COMPONENT(Cheats)

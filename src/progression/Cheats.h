@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "player/WiringReport.h"
+
+namespace platform {
+template <class T>
+class Schema;
+}
+
+class GOLDsystem;
+class XPsystem;
+
+// Debug keys: G adds 5000 gold, X adds 50000 experience (shown as +1000).
+class Cheats : public platform::Component {
+  public:
+    static void describe(platform::Schema<Cheats>& s);
+
+    void update() override;
+
+    static constexpr int goldPerKey = 5000;
+    static constexpr int experiencePerKey = 50000;
+    static constexpr int shownExperiencePerKey = 1000;
+
+  private:
+    GOLDsystem* goldSystem = nullptr;
+    XPsystem* xpSystem = nullptr;
+    WiringReport wiring_;
+};

@@ -1,0 +1,49 @@
+#include "progression/DataRecord.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/scene/ComponentRegistry.h"
+
+void DataRecord::describe(platform::Schema<DataRecord>& s) {
+    s.field("names", &DataRecord::names)
+        .field("scoresTime", &DataRecord::scoresTime)
+        .field("levelNumber", &DataRecord::levelNumber);
+}
+
+int DataRecord::youRow() const {
+    for (std::size_t i = 0; i < rows(); ++i)
+        if (names[i] == playerName) return static_cast<int>(i);
+    return -1;
+}
+
+bool DataRecord::insertTime(float time) {
+    if (!(time > 0.0f) || !std::isfinite(time)) return false;
+    const std::size_t n = rows();
+    const int you = youRow();
+    if (you < 0) {
+        std::size_t j = 0;
+        while (j < n && scoresTime[j] < time && scoresTime[j] != 0.0f) ++j;
+        if (j == n || scoresTime[j] == time) return false;
+        placePlayer(j, n - 1, time);
+        return true;
+    }
+    const std::size_t y = static_cast<std::size_t>(you);
+    if (!(time < scoresTime[y])) return false;
+    // rows with an equal time stay ahead of the player; empty rows are passed over
+    std::size_t j = 0;
+    while (j < y && !(scoresTime[j] > time)) ++j;
+    placePlayer(j, y, time);
+    return true;
+}
+
+void DataRecord::placePlayer(std::size_t from, std::size_t to, float time) {
+    for (std::size_t k = to; k > from; --k) {
+        scoresTime[k] = scoresTime[k - 1];
+        names[k] = std::move(names[k - 1]);
+    }
+    scoresTime[from] = time;
+    names[from] = playerName;
+}
+
+SOULRUN_COMPONENT(DataRecord)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+template <class T>
+class Schema;
+}
+
+// One story level's leaderboard, best row first, as the designer prepared it; the player's row is "YOU".
+// Changes made during play last until the process ends.
+class DataRecord : public platform::Component {
+  public:
+    static void describe(platform::Schema<DataRecord>& s);
+
+    static constexpr const char* playerName = "YOU";
+
+    std::vector<std::string> names;
+    // Parallel to `names`, ascending; minutes + whole seconds / 100, 0 for an empty row.
+    std::vector<float> scoresTime;
+    int levelNumber = 0;
+
+    // Rows that have both a name and a time.
+    std::size_t rows() const { return names.size() < scoresTime.size() ? names.size() : scoresTime.size(); }
+    // The first row named "YOU", or -1.
+    int youRow() const;
+    // Enters the player's time `time` by the board's rule: without a "YOU" row it takes the place of the
+    // first slower or empty row and pushes the last row off (an equal time already there keeps its place);
+    // with one, only a strictly faster time moves the player up, and no other row drops off. Returns
+    // whether the board changed. Times that are not above 0 are no times and change nothing.
+    bool insertTime(float time);
+
+  private:
+    // Moves rows [from, to) one place down over row `to`, then puts the player at `from`.
+    void placePlayer(std::size_t from, std::size_t to, float time);
+};

@@ -1,0 +1,107 @@
+#include "progression/MiniMagazineController.h"
+
+#include <charconv>
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "progression/GOLDsystem.h"
+#include "progression/Gold_manager.h"
+
+namespace {
+
+// The whole decimal number a count text holds, or nothing.
+std::optional<int> countIn(const platform::Text& text) {
+    int value = 0;
+    const char* first = text.text.data();
+    const char* last = first + text.text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc{} || end != last) return std::nullopt;
+    return value;
+}
+
+platform::Text* textOfChild(const platform::GameObject& object, const char* name) {
+    const platform::GameObject* child = object.findChild(name);
+    return child ? child->getComponent<platform::Text>() : nullptr;
+}
+
+}  // namespace
+
+void MiniMagazineController::describe(platform::Schema<MiniMagazineController>& s) {
+    s.ref("goldSytem", &MiniMagazineController::goldSytem)
+        .ref("goldBar", &MiniMagazineController::goldBar)
+        .ref("buy_sound", &MiniMagazineController::buy_sound)
+        .call("BuyStamina", &MiniMagazineController::BuyStamina)
+        .call("BuyRevival", &MiniMagazineController::BuyRevival)
+        .call("OnPlashka_for_Magazine", &MiniMagazineController::OnPlashka_for_Magazine)
+        .call("OffMagazine", &MiniMagazineController::OffMagazine);
+}
+
+void MiniMagazineController::start() {
+    findTexts();
+    if (_stamina_text) _stamina_text->text = std::to_string(Gold_manager::stamina);
+    if (_revival_text) _revival_text->text = std::to_string(Gold_manager::revival);
+}
+
+void MiniMagazineController::findTexts() {
+    if (textsFound_) return;
+    textsFound_ = true;
+    _stamina_text = textOfChild(gameObject(), "10");
+    _revival_text = textOfChild(gameObject(), "1");
+}
+
+void MiniMagazineController::BuyStamina() {
+    findTexts();
+    if (std::optional<int> count = buy(stamina, _stamina_text, "_stamina_text (child \"10\")", 1))
+        Gold_manager::stamina = *count;
+}
+
+void MiniMagazineController::BuyRevival() {
+    findTexts();
+    if (std::optional<int> count = buy(revival, _revival_text, "_revival_text (child \"1\")", 2))
+        Gold_manager::revival = *count;
+}
+
+std::optional<int> MiniMagazineController::buy(const Item& item, platform::Text* text, const char* textName,
+                                               unsigned slot) {
+    if (!wiring_.check(goldSytem, *this, "goldSytem", 0)) return std::nullopt;
+    if (!wiring_.check(text, *this, textName, slot)) return std::nullopt;
+    const std::optional<int> owned = countIn(*text);
+    if (!owned) {
+        platform::Log::info(gameObject().path() + ": the shop's count text \"" + text->text +
+                            "\" is not a whole number; nothing bought");
+        return std::nullopt;
+    }
+    if (goldSytem->gold < item.price || *owned > item.most - item.amount) return std::nullopt;
+    if (wiring_.check(buy_sound, *this, "buy_sound", 3)) buy_sound->play();
+    goldSytem->awardGold = -item.price;
+    goldSytem->MinusGold();
+    text->text = std::to_string(*owned + item.amount);
+    return countIn(*text);
+}
+
+void MiniMagazineController::OnPlashka_for_Magazine() {
+    gameObject().setActive(true);
+    raiseGoldBar(1);
+    platform::Log::info("Open Magazine");
+}
+
+void MiniMagazineController::OffMagazine() {
+    gameObject().setActive(false);
+    raiseGoldBar(-1);
+    platform::Log::info("OffMagazine");
+}
+
+void MiniMagazineController::raiseGoldBar(int sortingOrder) {
+    if (!wiring_.check(goldBar, *this, "goldBar", 4)) return;
+    if (auto* canvas = goldBar->getComponent<platform::Canvas>())
+        canvas->sortingOrder = sortingOrder;
+    else
+        wiring_.check(nullptr, *this, "goldBar's canvas", 5);
+}
+
+SOULRUN_COMPONENT(MiniMagazineController)

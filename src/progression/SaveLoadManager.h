@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "progression/Data.h"
+
+// Writes the registry to "Data.d" in the persistent data directory and reads it back.
+class SaveLoadManager {
+  public:
+    // Writes a fresh snapshot of the registry to the file.
+    static void Save();
+    // The record in the file, or nothing (a missing file logs "Save file not found in " and the path).
+    static std::optional<Data> Load();
+
+    static bool fileExists();
+    // Whether a save keeps the player's progress: the file has been read in this process, or there is none.
+    static bool safeToSave();
+
+    // Set once Load has looked at the file in this process, whatever it found.
+    inline static bool fileRead = false;
+};
