@@ -1,0 +1,194 @@
+#include "arena/ArenaBot.h"
+
+#include <algorithm>
+
+#include "arena/ArenaBotCue.h"
+#include "arena/Generator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/CharacterBody.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "player/MobileInput.h"
+#include "player/ZuzuzeController.h"
+
+namespace {
+// Half the runner's body length: the body leaves a ledge once its rear has passed it.
+constexpr float kBodyHalf = 0.3f;
+// Physics steps of lead, from the gesture to the obstacle: a swipe acts in the next step.
+constexpr float kJumpLead = 3.0f;
+constexpr float kStepUpLead = 7.0f;
+constexpr float kSlideLead = 3.0f;
+// A ghost effect opens the zone about 0.45 s after the finger goes down; this is 0.7 s of running.
+constexpr float kHoldLead = 35.0f;
+constexpr float kStepUpHeight = 0.3f;
+constexpr float kSwipePixels = 40.0f;
+constexpr int kFramesBetweenGestures = 6;
+const glm::vec2 kScreenCentre{640.0f, 360.0f};
+}  // namespace
+
+void ArenaBot::describe(platform::Schema<ArenaBot>& s) {
+    s.ref("mobileInput", &ArenaBot::mobileInput)
+        .ref("runner", &ArenaBot::runner)
+        .ref("generator", &ArenaBot::generator)
+        .refs("blocks", &ArenaBot::blocks);
+}
+
+int ArenaBot::switchOnIn(platform::World& world) {
+    int count = 0;
+    for (platform::Component* c : world.components())
+        if (auto* bot = dynamic_cast<ArenaBot*>(c)) {
+            bot->setEnabled(true);
+            ++count;
+        }
+    return count;
+}
+
+void ArenaBot::start() {
+    if (!mobileInput || !runner)
+        platform::Log::info("ArenaBot: needs mobileInput and runner on " + gameObject().path());
+    if (runner) model_ = runner->gameObject().findChild("Zuzuze");
+    cues_.clear();
+    if (generator)
+        for (platform::GameObject* block : generator->_instantiateBlocks)
+            if (block) collectCues(*block);
+    for (platform::GameObject* block : blocks)
+        if (block) collectCues(*block);
+}
+
+void ArenaBot::collectCues(platform::GameObject& block) {
+    std::vector<ArenaBotCue*> found;
+    std::vector<platform::GameObject*> stack{&block};
+    while (!stack.empty()) {
+        platform::GameObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components())
+            if (auto* cue = dynamic_cast<ArenaBotCue*>(c.get())) found.push_back(cue);
+        for (platform::GameObject* child : o->children()) stack.push_back(child);
+    }
+    cues_.emplace_back(&block, std::move(found));
+}
+
+const std::vector<ArenaBotCue*>* ArenaBot::cuesOf(const platform::GameObject* block) const {
+    for (const auto& [owner, list] : cues_)
+        if (owner == block) return &list;
+    return nullptr;
+}
+
+void ArenaBot::consider(const Obstacle& candidate, float feetZ, Obstacle& best) const {
+    if (candidate.end + kBodyHalf < feetZ) return;
+    if (best.action < 0 || candidate.start < best.start) best = candidate;
+}
+
+ArenaBot::Obstacle ArenaBot::nextObstacle(float feetZ) const {
+    Obstacle best;
+    const std::vector<platform::GameObject*>& track = generator ? generator->_dynamicsBlocks : blocks;
+    const platform::GameObject* previous = nullptr;
+    for (const platform::GameObject* block : track) {
+        if (!block || !block->activeInHierarchy()) continue;
+        if (const auto* list = cuesOf(block))
+            for (const ArenaBotCue* cue : *list)
+                if (cue->gameObject().activeInHierarchy())
+                    consider({cue->startZ(), cue->endZ(), static_cast<int>(cue->action), false}, feetZ, best);
+        if (previous) {
+            const glm::vec3 from = previous->transform.position();
+            const glm::vec3 to = block->transform.position();
+            if (to.y - from.y > kStepUpHeight)
+                consider({to.z, to.z + 1.0f, static_cast<int>(ArenaBotCue::Action::Jump), true}, feetZ, best);
+        }
+        previous = block;
+    }
+    return best;
+}
+
+void ArenaBot::update() {
+    if (!mobileInput || !runner || !model_) return;
+    if (swipeOpen_) {
+        finishSwipe();
+        return;
+    }
+    const float feetZ = model_->transform.position().z;
+    if (!runner->live) {
+        if (holding_) release();
+        return;
+    }
+    if (holding_) {
+        if (feetZ > holdEnd_ + 2.0f * kBodyHalf || !runner->_g) release();
+        return;
+    }
+    if (quietFrames_ > 0) {
+        --quietFrames_;
+        return;
+    }
+    const Obstacle next = nextObstacle(feetZ);
+    if (next.action < 0) return;
+    const float speed = std::max(runner->_speed, 0.05f);
+    const float distance = next.start - feetZ;
+    const bool grounded = runner->_charController && runner->_charController->isGrounded();
+    switch (static_cast<ArenaBotCue::Action>(next.action)) {
+        case ArenaBotCue::Action::Jump:
+            if (grounded && runner->canJump &&
+                distance <= (next.stepUp ? kStepUpLead : kJumpLead) * speed + kBodyHalf) {
+                swipe(kSwipePixels);
+                ++jumps;
+            }
+            break;
+        case ArenaBotCue::Action::Slide:
+            if (grounded && runner->canPodkat && distance <= kSlideLead * speed + kBodyHalf) {
+                swipe(-kSwipePixels);
+                ++slides;
+            }
+            break;
+        case ArenaBotCue::Action::Hold:
+            if (runner->_g && distance <= kHoldLead * speed) {
+                holdEnd_ = next.end;
+                press();
+                ++holds;
+            }
+            break;
+    }
+}
+
+void ArenaBot::swipe(float dy) {
+    platform::PointerEventData e;
+    e.position = e.pressPosition = kScreenCentre;
+    mobileInput->onPointerDown(e);
+    e.delta = {0.0f, dy};
+    e.position += e.delta;
+    mobileInput->onBeginDrag(e);
+    mobileInput->onDrag(e);
+    swipeOpen_ = true;
+}
+
+void ArenaBot::finishSwipe() {
+    platform::PointerEventData e;
+    e.pressPosition = kScreenCentre;
+    e.position = kScreenCentre;
+    mobileInput->onPointerUp(e);
+    mobileInput->onEndDrag(e);
+    swipeOpen_ = false;
+    quietFrames_ = kFramesBetweenGestures;
+}
+
+void ArenaBot::press() {
+    platform::PointerEventData e;
+    e.position = e.pressPosition = kScreenCentre;
+    mobileInput->onPointerDown(e);
+    holding_ = true;
+}
+
+void ArenaBot::release() {
+    platform::PointerEventData e;
+    e.position = e.pressPosition = kScreenCentre;
+    mobileInput->onPointerUp(e);
+    holding_ = false;
+    quietFrames_ = kFramesBetweenGestures;
+}
+
+void ArenaBot::onDisable() {
+    if (!mobileInput) return;
+    if (swipeOpen_) finishSwipe();
+    if (holding_) release();
+}
+
+SOULRUN_COMPONENT(ArenaBot)

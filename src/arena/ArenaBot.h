@@ -1,0 +1,66 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+template <class T>
+class Schema;
+class GameObject;
+class World;
+}  // namespace platform
+
+class ArenaBotCue;
+class Generator;
+class MobileInput;
+class ZuzuzeController;
+
+// Autoplay: reads the cues of the blocks ahead of the runner (and the steps up between chained blocks) and
+// plays the touch panel's gestures through its own handlers: a swipe up to jump, a swipe down to slide, a
+// still finger held through a world-switch zone. Switched off in the scene; the app switches it on.
+class ArenaBot : public platform::Component {
+  public:
+    static void describe(platform::Schema<ArenaBot>& s);
+
+    void start() override;
+    void update() override;
+    void onDisable() override;
+
+    // Switches on every bot of the world's scene; returns how many there were.
+    static int switchOnIn(platform::World& world);
+
+    MobileInput* mobileInput = nullptr;
+    ZuzuzeController* runner = nullptr;
+    // The arena's generator, whose window is the track ahead; or, without one, a fixed list of blocks.
+    Generator* generator = nullptr;
+    std::vector<platform::GameObject*> blocks;
+
+    int jumps = 0;
+    int slides = 0;
+    int holds = 0;
+
+  private:
+    struct Obstacle {
+        float start = 0.0f;
+        float end = 0.0f;
+        int action = -1;  // ArenaBotCue::Action, or -1 for none
+        bool stepUp = false;
+    };
+
+    void collectCues(platform::GameObject& block);
+    const std::vector<ArenaBotCue*>* cuesOf(const platform::GameObject* block) const;
+    Obstacle nextObstacle(float feetZ) const;
+    void consider(const Obstacle& candidate, float feetZ, Obstacle& best) const;
+    void swipe(float dy);
+    void finishSwipe();
+    void press();
+    void release();
+
+    std::vector<std::pair<const platform::GameObject*, std::vector<ArenaBotCue*>>> cues_;
+    platform::GameObject* model_ = nullptr;
+    bool swipeOpen_ = false;
+    bool holding_ = false;
+    float holdEnd_ = 0.0f;
+    int quietFrames_ = 0;
+};
