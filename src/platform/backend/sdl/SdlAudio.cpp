@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlAudio.h"
 
+#include "platform/backend/sdl/SdlLifetime.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +39,10 @@ bool convert(SDL_AudioFormat format, int channels, int rate, const Uint8* data, 
 
 SdlAudio::~SdlAudio() {
     if (device_) SDL_CloseAudioDevice(device_);
-    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioInit_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quitSdlWhenUnused();
+    }
 }
 
 bool SdlAudio::open(const std::string& contentDir, std::string& error) {

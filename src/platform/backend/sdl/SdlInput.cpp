@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlInput.h"
 
+#include "platform/backend/sdl/SdlLifetime.h"
+
 namespace platform {
 
 namespace {
@@ -11,7 +13,10 @@ constexpr Sint16 kStickRelease = 8000;
 }  // namespace
 
 SdlInput::~SdlInput() {
-    if (controllersInit_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (controllersInit_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        quitSdlWhenUnused();
+    }
 }
 
 void SdlInput::openControllers() {

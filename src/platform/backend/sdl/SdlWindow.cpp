@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
+#include "platform/backend/sdl/SdlLifetime.h"
+
 #include <epoxy/gl.h>
 
 namespace platform {
@@ -65,7 +67,10 @@ void SdlWindow::close() {
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (videoInit_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        quitSdlWhenUnused();
+    }
     videoInit_ = false;
 }
 
