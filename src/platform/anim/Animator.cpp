@@ -92,11 +92,12 @@ int Animator::timesEntered(std::string_view state) const {
 
 void Animator::play(std::string_view state) {
     if (asset_) {
-        const std::ptrdiff_t index = asset_->stateIndex(std::string(state));
-        if (index >= 0) {
-            enterState(static_cast<std::size_t>(index));
-            return;
-        }
+        // compared in place: a state asked for every frame must not build a string each time
+        for (std::size_t index = 0; index < asset_->states.size(); ++index)
+            if (asset_->states[index].name == state) {
+                enterState(index);
+                return;
+            }
     }
     // a state this controller lacks: remember it, so the game's request is still seen
     currentState_ = std::string(state);
