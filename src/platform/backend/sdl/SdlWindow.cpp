@@ -2,6 +2,8 @@
 
 #include "platform/backend/sdl/SdlLifetime.h"
 
+#include <string_view>
+
 #include <epoxy/gl.h>
 
 namespace platform {
@@ -23,6 +25,15 @@ bool SdlWindow::open(const BackendOptions& options, std::string& error) {
         return false;
     }
     videoInit_ = true;
+    // Without a display SDL falls back to drawing offscreen, which would run the game unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        error =
+            std::string("no display (SDL found only its ") + std::string(driver) + " driver)" + kHeadlessHint;
+        close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
