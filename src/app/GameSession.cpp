@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "arena/ArenaBot.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ContentError.h"
@@ -51,8 +52,10 @@ void GameSession::frame(float realSeconds) {
 }
 
 void GameSession::applyAutoplay() {
+    // each scene loaded while autoplay is on gets its bots switched on once
     if (!autoplay_ || autoplayScene_ == scenes_.activeSceneNumber()) return;
     autoplayScene_ = scenes_.activeSceneNumber();
+    ArenaBot::switchOnIn(world_);
 }
 
 void GameSession::pointerDown(int id, float x, float y) { events_.pointerDown(id, {x, y}); }
