@@ -1,0 +1,107 @@
+#include "progression/DataRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+using Times = std::vector<float>;
+
+struct Board {
+    Names names;
+    Times times;
+};
+
+const Names kTen = {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jon"};
+const Times kTenTimes = {1.05f, 1.2f, 1.4f, 1.55f, 2.1f, 2.3f, 2.45f, 3.0f, 3.2f, 4.0f};
+
+struct Case {
+    const char* name;
+    Board before;
+    float time;
+    Board after;
+    bool changed;
+};
+
+Board withPlayerAt(std::size_t index, float time) {
+    Board b{kTen, kTenTimes};
+    b.names[index] = "YOU";
+    b.times[index] = time;
+    return b;
+}
+
+TEST(DataRecordTest, PlayerTimeEntersByTheInsertionRule) {
+    const Case cases[] = {
+        {"full board without YOU: between rows 3 and 4 takes 4, the last row drops off",
+         {kTen, kTenTimes},
+         1.59f,
+         {{"Ann", "Bob", "Cid", "Dan", "YOU", "Eve", "Fay", "Gus", "Hal", "Ivy"},
+          {1.05f, 1.2f, 1.4f, 1.55f, 1.59f, 2.1f, 2.3f, 2.45f, 3.0f, 3.2f}},
+         true},
+        {"an equal time already on the board keeps its place",
+         {kTen, kTenTimes},
+         2.1f,
+         {kTen, kTenTimes},
+         false},
+        {"slower than every row stays out", {kTen, kTenTimes}, 4.01f, {kTen, kTenTimes}, false},
+        {"fastest of all takes the top",
+         {kTen, kTenTimes},
+         0.59f,
+         {{"YOU", "Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal", "Ivy"},
+          {0.59f, 1.05f, 1.2f, 1.4f, 1.55f, 2.1f, 2.3f, 2.45f, 3.0f, 3.2f}},
+         true},
+        {"slower than the two filled rows takes the first empty one",
+         {{"Ann", "Bob", "", "", "", "", "", "", "", ""}, {1.0f, 1.3f, 0, 0, 0, 0, 0, 0, 0, 0}},
+         2.0f,
+         {{"Ann", "Bob", "YOU", "", "", "", "", "", "", ""}, {1.0f, 1.3f, 2.0f, 0, 0, 0, 0, 0, 0, 0}},
+         true},
+        {"YOU at 6 beaten between rows 0 and 1 moves to 1, rows 1 to 5 move down, 7 to 9 stay",
+         withPlayerAt(6, 2.45f),
+         1.1f,
+         {{"Ann", "YOU", "Bob", "Cid", "Dan", "Eve", "Fay", "Hal", "Ivy", "Jon"},
+          {1.05f, 1.1f, 1.2f, 1.4f, 1.55f, 2.1f, 2.3f, 3.0f, 3.2f, 4.0f}},
+         true},
+        {"YOU already holding the same time", withPlayerAt(6, 2.45f), 2.45f, withPlayerAt(6, 2.45f), false},
+        {"YOU holding a faster time", withPlayerAt(6, 2.45f), 2.5f, withPlayerAt(6, 2.45f), false},
+        {"YOU improving without passing anyone keeps its row", withPlayerAt(6, 2.45f), 2.4f,
+         withPlayerAt(6, 2.4f), true},
+        {"rows with an equal time stay ahead of YOU",
+         withPlayerAt(6, 2.45f),
+         1.4f,
+         {{"Ann", "Bob", "Cid", "YOU", "Dan", "Eve", "Fay", "Hal", "Ivy", "Jon"},
+          {1.05f, 1.2f, 1.4f, 1.4f, 1.55f, 2.1f, 2.3f, 3.0f, 3.2f, 4.0f}},
+         true},
+        {"YOU ahead of the empty rows improves in its own row",
+         {{"Ann", "YOU", "", ""}, {1.0f, 2.0f, 0, 0}},
+         1.5f,
+         {{"Ann", "YOU", "", ""}, {1.0f, 1.5f, 0, 0}},
+         true},
+        {"no time is no entry", {kTen, kTenTimes}, 0.0f, {kTen, kTenTimes}, false},
+        {"a negative time is no entry", {kTen, kTenTimes}, -1.0f, {kTen, kTenTimes}, false},
+        {"an empty board stays empty", {{}, {}}, 1.0f, {{}, {}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataRecord board;
+        board.names = c.before.names;
+        board.scoresTime = c.before.times;
+        EXPECT_EQ(board.insertTime(c.time), c.changed);
+        EXPECT_EQ(board.names, c.after.names);
+        EXPECT_EQ(board.scoresTime, c.after.times);
+    }
+}
+
+TEST(DataRecordTest, RowsAreTheShorterOfNamesAndTimes) {
+    DataRecord board;
+    board.names = {"Ann", "Bob", "YOU"};
+    board.scoresTime = {1.0f, 2.0f};
+    EXPECT_EQ(board.rows(), 2u);
+    EXPECT_EQ(board.youRow(), -1);  // the name without a time is no row
+    EXPECT_TRUE(board.insertTime(1.5f));
+    EXPECT_EQ(board.names, (Names{"Ann", "YOU", "YOU"}));
+    EXPECT_EQ(board.scoresTime, (Times{1.0f, 1.5f}));
+}
+
+}  // namespace
