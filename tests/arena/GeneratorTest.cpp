@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "arena/Generator.h"
+#include "arena/LevelController.h"
+#include "arena/MetronomCtrl.h"
+#include "platform/render/Camera.h"
+#include "player/ZuzuzeController.h"
+#include "progression/Gold_manager.h"
+#include "progression/Xp_manager.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using Level = LevelController::eLevels;
+
+struct GeneratorInArena : ::testing::Test {
+    test::TestScene scene;
+    Generator* generator = nullptr;
+    MetronomCtrl* meter = nullptr;
+    ZuzuzeController* runner = nullptr;
+
+    void SetUp() override {
+        ZuzuzeController::deathEvent.clear();
+        Xp_manager::resetToInitial();
+        Gold_manager::resetToInitial();
+        scene.loadScene("Arena");
+        generator = &scene.component<Generator>("Generator");
+        meter = &scene.component<MetronomCtrl>("ArenaCanvas/Metronom");
+        runner = &scene.component<ZuzuzeController>("Player");
+    }
+    void TearDown() override { ZuzuzeController::deathEvent.clear(); }
+
+    int liveCopies() const {
+        int n = 0;
+        for (const auto* block : generator->_instantiateBlocks) n += block->activeSelf() ? 1 : 0;
+        return n;
+    }
+    glm::vec3 endOfChain() const {
+        return generator->_dynamicsBlocks.back()->findChild("EndBlock")->transform.position();
+    }
+};
+
+TEST_F(GeneratorInArena, FirstStepPlacesOneOfTheFirstFourBlocksAtTheStart) {
+    ASSERT_EQ(generator->_instantiateBlocks.size(), 24u);
+    ASSERT_EQ(generator->_dynamicsBlocks.size(), 1u);
+    EXPECT_EQ(liveCopies(), 1);
+    const auto* first = generator->_dynamicsBlocks.front();
+    const auto at =
+        std::find(generator->_instantiateBlocks.begin(), generator->_instantiateBlocks.end(), first) -
+        generator->_instantiateBlocks.begin();
+    EXPECT_LT(at, 4);
+    EXPECT_EQ(first->transform.localPosition, glm::vec3(0.06f, -1.2f, 48.65f));
+}
+
+TEST_F(GeneratorInArena, DistanceRaisesTheLevelAndTheRunnersSpeeds) {
+    struct Case {
+        float metres;
+        Level level;
+        float defaultSpeed, forceSpeed;
+    } cases[] = {{222.9f, Level::Easy, 0.2f, 0.3f},
+                 {223.0f, Level::Medium, 0.25f, 0.35f},
+                 {800.9f, Level::Medium, 0.25f, 0.35f},
+                 {801.0f, Level::Hard, 0.3f, 0.4f},
+                 {10.0f, Level::Hard, 0.3f, 0.4f}};  // the level never goes down
+    for (const Case& c : cases) {
+        meter->metros = c.metres;
+        generator->GenerationBlocks();
+        EXPECT_EQ(generator->lvlController->level, c.level) << c.metres;
+        EXPECT_FLOAT_EQ(runner->_defaultSpeed, c.defaultSpeed) << c.metres;
+        EXPECT_FLOAT_EQ(runner->_forceSpeed, c.forceSpeed) << c.metres;
+    }
+}
+
+TEST_F(GeneratorInArena, ChainStepsNeverDrawThePreviousPairAndKeepThreeBlocks) {
+    struct Case {
+        float metres;
+        int bound;
+    } cases[] = {{0.0f, 12}, {300.0f, 18}, {900.0f, 24}};
+    for (const Case& c : cases) {
+        meter->metros = c.metres;
+        for (int step = 0; step < 400; ++step) {
+            const int before = generator->r;
+            const bool special = generator->rDynamic == 10 || generator->rDynamic == 11;
+            generator->GenerationBlocks();
+            EXPECT_LE(generator->_dynamicsBlocks.size(), 3u);
+            EXPECT_LE(liveCopies(), 3);
+            EXPECT_LT(generator->r, c.bound);
+            if (!special) {
+                EXPECT_NE(generator->r / 2, before / 2) << "step " << step;
+            }
+        }
+    }
+}
+
+TEST_F(GeneratorInArena, BlockTenOrElevenIsFollowedByPairTwoThreeWithItsLogLines) {
+    generator->GenerationBlocks();
+    generator->rDynamic = 10;
+    const glm::vec3 end = endOfChain();
+    platform::Log::clear();
+    generator->GenerationBlocks();
+    ASSERT_TRUE(generator->r == 3 || generator->r == 2);
+    const auto& lines = platform::Log::lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "LAST block is 10 or 11");
+    EXPECT_EQ(lines[1], std::to_string(generator->r));
+    EXPECT_EQ(lines[2], "rDynamic: 10");
+    EXPECT_EQ(generator->_dynamicsBlocks.back()->transform.position(),
+              glm::vec3(0.0f, end.y - 5.0f, end.z + 2.0f));
+}
+
+TEST_F(GeneratorInArena, PairEightNineSitsDeepAndTheNextBlockFollowsClosely) {
+    for (int step = 0; step < 2000 && generator->r != 8 && generator->r != 9; ++step) {
+        const glm::vec3 end = endOfChain();
+        generator->GenerationBlocks();
+        if (generator->r == 8 || generator->r == 9) {
+            EXPECT_EQ(generator->_dynamicsBlocks.back()->transform.position(),
+                      glm::vec3(0.0f, end.y - 28.0f, end.z + 3.0f));
+            const glm::vec3 deepEnd = endOfChain();
+            generator->GenerationBlocks();
+            const float gap = generator->_dynamicsBlocks.back()->transform.position().z - deepEnd.z;
+            if (generator->rDynamic != 8 && generator->rDynamic != 9) {
+                EXPECT_GE(gap, 4.0f);
+                EXPECT_LE(gap, 5.0f);
+            }
+            return;
+        }
+    }
+    FAIL() << "no block 8 or 9 was drawn";
+}
+
+TEST_F(GeneratorInArena, OriginResetPutsTheRunnerOnTheTwinNearTheOrigin) {
+    generator->GenerationBlocks();
+    generator->GenerationBlocks();
+    platform::GameObject& player = *generator->player;
+    player.transform.setPosition({0.0f, 5.0f, 3001.0f});
+    generator->GenerationBlocks();
+    EXPECT_EQ(generator->procedure, 3);
+    ASSERT_EQ(generator->_dynamicsBlocks.size(), 3u);
+    EXPECT_EQ(generator->_dynamicsBlocks.back()->transform.position(), glm::vec3(0.0f, 0.0f, 50.0f));
+    const platform::GameObject* onto = generator->_dynamicsBlocks[1];
+    const glm::vec3 offset = glm::vec3(0.0f, 5.0f, 3001.0f) - onto->transform.position();
+    runner->AlreadyInCollider = true;
+    generator->GenerationBlocks();
+    EXPECT_EQ(generator->procedure, 1);
+    EXPECT_TRUE(generator->is2000);
+    EXPECT_FALSE(runner->AlreadyInCollider);
+    EXPECT_EQ(generator->_dynamicsBlocks.size(), 3u);
+    const glm::vec3 p = player.transform.position();
+    EXPECT_FLOAT_EQ(p.x, 0.0f);
+    EXPECT_NEAR(p.y, offset.y, 1e-3f);
+    EXPECT_NEAR(p.z, offset.z + 50.0f, 1e-3f);
+    EXPECT_TRUE(player.activeSelf());
+}
+
+TEST_F(GeneratorInArena, FogAndBackgroundBlendTowardsTheLevelsColour) {
+    auto& level = scene.component<LevelController>("Generator");
+    const glm::vec4 easyFog = platform::RenderSettings::fogColor;
+    scene.frame(0.02f);
+    EXPECT_EQ(platform::RenderSettings::fogColor, easyFog);
+    level.level = Level::Hard;
+    for (int i = 0; i < 600; ++i) scene.frame(0.02f);
+    EXPECT_NEAR(platform::RenderSettings::fogColor.r, level.HardColor().r, 1e-3f);
+    EXPECT_NEAR(scene.component<platform::Camera>("CameraRig/Camera").backgroundColor.g, level.HardColor().g,
+                1e-3f);
+}
+
+// A pool smaller than the level's range: the drawn index is brought back into the pool, with a line.
+TEST(GeneratorPool, AnIndexOutsideThePoolIsLoggedAndTheRunGoesOn) {
+    ZuzuzeController::deathEvent.clear();
+    test::TestScene scene;
+    scene.load(R"({"objects": [
+      {"name": "Player", "prefab": "player/runner.json"},
+      {"name": "Meter", "components": [{"type": "MetronomCtrl", "metros": 900}]},
+      {"name": "Blocks", "active": false, "children": [
+        {"name": "A", "prefab": "blocks/block_00.json"}, {"name": "B", "prefab": "blocks/block_01.json"},
+        {"name": "C", "prefab": "blocks/block_02.json"}, {"name": "D", "prefab": "blocks/block_03.json"}]},
+      {"name": "Generator", "components": [{"type": "LevelController"},
+        {"type": "Generator", "_blocks": ["Blocks/A", "Blocks/B", "Blocks/C", "Blocks/D"], "player": "Player",
+         "_metronom": "Meter"}]}]})");
+    auto& generator = scene.component<Generator>("Generator");
+    platform::Log::clear();
+    for (int step = 0; step < 50; ++step) generator.GenerationBlocks();
+    bool logged = false;
+    for (const auto& line : platform::Log::lines())
+        logged |= line.find("outside the pool of 4") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_LE(generator._dynamicsBlocks.size(), 3u);
+    EXPECT_GE(generator._dynamicsBlocks.size(), 2u);
+    ZuzuzeController::deathEvent.clear();
+}
+
+}  // namespace
