@@ -81,13 +81,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    applyCommon(options);  // before the save commands too: `soulrun --data-dir DIR save show`
     if (*show) {
         if (!showDir.empty()) showOptions.dataDir = showDir;
         if (!showFile.empty()) showOptions.file = showFile;
         return app::runSaveShow(showOptions, std::cout, std::cerr);
     }
     if (*write) return app::runSaveWrite(writeFile, assignments, std::cout, std::cerr);
-    applyCommon(options);
     if (*run) return app::runHeadless(options);
     return app::runWindowed(options);
 }

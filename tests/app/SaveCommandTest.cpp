@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "platform/storage/FileStore.h"
@@ -172,6 +173,21 @@ TEST_F(SaveCommandTest, WriteIntoAMissingDirectoryFails) {
     EXPECT_EQ(write(dir / "missing" / "Data.d", {"ads=true"}), 1);
     EXPECT_EQ(err.str(), "soulrun: cannot create " + (dir / "missing" / "Data.d.tmp").string() +
                              ": No such file or directory\n");
+}
+
+// The data directory may be given before the command as well as after it.
+TEST_F(SaveCommandTest, ProgramShowsTheSaveFileOfTheDataDirectoryGivenBeforeTheCommand) {
+    for (const std::string& arguments : {"--data-dir " + dir.path().string() + " save show",
+                                         "save show --data-dir " + dir.path().string()}) {
+        SCOPED_TRACE(arguments);
+        FILE* pipe = popen((std::string(SOULRUN_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string output;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        EXPECT_EQ(pclose(pipe), 0);
+        EXPECT_EQ(output, sampleListing);
+    }
 }
 
 }  // namespace
