@@ -1,14 +1,16 @@
 // Save and load of "Data.d" in the system's temporary directory, in microseconds of wall time.
 // A save includes the check that the file it replaces loads, the write and the rename; "Synced" adds the
-// fsync of the file and of its directory.
+// fsync of the file and of its directory. Also the entry of a finish time into a ten-row leaderboard.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "progression/Data.h"
+#include "progression/DataRecord.h"
 #include "progression/Registry.h"
 #include "progression/SaveFile.h"
 
@@ -76,6 +78,50 @@ void BM_Decode(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(progression::decode(bytes));
 }
 
+// A designer's full board without the player's row.
+void fillBoard(DataRecord& board) {
+    board.names = {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jon"};
+    board.scoresTime = {1.05f, 1.2f, 1.4f, 1.55f, 2.1f, 2.3f, 2.45f, 3.0f, 3.2f, 4.0f};
+}
+
+// Inserts `time` into fresh boards made by `prepare`, prepared a batch at a time outside the timing.
+template <class Prepare>
+void insertIntoFreshBoards(benchmark::State& state, float time, Prepare prepare) {
+    std::vector<DataRecord> boards(512);
+    std::size_t next = boards.size();
+    for (auto _ : state) {
+        if (next == boards.size()) {
+            state.PauseTiming();
+            for (DataRecord& board : boards) prepare(board);
+            next = 0;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(boards[next++].insertTime(time));
+    }
+}
+
+// The time enters a full board at row `range(0)`: 0 is the top, 10 stays out.
+void BM_LeaderboardInsertNew(benchmark::State& state) {
+    const float times[] = {0.5f, 1.1f, 1.3f, 1.5f, 2.0f, 2.2f, 2.4f, 2.5f, 3.1f, 3.5f, 4.5f};
+    insertIntoFreshBoards(state, times[state.range(0)], fillBoard);
+}
+
+// The player's row at the bottom moves to the top, the longest move a board with "YOU" makes.
+void BM_LeaderboardImprove(benchmark::State& state) {
+    insertIntoFreshBoards(state, 0.5f, [](DataRecord& board) {
+        fillBoard(board);
+        board.names[9] = "YOU";
+    });
+}
+
+// The menu's re-entry of a time the board already holds: the common case, which changes nothing.
+void BM_LeaderboardReinsert(benchmark::State& state) {
+    DataRecord board;
+    fillBoard(board);
+    board.insertTime(2.0f);
+    for (auto _ : state) benchmark::DoNotOptimize(board.insertTime(2.0f));
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveSynced)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -83,5 +129,8 @@ BENCHMARK(BM_SaveWithoutSync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaderboardInsertNew)->Arg(0)->Arg(4)->Arg(9)->Arg(10)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_LeaderboardImprove)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_LeaderboardReinsert)->Unit(benchmark::kNanosecond);
 
 BENCHMARK_MAIN();
