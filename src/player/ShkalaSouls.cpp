@@ -23,6 +23,7 @@ void ShkalaSouls::describe(platform::Schema<ShkalaSouls>& s) {
         .call("UpShkala", &ShkalaSouls::UpShkala)
         .call("SetCurrentVal", &ShkalaSouls::SetCurrentVal)
         .call("setUpingSkalaBool", &ShkalaSouls::setUpingSkalaBool)
+        .call("setUpingSkalaBool2", &ShkalaSouls::setUpingSkalaBool2)
         .call("setUping", &ShkalaSouls::setUping)
         .call("nonSetUping", &ShkalaSouls::nonSetUping);
 }

@@ -244,6 +244,12 @@ public:
                                   }});
         return *this;
     }
+    Schema& call(const char* name, Routine (T::*fn)(float)) {
+        calls_.push_back(CallInfo{name, CallArgument::Kind::Float, [fn](Component& c, const CallArgument& a) {
+                                      c.startRoutine((static_cast<T&>(c).*fn)(a.f));
+                                  }});
+        return *this;
+    }
 
 private:
     std::vector<FieldInfo>& fields_;
