@@ -146,6 +146,9 @@ void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
         while (r->parent_) r = r->parent_;
         return r;
     };
+    // an unloaded scene's components are switched off first, as the engine the game was made for does
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (doomed(*rootOf(components_[i]->gameObject()))) sendDisable(*components_[i]);
     for (Component* c : components_)
         if (doomed(*rootOf(c->gameObject()))) routines_.stopOwnedBy(*c);
     std::erase_if(components_, [&](Component* c) {

@@ -55,8 +55,10 @@ const DrawList& DrawListBuilder::build(const World& world, glm::vec2 screen) {
                         RenderSettings::fogEndDistance};
     list_.ambient = RenderSettings::ambientLight;
     list_.lightDirection = RenderSettings::lightDirection;
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // insertion sort: stable, in place, and the canvases are few
+    for (std::size_t i = 1; i < canvases_.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j)
+            std::swap(canvases_[j - 1], canvases_[j]);
     for (const Canvas* canvas : canvases_) addCanvas(*canvas, screen);
     return list_;
 }

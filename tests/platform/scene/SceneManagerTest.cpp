@@ -56,8 +56,8 @@ TEST_P(SceneManagerLoadTest, LoadHappensAtTheEndOfTheFrameAndKeepsKeepAliveObjec
     };
     test::Probe::journal().clear();
     scene.frame();
-    // the frame ran to its end before the switch
-    EXPECT_EQ(test::Probe::of("menu"), (Journal{"update", "lateUpdate"}));
+    // the frame ran to its end before the switch, which switched the old scene's components off
+    EXPECT_EQ(test::Probe::of("menu"), (Journal{"update", "lateUpdate", "onDisable"}));
     EXPECT_EQ(scene.world.find("Menu"), nullptr);
     ASSERT_NE(scene.world.find(c.expectedRoot), nullptr);
     ASSERT_NE(scene.world.find("Keeper"), nullptr);
