@@ -1,5 +1,6 @@
 #include "arena/ChangeMusic.h"
 
+#include <cmath>
 #include <string>
 
 #include "arena/LevelController.h"
@@ -12,6 +13,13 @@
 namespace {
 constexpr float kFullVolume = 0.8f;
 constexpr float kFadeStep = 0.2f;
+// Four steps of 0.2 take 0.8 to 0 although 0.8 - 0.2 - 0.2 - 0.2 is a hair above 0.2 in floats.
+constexpr float kStepSlack = 1e-5f;
+
+float fadeStep(float volume, float target) {
+    const float next = platform::moveTowards(volume, target, kFadeStep);
+    return std::abs(next - target) <= kStepSlack ? target : next;
+}
 }  // namespace
 
 void ChangeMusic::describe(platform::Schema<ChangeMusic>& s) {
@@ -56,7 +64,7 @@ platform::Routine ChangeMusic::muteMusic() {
     const std::uint32_t run = fadeOutRun_;
     for (;;) {
         changeLevel = false;
-        music->volume = platform::moveTowards(music->volume, 0.0f, kFadeStep);
+        music->volume = fadeStep(music->volume, 0.0f);
         co_await platform::WaitForSeconds{0.2f};
         if (run != fadeOutRun_) co_return;
         if (music->volume <= 0.0f) break;
@@ -77,7 +85,7 @@ platform::Routine ChangeMusic::UnmuteMusic() {
     const std::uint32_t run = fadeInRun_;
     for (;;) {
         music->mute = false;
-        music->volume = platform::moveTowards(music->volume, kFullVolume, kFadeStep);
+        music->volume = fadeStep(music->volume, kFullVolume);
         co_await platform::WaitForSeconds{0.7f};
         if (run != fadeInRun_) co_return;
         if (music->volume >= kFullVolume) break;
