@@ -3,8 +3,11 @@
 #include "arena/Generator.h"
 #include "arena/LevelController.h"
 #include "arena/MetronomCtrl.h"
+#include "platform/physics/CharacterBody.h"
 #include "platform/render/Camera.h"
+#include "player/ZuzuzeAnimation.h"
 #include "player/ZuzuzeController.h"
+#include "player/ZuzuzeSwitchControllerToPodkat.h"
 #include "progression/Gold_manager.h"
 #include "progression/Xp_manager.h"
 #include "support/TestScene.h"
@@ -150,6 +153,26 @@ TEST_F(GeneratorInArena, OriginResetPutsTheRunnerOnTheTwinNearTheOrigin) {
     EXPECT_NEAR(p.y, offset.y, 1e-3f);
     EXPECT_NEAR(p.z, offset.z + 50.0f, 1e-3f);
     EXPECT_TRUE(player.activeSelf());
+}
+
+// The runner is moved without being switched off, so a slide under way at the reset still ends.
+TEST_F(GeneratorInArena, ASlideUnderWayAtTheOriginResetEndsAsUsual) {
+    generator->GenerationBlocks();
+    generator->GenerationBlocks();
+    scene.frame(0.02f);
+    platform::GameObject& player = *generator->player;
+    player.transform.setPosition({0.0f, 5.0f, 3001.0f});
+    generator->GenerationBlocks();
+    runner->SwitchCollider();
+    scene.component<ZuzuzeAnimation>("Player/Zuzuze").podkatfunc();
+    ASSERT_FALSE(runner->_charController->enabled());
+    generator->GenerationBlocks();
+    ASSERT_EQ(generator->procedure, 1);
+    scene.run(1.0f, 50.0f);
+    EXPECT_TRUE(runner->_charController->enabled());
+    EXPECT_FALSE(
+        scene.component<ZuzuzeSwitchControllerToPodkat>("Player/Zuzuze")._charControllerForSwitch->enabled());
+    EXPECT_TRUE(runner->canPodkat);
 }
 
 TEST_F(GeneratorInArena, FogAndBackgroundBlendTowardsTheLevelsColour) {
