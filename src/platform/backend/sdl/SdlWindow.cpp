@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
 #include "platform/backend/sdl/SdlLifetime.h"
+#include "platform/backend/sdl/SystemLeaks.h"
 
 #include <string_view>
 
@@ -67,6 +68,7 @@ bool SdlWindow::open(const BackendOptions& options, std::string& error) {
         close();
         return false;
     }
+    keepGlDriverLoadedForLeakChecks();
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     refreshSize();

@@ -8,7 +8,6 @@
 #include <stb_image.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "SystemLeaks.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
 namespace platform {
@@ -86,7 +85,6 @@ TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
     options.captureFrames = true;
     std::string error;
     if (!backend.open(options, error)) GTEST_SKIP() << error;
-    testing::keepGlDriverLoaded();
     ASSERT_EQ(backend.screenSize(), glm::ivec2(1280, 720));
 
     const std::string title = "SOUL RUN  1234 m";
