@@ -203,7 +203,8 @@ void ZuzuzeController::onTriggerEnter(platform::BoxCollider& other) {
     if (tag == "ChangeTheReality") _g = volume.getComponent<ChangeWorldTrigger>();
     if (tag == "TriggerBlockPosition") {
         TriggerForCreateBlock* marker = volume.getComponent<TriggerForCreateBlock>();
-        if (wiring_.check(marker, *this, "blocPosition (the volume's TriggerForCreateBlock)", kBlockMarker)) {
+        if (wiring_.check(marker, *this, "TriggerForCreateBlock of a \"TriggerBlockPosition\" volume",
+                          kBlockMarker)) {
             numberBloc = marker->numberBlock;
             blocPosition = marker->blockPosition;
             newBlock = true;
