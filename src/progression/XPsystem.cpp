@@ -61,6 +61,7 @@ void XPsystem::describe(platform::Schema<XPsystem>& s) {
 }
 
 void XPsystem::start() {
+    tookOver_ = true;
     GetOutManager();
     AwardValue(awardXp);
 }
@@ -72,7 +73,8 @@ void XPsystem::fixedUpdate() {
 }
 
 void XPsystem::onDisable() {
-    SaveInManager();
+    // a bar switched off before it ever started holds the scene's values, not the player's
+    if (tookOver_) SaveInManager();
 }
 
 void XPsystem::GetOutManager() {

@@ -62,4 +62,6 @@ class XPsystem : public platform::Component {
     platform::Text* _plusXPtext = nullptr;
     WiringReport wiring_;
     bool thresholdReported_ = false;
+    // Set once start has taken the state from the registry.
+    bool tookOver_ = false;
 };

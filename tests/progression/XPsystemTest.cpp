@@ -210,6 +210,25 @@ TEST_F(XPsystemTest, SwitchingOffWritesTheBarEvenWithSpillOverPending) {
     EXPECT_EQ(Xp_manager::levelNum, 1);
 }
 
+TEST_F(XPsystemTest, BarSwitchedOffBeforeItStartedLeavesTheRegistryAlone) {
+    Xp_manager::levelNum = 7;
+    Xp_manager::inBetweenValue = 300;
+    Xp_manager::maxValue = 40000;
+    load();
+    scene.object("Xp").setActive(false);  // a panel hidden at creation, before the first frame
+    EXPECT_EQ(Xp_manager::levelNum, 7);
+    EXPECT_EQ(Xp_manager::inBetweenValue, 300);
+    EXPECT_EQ(Xp_manager::maxValue, 40000);
+}
+
+TEST_F(XPsystemTest, SceneUnloadWritesTheBar) {
+    scene.loadScene("ProgressionTest");
+    scene.frame();
+    scene.component<XPsystem>("Canvas/XpBar").SetBetweenValue(420);
+    scene.world.destroySceneObjects();
+    EXPECT_EQ(Xp_manager::inBetweenValue, 420);
+}
+
 TEST_F(XPsystemTest, UnwiredBarAndZeroThresholdAreReportedOnceAndChangeNothing) {
     load({{"_foreGround", nullptr}});
     step(3);
