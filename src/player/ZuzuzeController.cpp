@@ -1,5 +1,7 @@
 #include "player/ZuzuzeController.h"
 
+#include <cmath>
+
 #include "levels/GenerationWORLD.h"
 #include "levels/RevivePanel.h"
 #include "levels/TriggerForCreateBlock.h"
@@ -40,6 +42,15 @@ enum Slot : unsigned {
 
 constexpr int kArenaScene = 2;
 constexpr int kDeathsPerInterstitial = 10;
+constexpr float kFadeStep = 0.2f;
+constexpr float kFullMusicVolume = 0.8f;
+// Four fifths take 0.8 to 0 although 0.8 - 0.2 - 0.2 - 0.2 is a hair above 0.2 in floats.
+constexpr float kFadeSlack = 1e-5f;
+
+float fadeStep(float volume, float target) {
+    const float next = moveTowards(volume, target, kFadeStep);
+    return std::abs(next - target) <= kFadeSlack ? target : next;
+}
 
 }  // namespace
 
@@ -295,7 +306,7 @@ void ZuzuzeController::SwitchCollider() {
 
 platform::Routine ZuzuzeController::muteMusic() {
     if (!wiring_.check(music, *this, "music", kMusic)) co_return;
-    music->volume = moveTowards(music->volume, 0.0f, 0.2f);
+    music->volume = fadeStep(music->volume, 0.0f);
     co_await platform::WaitForSeconds{0.2f};
     if (music->volume > 0.0f)
         startRoutine(muteMusic());
@@ -306,12 +317,12 @@ platform::Routine ZuzuzeController::muteMusic() {
 platform::Routine ZuzuzeController::UnmuteMusic() {
     if (revivalPanel) revivalPanel->revive = false;
     if (!wiring_.check(music, *this, "music", kMusic)) co_return;
-    music->volume = moveTowards(music->volume, 0.8f, 0.2f);
+    music->volume = fadeStep(music->volume, kFullMusicVolume);
     co_await platform::WaitForSeconds{0.7f};
-    if (music->volume < 0.8f)
+    if (music->volume < kFullMusicVolume)
         startRoutine(UnmuteMusic());
     else
-        music->volume = 0.8f;
+        music->volume = kFullMusicVolume;
 }
 
 platform::Routine ZuzuzeController::liveOn() {

@@ -363,8 +363,10 @@ TEST(ZuzuzeController, MusicFadesOutByAFifthEveryFifthOfASecondThenMutes) {
     w.seconds(0.2f);
     EXPECT_NEAR(w.music().volume, 0.4f, 1e-6f);
     EXPECT_FALSE(w.music().mute);
-    w.seconds(1.0f);
-    EXPECT_EQ(w.music().volume, 0.0f);
+    w.seconds(0.5f);
+    EXPECT_EQ(w.music().volume, 0.0f) << "four fifths after the death";
+    EXPECT_FALSE(w.music().mute);
+    w.seconds(0.2f);
     EXPECT_TRUE(w.music().mute);
 }
 
