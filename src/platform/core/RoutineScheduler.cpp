@@ -77,11 +77,17 @@ void RoutineScheduler::stopAll() {
     entries_.clear();
 }
 
+namespace {
+constexpr double kClockTolerance = 1e-6;
+}
+
 bool RoutineScheduler::due(const Routine::promise_type& p) {
     switch (p.wait) {
         case Routine::WaitKind::None: return true;
-        case Routine::WaitKind::ScaledSeconds: return Time::time >= p.wakeAt;
-        case Routine::WaitKind::RealSeconds: return Time::realtimeSinceStartup >= p.wakeAt;
+        // the clock adds up float frame times a hair short of their nominal value: a wait of ten 0.02 s
+        // steps must end after ten steps, not eleven
+        case Routine::WaitKind::ScaledSeconds: return Time::time + kClockTolerance >= p.wakeAt;
+        case Routine::WaitKind::RealSeconds: return Time::realtimeSinceStartup + kClockTolerance >= p.wakeAt;
         case Routine::WaitKind::NextFrame: return Time::frameCount > p.frame;
         case Routine::WaitKind::Until: return p.until && p.until();
     }

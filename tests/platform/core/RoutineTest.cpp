@@ -93,6 +93,14 @@ TEST_F(RoutineTest, ScaledWaitResumesAfterTheUpdatesOfItsFrame) {
     EXPECT_TRUE(sawEndBeforeLateUpdate);
 }
 
+TEST_F(RoutineTest, AWaitOfWholePhysicsStepsEndsAfterExactlyThatManySteps) {
+    probe("A").startRoutine(waitThenNote(&log, "r", 0.2f, false));
+    for (int i = 0; i < 9; ++i) scene.frame(platform::Time::fixedDeltaTime);
+    EXPECT_EQ(log, (Journal{"r:begin"}));
+    scene.frame(platform::Time::fixedDeltaTime);
+    EXPECT_EQ(log, (Journal{"r:begin", "r:end"}));
+}
+
 TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
     int frames = 0;
     test::Probe::reaction() = [&](test::Probe& p, const std::string& hook) {
