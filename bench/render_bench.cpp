@@ -185,10 +185,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            // With repetitions, the mean stands for the benchmark.
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if ((!single && !mean) || run.iterations == 0) continue;
             const double n = static_cast<double>(run.iterations);
-            times[run.benchmark_name()] = {run.real_accumulated_time * 1e3 / n,
-                                           run.cpu_accumulated_time * 1e3 / n};
+            times[run.run_name.function_name] = {run.real_accumulated_time * 1e3 / n,
+                                                 run.cpu_accumulated_time * 1e3 / n};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -227,6 +230,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const long residentWithContext = residentKilobytes();
     platform::GlRenderer renderer;
     BareLoop bare;
     if (!renderer.init(SOULRUN_CONTENT_DIR, error) || !bare.init(error)) {
@@ -277,7 +281,7 @@ int main(int argc, char** argv) {
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto base = reporter.times.find("BareInstanced/3000boxes/real_time");
+    const auto base = reporter.times.find("BareInstanced/3000boxes");
     if (base != reporter.times.end()) {
         for (const auto& [name, t] : reporter.times) {
             if (name.rfind("GlRenderer", 0) != 0) continue;
@@ -287,7 +291,8 @@ int main(int argc, char** argv) {
                 t.cpuMs / base->second.cpuMs);
         }
     }
-    std::printf("resident memory: %ld MB\n", residentKilobytes() / 1024);
+    std::printf("resident memory: %ld MB, of which %ld MB with the window and GL context alone\n",
+                residentKilobytes() / 1024, residentWithContext / 1024);
     benchmark::Shutdown();
     return 0;
 }
