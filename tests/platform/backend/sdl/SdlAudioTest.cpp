@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -16,12 +19,16 @@ namespace {
 class SdlAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        output = ::testing::TempDir() + "SdlAudioTest.raw";
+        // One file per test and process: ctest runs the cases side by side.
+        output = ::testing::TempDir() + "SdlAudioTest-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                 std::to_string(getpid()) + ".raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "1", 1);
     }
     void TearDown() override {
+        std::remove(output.c_str());
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
         unsetenv("SDL_DISKAUDIODELAY");
