@@ -3,6 +3,8 @@
 // of one chain step and of one origin reset.
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCount.h"
+
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -18,36 +20,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "player/ZuzuzeController.h"
-
-namespace {
-std::size_t allocations = 0;
-}
-
-// GCC cannot see that the frees below pair with the mallocs.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    ++allocations;
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -103,11 +75,11 @@ void BM_ArenaAllocationsPerFrame(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 50 * 600; ++i) {
             const std::size_t lines = platform::Log::lines().size();
-            const std::size_t before = allocations;
+            const std::size_t before = test::allocationCount();
             const int procedure = arena.generator->procedure;
             const auto window = arena.generator->_dynamicsBlocks.front();
             arena.frame();
-            const std::size_t made = allocations - before;
+            const std::size_t made = test::allocationCount() - before;
             if (platform::Log::lines().size() == lines) {
                 quiet += made;
                 ++quietFrames;

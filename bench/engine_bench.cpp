@@ -3,6 +3,8 @@
 // up (counted by replacing the global operator new; the goal is 0).
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCount.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -19,36 +21,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerHandler.h"
-
-namespace {
-std::size_t allocations = 0;
-}
-
-// GCC cannot see that the frees below pair with the mallocs.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    ++allocations;
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -189,15 +161,15 @@ BENCHMARK(BM_FrameWithOnePhysicsStep);
 void BM_SteadyFrameAllocations(benchmark::State& state) {
     BenchWorld w;
     for (int i = 0; i < 1200; ++i) w.tick();  // warm-up: two laps, every pool and list at its size
-    const std::size_t before = allocations;
+    const std::size_t before = test::allocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
         w.tick();
         ++frames;
     }
     const auto* runner = w.world.find("Player")->getComponent<BenchRunner>();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(frames));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(test::allocationCount() - before) / static_cast<double>(frames));
     state.counters["blocks_passed"] = benchmark::Counter(runner->passed);
     state.counters["routines_done"] = benchmark::Counter(runner->flashes);
 }

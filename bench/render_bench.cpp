@@ -19,27 +19,7 @@
 #include "platform/backend/sdl/GlProgram.h"
 #include "platform/backend/sdl/GlRenderer.h"
 #include "platform/backend/sdl/SdlWindow.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation, to show that a steady frame makes none. GCC cannot see that the frees below
-// pair with the mallocs above.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -254,13 +234,14 @@ int main(int argc, char** argv) {
         return [&renderer, &list, size](benchmark::State& state) {
             renderer.render(list, size);
             glFinish();
-            const long before = allocations.load();
+            const long before = static_cast<long>(test::allocationCount());
             for (auto _ : state) {
                 renderer.render(list, size);
                 glFinish();
             }
             state.counters["allocs/frame"] =
-                static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+                static_cast<double>(static_cast<long>(test::allocationCount()) - before) /
+                static_cast<double>(state.iterations());
         };
     };
     benchmark::RegisterBenchmark("GlRenderer/3000boxes", rendered(boxes))

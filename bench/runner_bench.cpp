@@ -3,6 +3,8 @@
 // second of a whole run (goal at least 2000x real time on one core).
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCount.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -11,23 +13,6 @@
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-
-namespace {
-std::size_t allocations = 0;
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -64,14 +49,14 @@ BENCHMARK(BM_RunnerSceneFrame);
 void BM_RunnerSceneAllocationsPerFrame(benchmark::State& state) {
     auto session = startSession();
     for (int i = 0; i < 200; ++i) session->frame(kFrame);
-    const std::size_t before = allocations;
+    const std::size_t before = test::allocationCount();
     std::size_t frames = 0;
     for (auto _ : state) {
         session->frame(kFrame);
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(frames ? frames : 1);
+        static_cast<double>(test::allocationCount() - before) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_RunnerSceneAllocationsPerFrame);
 
