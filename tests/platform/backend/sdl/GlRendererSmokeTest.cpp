@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include <stb_image.h>
+#include <stb_image_write.h>
+#include <unistd.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/backend/sdl/SdlBackend.h"
@@ -62,6 +65,22 @@ DrawList sceneWithTrackAndInterface(const std::string& title) {
     return list;
 }
 
+// A content folder with the game's fonts and a 2x2 texture: red, green over blue, white.
+std::string contentWithTexture() {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("GlRendererSmokeTest-content-" + std::to_string(getpid()));
+    fs::create_directories(dir / "fonts");
+    fs::create_directories(dir / "textures");
+    for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        fs::copy_file(fs::path(SOULRUN_CONTENT_DIR) / "fonts" / font, dir / "fonts" / font,
+                      fs::copy_options::overwrite_existing);
+    }
+    const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    stbi_write_png((dir / "textures" / "quads.png").c_str(), 2, 2, 4, pixels, 8);
+    return dir.string();
+}
+
 struct Image {
     int width = 0, height = 0;
     unsigned char* pixels = nullptr;
@@ -83,12 +102,23 @@ TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
     BackendOptions options;
     options.audio = false;
     options.captureFrames = true;
+    options.contentDir = contentWithTexture();
     std::string error;
     if (!backend.open(options, error)) GTEST_SKIP() << error;
     ASSERT_EQ(backend.screenSize(), glm::ivec2(1280, 720));
 
     const std::string title = "SOUL RUN  1234 m";
-    const DrawList list = sceneWithTrackAndInterface(title);
+    DrawList list = sceneWithTrackAndInterface(title);
+    const std::string texture = "quads.png";
+    const std::string missing = "missing.png";
+    UiItem picture;
+    picture.kind = UiItem::Kind::Texture;
+    picture.texture = &texture;
+    picture.rect = {1000, 200, 80, 80};
+    list.ui.push_back(picture);
+    picture.texture = &missing;
+    picture.rect = {1100, 200, 40, 40};
+    list.ui.push_back(picture);
     for (int frame = 0; frame < 3; ++frame) backend.present(list);
     const std::string png = ::testing::TempDir() + "GlRendererSmokeTest.png";
     ASSERT_TRUE(backend.screenshot(png, error)) << error;
@@ -121,6 +151,10 @@ TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
     EXPECT_TRUE(near(image.at(1200, 610), {1.0f, 0.8f, 0.2f})) << "the radial fill's start, right of the top";
     EXPECT_TRUE(near(image.at(1150, 610), glm::vec3(kSky), 0.2f) || image.at(1150, 610).b > 0.5f)
         << "the unfilled last part of the radial fill, left of the top";
+    EXPECT_TRUE(near(image.at(1010, 210), {1, 0, 0}, 0.05f)) << "the texture's top left texel";
+    EXPECT_TRUE(near(image.at(1070, 210), {0, 1, 0}, 0.05f)) << "its top right texel";
+    EXPECT_TRUE(near(image.at(1010, 270), {0, 0, 1}, 0.05f)) << "its bottom left texel";
+    EXPECT_TRUE(near(image.at(1120, 220), {1, 1, 1})) << "a texture that cannot be read draws white";
     int white = 0;
     for (int y = 40; y < 120; ++y) {
         for (int x = 300; x < 980; ++x) {
@@ -130,6 +164,7 @@ TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
     }
     EXPECT_GT(white, 2000) << "the title's glyphs";
     EXPECT_LT(white, 680 * 80 / 2) << "glyphs, not a block of white";
+    std::filesystem::remove_all(options.contentDir);
 }
 
 }  // namespace
