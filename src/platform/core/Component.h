@@ -16,15 +16,17 @@ class World;
 // physics step), update and lateUpdate; trigger calls after each physics step; onDisable when the
 // component or its object is switched off.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
+    // The empty defaults note that the component has nothing to do in that phase, so the world stops
+    // calling it there.
+    virtual void update() { unusedPhases_ |= kUpdatePhase; }
+    virtual void fixedUpdate() { unusedPhases_ |= kFixedPhase; }
+    virtual void lateUpdate() { unusedPhases_ |= kLatePhase; }
     virtual void onDisable() {}
     virtual void onTriggerEnter(BoxCollider& /*other*/) {}
     virtual void onTriggerStay(BoxCollider& /*other*/) {}
@@ -51,7 +53,7 @@ public:
     // Expires when the component is destroyed: events and handles use it to notice a dead subscriber.
     std::weak_ptr<void> lifeToken() const { return life_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class SceneLoader;
@@ -64,6 +66,8 @@ private:
     bool started_ = false;
     bool enableSent_ = false;  // onEnable was called and onDisable not since
     bool startQueued_ = false;
+    static constexpr unsigned char kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4;
+    unsigned char unusedPhases_ = 0;
 };
 
 }  // namespace platform

@@ -12,10 +12,13 @@ namespace platform {
 World::World() {
     objects_.reserve(4096);
     components_.reserve(8192);
+    for (auto* list : {&fixedList_, &updateList_, &lateList_}) list->reserve(8192);
     pendingStart_.reserve(1024);
 }
 
-World::~World() { destroyAll(); }
+World::~World() {
+    destroyAll();
+}
 
 GameObject& World::stageObject(std::string name) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -26,7 +29,7 @@ void World::enterWorld(GameObject& object, std::vector<GameObject*>& order) {
     object.inWorld_ = true;
     order.push_back(&object);
     for (auto& c : object.components_) {
-        components_.push_back(c.get());
+        enlist(*c);
         physics_.add(*c);
     }
     for (GameObject* child : object.children_) enterWorld(*child, order);
@@ -121,8 +124,15 @@ void World::activeChanged(GameObject& object) {
     if (was && !object.activeInHierarchy_) routines_.stopInactive();
 }
 
-void World::componentAdded(Component& component) {
+void World::enlist(Component& component) {
     components_.push_back(&component);
+    fixedList_.push_back(&component);
+    updateList_.push_back(&component);
+    lateList_.push_back(&component);
+}
+
+void World::componentAdded(Component& component) {
+    enlist(component);
     physics_.add(component);
     if (component.owner_->activeInHierarchy_) {
         wake(component);
@@ -156,8 +166,10 @@ void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
         physics_.remove(*c);
         return true;
     });
-    std::erase_if(pendingStart_, [&](Component* c) { return doomed(*rootOf(c->gameObject())); });
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o->inWorld_ && doomed(*rootOf(*o)); });
+    for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_})
+        std::erase_if(*list, [&](Component* c) { return doomed(*rootOf(c->gameObject())); });
+    std::erase_if(objects_,
+                  [&](const std::unique_ptr<GameObject>& o) { return o->inWorld_ && doomed(*rootOf(*o)); });
 }
 
 void World::destroySceneObjects() {
@@ -169,7 +181,7 @@ void World::destroyAll() {
     routines_.stopAll();
     for (Component* c : components_) physics_.remove(*c);
     components_.clear();
-    pendingStart_.clear();
+    for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_}) list->clear();
     objects_.clear();
 }
 
@@ -205,9 +217,9 @@ void World::tick(float realDeltaSeconds) {
     runPendingStarts();              // start() of components enabled since the last frame
     runPhysicsSteps();               // fixedUpdate() and body moves per step, then trigger contacts
     if (eventSystem_) eventSystem_->process();  // pointer and drag events of this frame
-    runUpdates();                    // update()
-    routines_.resumeDue();           // routines whose waits are over
-    runLateUpdates();                // lateUpdate()
+    runPhase(updateList_, Component::kUpdatePhase, &Component::update);  // update()
+    routines_.resumeDue();                                               // routines whose waits are over
+    runPhase(lateList_, Component::kLatePhase, &Component::lateUpdate);  // lateUpdate()
     if (endOfFrame_) endOfFrame_();  // scene loads asked for during the frame
 }
 
@@ -239,28 +251,23 @@ void World::runPhysicsSteps() {
         physicsAccumulator_ -= step;
         Time::inFixedStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
-        }
+        runPhase(fixedList_, Component::kFixedPhase, &Component::fixedUpdate);
         physics_.deliverContacts();
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
     }
 }
 
-void World::runUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->update();
+void World::runPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)()) {
+    bool someUnused = false;
+    // index loop: a hook may bring new components into the world, which join the end of the list
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+        (c->*hook)();
+        someUnused = someUnused || (c->unusedPhases_ & phase);
     }
-}
-
-void World::runLateUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
-    }
+    if (someUnused) std::erase_if(list, [phase](Component* c) { return (c->unusedPhases_ & phase) != 0; });
 }
 
 void World::sendApplicationPause(bool paused) {

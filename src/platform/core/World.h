@@ -16,7 +16,7 @@ class EventSystem;
 
 // The scene graph and its lifecycle: owns the objects, runs the frame, the physics steps and the routines.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -56,7 +56,7 @@ public:
     // Every component of the objects in the world, in creation order.
     const std::vector<Component*>& components() const { return components_; }
 
-private:
+  private:
     friend class GameObject;
     void activeChanged(GameObject& object);
     void componentAdded(Component& component);
@@ -75,12 +75,15 @@ private:
     void advanceClock(float realDeltaSeconds);
     void runPendingStarts();
     void runPhysicsSteps();
-    void runUpdates();
-    void runLateUpdates();
+    // Calls one per-frame hook on every started, active component that has one, in creation order.
+    void runPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)());
+    void enlist(Component& component);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // of objects in the world, in creation order
     std::vector<Component*> pendingStart_;
+    // components that may still do something in fixedUpdate, update and lateUpdate
+    std::vector<Component*> fixedList_, updateList_, lateList_;
     Physics physics_;
     RoutineScheduler routines_;
     SceneManager* scenes_ = nullptr;
