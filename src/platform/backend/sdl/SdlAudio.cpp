@@ -2,8 +2,12 @@
 
 #include "platform/backend/sdl/SdlLifetime.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -15,6 +19,30 @@ namespace platform {
 namespace {
 
 constexpr int kDeviceRate = 48000;
+
+// While the sound drivers are probed, stderr goes nowhere: with no sound card, the system's sound library
+// prints a screenful of its own configuration errors before SDL gives up. The reason still reaches the
+// player as our one line, from SDL_GetError().
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 // Converts interleaved samples of any SDL format to float at `rate`, keeping mono as mono.
 bool convert(SDL_AudioFormat format, int channels, int rate, const Uint8* data, Uint32 bytes, int targetRate,
@@ -47,6 +75,7 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::open(const std::string& contentDir, std::string& error) {
     directory_ = contentDir + "/audio";
+    std::optional<QuietStderr> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound: ") + SDL_GetError();
         return false;
@@ -61,6 +90,7 @@ bool SdlAudio::open(const std::string& contentDir, std::string& error) {
     want.userdata = this;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    quiet.reset();
     if (!device_) {
         error = std::string("no sound device: ") + SDL_GetError();
         return false;
