@@ -24,6 +24,7 @@ constexpr float kHoldLead = 35.0f;
 constexpr float kStepUpHeight = 0.3f;
 constexpr float kSwipePixels = 40.0f;
 constexpr int kFramesBetweenGestures = 6;
+constexpr int kMaxSwipeFrames = 8;
 const glm::vec2 kScreenCentre{640.0f, 360.0f};
 }  // namespace
 
@@ -104,6 +105,10 @@ ArenaBot::Obstacle ArenaBot::nextObstacle(float feetZ) const {
 void ArenaBot::update() {
     if (!mobileInput || !runner || !model_) return;
     if (swipeOpen_) {
+        // the finger stays down until a physics step has read the gesture: at frame rates above the
+        // step rate some frames run no step, and lifting in one of those would drop the jump
+        const bool unread = mobileInput->swipe == _swipes::up || mobileInput->swipe == _swipes::down;
+        if (unread && ++swipeFrames_ < kMaxSwipeFrames) return;
         finishSwipe();
         return;
     }
@@ -158,6 +163,7 @@ void ArenaBot::swipe(float dy) {
     mobileInput->onBeginDrag(e);
     mobileInput->onDrag(e);
     swipeOpen_ = true;
+    swipeFrames_ = 0;
 }
 
 void ArenaBot::finishSwipe() {

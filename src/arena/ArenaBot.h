@@ -60,6 +60,7 @@ class ArenaBot : public platform::Component {
     std::vector<std::pair<const platform::GameObject*, std::vector<ArenaBotCue*>>> cues_;
     platform::GameObject* model_ = nullptr;
     bool swipeOpen_ = false;
+    int swipeFrames_ = 0;
     bool holding_ = false;
     float holdEnd_ = 0.0f;
     int quietFrames_ = 0;
