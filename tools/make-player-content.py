@@ -171,11 +171,11 @@ dump("prefabs/player/runner.json", runner)
 camera = {
     "comment": "Scenes set CameraFollow.target to the runner's model, Player/Zuzuze.",
     "name": "CameraRig",
-    "components": [{"type": "CameraFollow", "offset": [0, 3.4, -6.5], "heightSmoothing": 2.5}],
+    "components": [{"type": "CameraFollow", "offset": [0, 4.6, -7.6], "heightSmoothing": 2.5}],
     "children": [{
         "name": "Camera",
         "components": [
-            {"type": "Camera", "backgroundColor": [0.55, 0.62, 0.72, 1], "lookAt": [0, -0.32, 1], "fieldOfView": 62, "farClipPlane": 260},
+            {"type": "Camera", "backgroundColor": [0.55, 0.62, 0.72, 1], "lookAt": [0, -0.46, 1], "fieldOfView": 62, "farClipPlane": 260},
             {"type": "Animator", "controller": "camera_ghost.json"},
             {"type": "CameraController", "_animator": "."},
         ],
