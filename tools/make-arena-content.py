@@ -150,6 +150,10 @@ def write(path, document):
         f.write("\n")
 
 
+# where "Shop & records" and "Leave" go: the scene with the experience bar, gold, shop and leaderboards
+HUB_SCENE = 11
+
+
 def ui(name, anchor_min, anchor_max, position, size, *components, children=None, active=True, pivot=None):
     rect = {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max,
             "anchoredPosition": position, "sizeDelta": size}
@@ -171,10 +175,13 @@ def image(colour, catches=False):
     return {"type": "Image", "color": list(colour), "raycastTarget": catches}
 
 
-def button(label, calls, y, colour=(0.16, 0.2, 0.3, 0.95)):
-    return ui(label.replace(" ", ""), [0.5, 0.5], [0.5, 0.5], [0, y], [300, 64], image(colour, True),
-              {"type": "Button", "onClick": calls},
-              children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text(label, 30))])
+def button(label, calls, y, colour=(0.16, 0.2, 0.3, 0.95), key=None, name=None):
+    o = ui(name or label.replace(" ", ""), [0.5, 0.5], [0.5, 0.5], [0, y], [300, 64], image(colour, True),
+           {"type": "Button", "onClick": calls},
+           children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text(label, 30))])
+    if key:
+        o["components"].append({"type": "KeyShortcut", "key": key})
+    return o
 
 
 def call(target, component, name):
@@ -187,6 +194,7 @@ def centre_text(name, value, y, colour, active=False, size=44):
 
 def arena_canvas():
     click = call("ArenaCanvas/Sounds", "SoundsManager", "Select")
+    load_hub = dict(call("ArenaCanvas", "SceneSwitch", "LoadByNumber"), arg=HUB_SCENE)
     rating = [centre_text("TextBAD", "You can do better", 150, (0.9, 0.5, 0.45, 1)),
               centre_text("TextNOTBAD", "Not bad", 150, (0.95, 0.8, 0.4, 1)),
               centre_text("TextGOOD", "Good run!", 150, (0.6, 0.95, 0.55, 1)),
@@ -196,13 +204,16 @@ def arena_canvas():
                   centre_text("Title", "The run is over", 230, (1, 1, 1, 1), active=True, size=52),
                   ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -40], [320, 200],
                      {"type": "Animator", "controller": "arena_win_buttons.json"},
-                     children=[button("Play again", [click], 40), button("Menu", [click], -40)])])
+                     children=[button("Play again", [click, call("ArenaCanvas", "SceneSwitch", "Reload")], 40,
+                                      key="Enter"),
+                               button("Shop & records", [click, load_hub], -40, key="Backspace", name="Menu")])])
     pause = ui("PausePanel", [0.5, 0.5], [0.5, 0.5], [0, 0], [420, 320], image((0.06, 0.07, 0.12, 0.92), True),
                active=False, children=[
                    centre_text("Title", "Paused", 100, (1, 1, 1, 1), active=True),
-                   button("Resume", [click, call("ArenaCanvas", "CanvasManger", "Exit2")], 10),
+                   button("Resume", [click, call("ArenaCanvas", "CanvasManger", "Exit2")], 10, key="Enter"),
                    button("Leave", [call("ArenaCanvas/Sounds", "SoundsManager", "Exit"),
-                                    call("ArenaCanvas", "CanvasManger", "OffPausePanel")], -80)])
+                                    call("ArenaCanvas", "CanvasManger", "OffPausePanel"), load_hub], -80,
+                          key="Backspace")])
     countdown = ui("Countdown", [0.5, 0.5], [0.5, 0.5], [0, 0], [300, 200], image((0, 0, 0, 0)), active=False,
                    children=[ui("Number", [0, 0], [1, 1], [0, 0], [0, 0], text("3", 120, (1, 1, 1, 1), True))])
     countdown["components"] += [{"type": "Animator", "controller": "arena_countdown.json"},
@@ -222,6 +233,7 @@ def arena_canvas():
              "_revivePanel": "ArenaCanvas/RevivePanel"},
             {"type": "CanvasManger", "_fade": "ArenaCanvas/PauseFade", "_pausePanel": "ArenaCanvas/PausePanel",
              "_G_func": "ArenaCanvas", "_player": "Player", "music": "Music"},
+            {"type": "SceneSwitch"},
             {"type": "ArenaBot", "enabled": False, "mobileInput": "Canvas/Input", "runner": "Player",
              "generator": "Generator"},
         ],
@@ -243,6 +255,7 @@ def arena_canvas():
             ui("PauseButton", [0, 1], [0, 1], [30, -96], [64, 64], image((0.1, 0.12, 0.2, 0.85), True),
                {"type": "Button", "onClick": [call("ArenaCanvas/Sounds", "SoundsManager", "Select"),
                                               call("ArenaCanvas", "CanvasManger", "Exit")]},
+               {"type": "KeyShortcut", "key": "Escape"},
                pivot=[0, 1], children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("II", 30, bold=True))]),
             ui("PauseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0, 0, 0, 0.5), True), active=False),
             pause,

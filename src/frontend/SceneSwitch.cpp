@@ -1,0 +1,29 @@
+#include "frontend/SceneSwitch.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
+
+void SceneSwitch::describe(platform::Schema<SceneSwitch>& s) {
+    s.call("Reload", &SceneSwitch::Reload).call("LoadByNumber", &SceneSwitch::LoadByNumber);
+}
+
+void SceneSwitch::Reload() {
+    platform::SceneManager* scenes = world().scenes();
+    if (!scenes || scenes->activeSceneNumber() < 0) {
+        platform::Log::info("SceneSwitch: no scene to start again");
+        return;
+    }
+    LoadByNumber(scenes->activeSceneNumber());
+}
+
+void SceneSwitch::LoadByNumber(int number) {
+    platform::SceneManager* scenes = world().scenes();
+    if (!scenes) return;
+    platform::Time::timeScale = 1.0f;
+    scenes->loadScene(number);
+}
+
+SOULRUN_COMPONENT(SceneSwitch)
