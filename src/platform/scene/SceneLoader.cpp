@@ -317,22 +317,22 @@ void SceneLoader::resolveReferences(LoadContext& context) {
     }
     for (PendingCalls& pending : context.calls) {
         pending.out->clear();
-        for (std::size_t i = 0; i < pending.spec.size(); ++i) {
-            const json& spec = pending.spec[i];
+        for (std::size_t i = 0; i < pending.entries.size(); ++i) {
+            const json& entry = pending.entries[i];
             const std::string at = pending.pointer + "/" + std::to_string(i);
-            if (!spec.is_object() || !spec.contains("component") || !spec.contains("call"))
+            if (!entry.is_object() || !entry.contains("component") || !entry.contains("call"))
                 throw ContentError(context.file, at, "a call names \"target\", \"component\" and \"call\"");
-            if (spec.contains("target") && !spec["target"].is_string())
+            if (entry.contains("target") && !entry["target"].is_string())
                 throw ContentError(context.file, at + "/target", "expected an object path");
-            if (!spec["component"].is_string())
+            if (!entry["component"].is_string())
                 throw ContentError(context.file, at + "/component", "expected a component type name");
-            if (!spec["call"].is_string())
+            if (!entry["call"].is_string())
                 throw ContentError(context.file, at + "/call", "expected an operation name");
-            const std::string path = spec.value("target", ".");
+            const std::string path = entry.value("target", ".");
             GameObject* target = findForReference(path, *pending.owner, context);
             if (!target) throw ContentError(context.file, at + "/target", "no object at path \"" + path + "\"");
-            const std::string typeName = spec["component"].get<std::string>();
-            const std::string callName = spec["call"].get<std::string>();
+            const std::string typeName = entry["component"].get<std::string>();
+            const std::string callName = entry["call"].get<std::string>();
             const ComponentType* type = ComponentRegistry::instance().find(typeName);
             if (!type) throw ContentError(context.file, at + "/component", "unknown component type \"" + typeName + "\"");
             const CallInfo* call = type->call(callName);
@@ -342,7 +342,7 @@ void SceneLoader::resolveReferences(LoadContext& context) {
                 if (c->typeName() == typeName) component = c.get();
             if (!component)
                 throw ContentError(context.file, at + "/target", "the object \"" + path + "\" has no " + typeName);
-            BoundCall bound{component, call, spec.contains("arg") ? readArgument(spec["arg"]) : CallArgument{}};
+            BoundCall bound{component, call, entry.contains("arg") ? readArgument(entry["arg"]) : CallArgument{}};
             if (call->argument != CallArgument::Kind::None && bound.argument.kind != call->argument &&
                 !(call->argument == CallArgument::Kind::Float && bound.argument.kind == CallArgument::Kind::Int))
                 throw ContentError(context.file, at + "/arg", "wrong argument type for " + typeName + "." + callName);

@@ -17,7 +17,7 @@ class GameObject;
 struct PendingCalls {
     std::vector<BoundCall>* out = nullptr;
     Component* owner = nullptr;
-    nlohmann::json spec;
+    nlohmann::json entries;
     std::string pointer;
 };
 
