@@ -16,7 +16,9 @@ GameSession::GameSession(const std::filesystem::path& contentDirectory, glm::vec
     world_.setEndOfFrame([this] { scenes_.processPending(); });
 }
 
-GameSession::~GameSession() { world_.destroyAll(); }
+GameSession::~GameSession() {
+    world_.destroyAll();
+}
 
 void GameSession::start(const std::string& scene) {
     scenes_.loadIndex();
@@ -27,7 +29,7 @@ void GameSession::start(const std::string& scene) {
         int number = 0;
         const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), number);
         entry = (error == std::errc{} && end == scene.data() + scene.size()) ? scenes_.entry(number)
-                                                                           : scenes_.entry(scene);
+                                                                             : scenes_.entry(scene);
     }
     if (!entry) {
         std::string known;
@@ -58,15 +60,28 @@ void GameSession::applyAutoplay() {
     ArenaBot::switchOnIn(world_);
 }
 
-void GameSession::pointerDown(int id, float x, float y) { events_.pointerDown(id, {x, y}); }
-void GameSession::pointerMove(int id, float x, float y) { events_.pointerMove(id, {x, y}); }
-void GameSession::pointerUp(int id, float x, float y) { events_.pointerUp(id, {x, y}); }
-void GameSession::key(platform::Key key, bool down) { platform::Keyboard::set(key, down); }
-void GameSession::appPause(bool paused) { world_.sendApplicationPause(paused); }
+void GameSession::pointerDown(int id, float x, float y) {
+    events_.pointerDown(id, {x, y});
+}
+void GameSession::pointerMove(int id, float x, float y) {
+    events_.pointerMove(id, {x, y});
+}
+void GameSession::pointerUp(int id, float x, float y) {
+    events_.pointerUp(id, {x, y});
+}
+void GameSession::key(platform::Key key, bool down) {
+    platform::Keyboard::set(key, down);
+}
+void GameSession::appPause(bool paused) {
+    world_.sendApplicationPause(paused);
+}
 
 void GameSession::quitRequested() {
     if (quitting_) return;
     quitting_ = true;
+    // closing the window is the desktop's way of sending the app away for good: it is told it pauses
+    // first, as a phone's app is before it is stopped, so that the game state is saved from any scene
+    world_.sendApplicationPause(true);
     world_.sendApplicationQuit();
 }
 
