@@ -1,3 +1,7 @@
+#include <climits>
+#include <cmath>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "arena/Generator.h"
@@ -92,6 +96,63 @@ TEST_F(GeneratorInArena, ChainStepsNeverDrawThePreviousPairAndKeepThreeBlocks) {
                 EXPECT_NE(generator->r / 2, before / 2) << "step " << step;
             }
         }
+    }
+}
+
+// The next index comes from the side of the previous pair with at least as many indices as the other,
+// up to 12 in Easy, 18 in Medium and 24 in Hard. With every copy off the track no redraw gets in the way.
+TEST_F(GeneratorInArena, TheNextIndexIsDrawnFromTheLargerSideOfThePreviousPair) {
+    struct Case {
+        float metres;
+        int previous;
+        int from, to;
+    } cases[] = {{0.0f, 4, 6, 12},     {0.0f, 5, 6, 12},    {0.0f, 6, 0, 6},     {0.0f, 7, 0, 6},
+                 {300.0f, 8, 10, 18},  {300.0f, 9, 10, 18}, {300.0f, 10, 0, 10}, {900.0f, 0, 2, 24},
+                 {900.0f, 11, 12, 24}, {900.0f, 12, 0, 12}};
+    for (const Case& c : cases) {
+        meter->metros = c.metres;
+        int lowest = INT_MAX;
+        int highest = INT_MIN;
+        for (int draw = 0; draw < 300; ++draw) {
+            for (auto* block : generator->_instantiateBlocks) block->setActive(false);
+            generator->r = c.previous;
+            generator->rDynamic = 0;
+            generator->GenerationBlocks();
+            lowest = std::min(lowest, generator->r);
+            highest = std::max(highest, generator->r);
+        }
+        EXPECT_EQ(lowest, c.from) << c.metres << " m after block " << c.previous;
+        EXPECT_EQ(highest, c.to - 1) << c.metres << " m after block " << c.previous;
+    }
+}
+
+// Away from the special pairs, each level places the next block at x 0 with its own rise and gap after
+// the end of the chain: Easy rises -5 to 3 with gaps 5 to 7; Medium and Hard rise 3 or drop 6 to 9, with
+// gaps 8 to 9 and 10 to 11.
+TEST_F(GeneratorInArena, EachLevelPlacesTheNextBlockWithItsOwnRiseAndGap) {
+    struct Case {
+        float metres;
+        std::set<int> rises;
+        std::set<int> gaps;
+    } cases[] = {{0.0f, {-5, -4, -3, -2, -1, 0, 1, 2, 3}, {5, 6, 7}},
+                 {300.0f, {-9, -8, -7, -6, 3}, {8, 9}},
+                 {900.0f, {-9, -8, -7, -6, 3}, {10, 11}}};
+    for (const Case& c : cases) {
+        meter->metros = c.metres;
+        std::set<int> rises;
+        std::set<int> gaps;
+        for (int step = 0; step < 300; ++step) {
+            const int previous = generator->rDynamic;
+            const glm::vec3 end = endOfChain();
+            generator->GenerationBlocks();
+            if ((previous >= 8 && previous <= 11) || generator->r == 8 || generator->r == 9) continue;
+            const glm::vec3 placed = generator->_dynamicsBlocks.back()->transform.position();
+            EXPECT_EQ(placed.x, 0.0f);
+            rises.insert(static_cast<int>(std::lround(placed.y - end.y)));
+            gaps.insert(static_cast<int>(std::lround(placed.z - end.z)));
+        }
+        EXPECT_EQ(rises, c.rises) << c.metres << " m";
+        EXPECT_EQ(gaps, c.gaps) << c.metres << " m";
     }
 }
 
