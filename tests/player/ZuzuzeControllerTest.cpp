@@ -248,10 +248,16 @@ TEST(ZuzuzeController, GoNextBlockWithoutSubscribersRaisesNothingAndStaysClear) 
 }
 
 TEST(ZuzuzeController, SoulAddsEight) {
-    RunnerWorld w(json::array({test::volumeObject("S", "Soul", 5)}));
-    w.gauge().SetCurrentVal(95);
-    w.seconds(0.4f);
-    EXPECT_FLOAT_EQ(w.gauge().GetCurrentVal(), 100.0f) << "103 is held to 100 in the next frame";
+    struct Case {
+        float before, after;
+    };
+    // 95 + 8 is held to 100 by the gauge's next frame
+    for (const Case c : {Case{10, 18}, Case{95, 100}}) {
+        RunnerWorld w(json::array({test::volumeObject("S", "Soul", 5)}));
+        w.gauge().SetCurrentVal(c.before);
+        w.seconds(0.4f);
+        EXPECT_FLOAT_EQ(w.gauge().GetCurrentVal(), c.after) << "from " << c.before;
+    }
 }
 
 TEST(ZuzuzeController, CaveLowersTheJumpUntilLeft) {
