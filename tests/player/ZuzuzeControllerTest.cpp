@@ -94,14 +94,29 @@ INSTANTIATE_TEST_SUITE_P(ZuzuzeController, SpeedModel, testing::ValuesIn(kSpeedC
                              return std::string(info.param.name);
                          });
 
-TEST(ZuzuzeController, BoostIsRefusedInASlideAndTheSpeedFallsBack) {
-    RunnerWorld w;
-    ZuzuzeController& r = w.runner();
-    r._speed = 0.3f;
-    r.canRun_ = false;
-    w.input().nothing = true;
-    w.step();
-    EXPECT_NEAR(r._speed, 0.3f - 0.05f * kStep, 1e-6f);
+TEST(ZuzuzeController, BoostIsRefusedOffTheGroundAndInASlideAndTheSpeedFallsBack) {
+    struct Case {
+        const char* name;
+        bool slide;
+        float factor;
+    };
+    // off the ground without a jump the extra speed goes at the plain rate; in a slide at 2.2
+    for (const Case c : {Case{"OffTheGround", false, 1.0f}, Case{"InASlide", true, 2.2f}}) {
+        RunnerWorld w;
+        ZuzuzeController& r = w.runner();
+        if (c.slide) {
+            w.input().swipe = _swipes::down;
+            w.step();
+            ASSERT_TRUE(w.slideBody().enabled());
+            ASSERT_FALSE(r.canRun_);
+        } else {
+            r.canRun_ = false;
+        }
+        r._speed = 0.3f;
+        w.input().nothing = true;
+        w.step();
+        EXPECT_NEAR(r._speed, 0.3f - 0.05f * kStep * c.factor, 1e-6f) << c.name;
+    }
 }
 
 TEST(ZuzuzeController, RubbingAboveCruisingSpeedTricklesIntoTheGaugeLater) {
