@@ -84,12 +84,22 @@ TEST(Slide, GoNextBlockMetBySlideRaisesGoNextBlockPodkat) {
 }
 
 TEST(Slide, SoulsAndCavesAreIgnored) {
+    // a cave's entry would leave jumpForceCeiling and its exit jumpForceDefault; ignored, it stays 0.4
+    test::RunnerTuning t;
+    t.jumpForceDefault = 0.3f;
     RunnerWorld w(json::array({test::volumeObject("Soul", "Soul", 3, 1, 0.4f, 0.8f),
-                               test::volumeObject("Cave", "CaveNOjump", 5, 2, 0.4f, 0.8f)}));
+                               test::volumeObject("Cave", "CaveNOjump", 5, 2, 0.4f, 0.8f)}),
+                  t);
     w.gauge().SetCurrentVal(10);
     startSlide(w);
     w.seconds(0.5f);
     EXPECT_FLOAT_EQ(w.gauge().GetCurrentVal(), 10.0f);
+    w.seconds(0.4f);
+    ASSERT_TRUE(w.mainBody().enabled());
+    ASSERT_GT(w.position().z, 7.0f) << "the root is past the cave";
+    w.input().swipe = _swipes::up;
+    w.step();
+    EXPECT_FLOAT_EQ(w.runner()._moveDirection.y, 0.4f);
 }
 
 TEST(Slide, PassesUnderABarAtOnePointTwoThatKillsARunner) {
