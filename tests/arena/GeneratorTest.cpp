@@ -236,16 +236,37 @@ TEST_F(GeneratorInArena, ASlideUnderWayAtTheOriginResetEndsAsUsual) {
     EXPECT_TRUE(runner->canPodkat);
 }
 
+// Each frame takes fog and background 2 x frame time of the way to the level's colour; Easy and Hell
+// leave both as they are.
 TEST_F(GeneratorInArena, FogAndBackgroundBlendTowardsTheLevelsColour) {
     auto& level = scene.component<LevelController>("Generator");
-    const glm::vec4 easyFog = platform::RenderSettings::fogColor;
-    scene.frame(0.02f);
-    EXPECT_EQ(platform::RenderSettings::fogColor, easyFog);
-    level.level = Level::Hard;
-    for (int i = 0; i < 600; ++i) scene.frame(0.02f);
-    EXPECT_NEAR(platform::RenderSettings::fogColor.r, level.HardColor().r, 1e-3f);
-    EXPECT_NEAR(scene.component<platform::Camera>("CameraRig/Camera").backgroundColor.g, level.HardColor().g,
-                1e-3f);
+    auto& camera = scene.component<platform::Camera>("CameraRig/Camera");
+    const glm::vec4 start{0.1f, 0.2f, 0.3f, 1.0f};
+    struct Case {
+        Level level;
+        bool blends;
+        glm::vec4 target;
+    } cases[] = {{Level::Easy, false, start},
+                 {Level::Medium, true, level.MediumColor()},
+                 {Level::Hard, true, level.HardColor()},
+                 {Level::Hell, false, start}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        platform::RenderSettings::fogColor = start;
+        camera.backgroundColor = start;
+        level.level = c.level;
+        scene.frame(0.02f);
+        const glm::vec4 oneFrame = start + (c.target - start) * 0.04f;
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(platform::RenderSettings::fogColor[channel], oneFrame[channel], 1e-5f);
+            EXPECT_NEAR(camera.backgroundColor[channel], oneFrame[channel], 1e-5f);
+        }
+        for (int i = 0; i < 600; ++i) scene.frame(0.02f);
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(platform::RenderSettings::fogColor[channel], c.target[channel], 1e-3f);
+            EXPECT_NEAR(camera.backgroundColor[channel], c.target[channel], 1e-3f);
+        }
+    }
 }
 
 // A pool smaller than the level's range: the drawn index is brought back into the pool, with a line.
