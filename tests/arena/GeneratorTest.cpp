@@ -157,19 +157,26 @@ TEST_F(GeneratorInArena, EachLevelPlacesTheNextBlockWithItsOwnRiseAndGap) {
 }
 
 TEST_F(GeneratorInArena, BlockTenOrElevenIsFollowedByPairTwoThreeWithItsLogLines) {
-    generator->GenerationBlocks();
-    generator->rDynamic = 10;
-    const glm::vec3 end = endOfChain();
-    platform::Log::clear();
-    generator->GenerationBlocks();
-    ASSERT_TRUE(generator->r == 3 || generator->r == 2);
-    const auto& lines = platform::Log::lines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "LAST block is 10 or 11");
-    EXPECT_EQ(lines[1], std::to_string(generator->r));
-    EXPECT_EQ(lines[2], "rDynamic: 10");
-    EXPECT_EQ(generator->_dynamicsBlocks.back()->transform.position(),
-              glm::vec3(0.0f, end.y - 5.0f, end.z + 2.0f));
+    struct Case {
+        int previous;
+        bool threeLive;
+        int next;
+    } cases[] = {{10, false, 3}, {11, false, 3}, {10, true, 2}, {11, true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.previous);
+        generator->GenerationBlocks();
+        generator->rDynamic = c.previous;
+        generator->_instantiateBlocks[3]->setActive(c.threeLive);
+        const glm::vec3 end = endOfChain();
+        platform::Log::clear();
+        generator->GenerationBlocks();
+        EXPECT_EQ(generator->r, c.next) << "copy 3 live: " << c.threeLive;
+        EXPECT_EQ(platform::Log::lines(),
+                  (std::vector<std::string>{"LAST block is 10 or 11", std::to_string(c.next),
+                                            "rDynamic: " + std::to_string(c.previous)}));
+        EXPECT_EQ(generator->_dynamicsBlocks.back()->transform.position(),
+                  glm::vec3(0.0f, end.y - 5.0f, end.z + 2.0f));
+    }
 }
 
 TEST_F(GeneratorInArena, PairEightNineSitsDeepAndTheNextBlockFollowsClosely) {
