@@ -142,6 +142,32 @@ TEST(ZuzuzeController, RubbingAtCruisingSpeedAddsNothing) {
     EXPECT_FLOAT_EQ(w.gauge().GetCurrentVal(), 10.0f);
 }
 
+TEST(ZuzuzeController, RubbingAddsNothingInTheAirOrInASlide) {
+    struct Case {
+        const char* name;
+        bool inTheAir, slide;
+    };
+    for (const Case c : {Case{"InTheAir", true, false}, Case{"InASlide", false, true}}) {
+        test::RunnerTuning t;
+        if (c.inTheAir) t.start = {0.0f, 5.0f, 0.0f};
+        RunnerWorld w(json::array(), t);
+        ZuzuzeController& r = w.runner();
+        if (c.slide) {
+            w.input().swipe = _swipes::down;
+            w.step();
+            ASSERT_TRUE(w.slideBody().enabled());
+        }
+        ASSERT_FALSE(r.canRun_) << c.name;
+        w.gauge().SetCurrentVal(10);
+        r._speed = 0.35f;
+        w.input().swipeLeft = true;
+        w.step();
+        w.input().swipeLeft = false;
+        w.seconds(0.3f);
+        EXPECT_FLOAT_EQ(w.gauge().GetCurrentVal(), 10.0f) << c.name;
+    }
+}
+
 TEST(ZuzuzeController, UpSwipeOnTheGroundJumps) {
     RunnerWorld w;
     ZuzuzeController& r = w.runner();
