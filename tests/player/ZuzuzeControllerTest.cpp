@@ -252,6 +252,22 @@ TEST(ZuzuzeController, AnUpOrDownSwipeEndsAGhostEffectEvenWhenNoMoveStarts) {
     }
 }
 
+TEST(ZuzuzeController, WithoutAnUpOrDownSwipeTheRunnerLeavesTheGhostEffectOn) {
+    // a drag that began during a hold with no vertical gesture is the touch panel's to end
+    for (_swipes s : {_swipes::nothing, _swipes::left, _swipes::right}) {
+        RunnerWorld w;
+        w.gauge().SetCurrentVal(50);
+        w.input().localEndEffect = true;
+        w.input().iBeginDrag = true;
+        w.gauge().upingSoulShkala = true;
+        w.input().swipe = s;
+        w.step();
+        EXPECT_TRUE(w.input().localEndEffect) << static_cast<int>(s);
+        EXPECT_TRUE(w.input().iBeginDrag) << static_cast<int>(s);
+        EXPECT_TRUE(w.gauge().upingSoulShkala) << static_cast<int>(s);
+    }
+}
+
 TEST(ZuzuzeController, GravityPullsAnAirborneBodyDown) {
     test::RunnerTuning high;
     high.start = {0.0f, 5.0f, 0.0f};
