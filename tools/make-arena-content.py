@@ -13,6 +13,7 @@ Usage: tools/make-arena-content.py   (run from anywhere; rewrites the files)
 """
 import json
 import os
+import random
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 WIDTH = 4.0
@@ -24,13 +25,27 @@ PALETTES = [  # floor colour per twin: the pair shares the layout, each twin has
     ([0.30, 0.34, 0.42, 1], [0.34, 0.31, 0.40, 1]),
     ([0.28, 0.38, 0.36, 1], [0.31, 0.36, 0.30, 1]),
 ]
-SPIKE = [0.86, 0.16, 0.12, 1]
-BAR = [0.96, 0.68, 0.16, 1]
-SOUL = [0.55, 0.95, 1.0, 1]
-WALL = [0.52, 0.30, 0.82, 1]
-GHOST = [0.75, 0.92, 1.0, 0.45]
-EDGE = [0.9, 0.9, 0.95, 1]
-
+# Colours above 1 stay bright on faces the light misses: they read as glowing.
+SPIKE = [0.78, 0.10, 0.06, 1]
+SPIKE_TEETH = [1.7, 0.42, 0.08, 1]
+BAR = [1.0, 0.70, 0.10, 1]
+BAR_STRIPE = [0.12, 0.10, 0.12, 1]
+BAR_GLOW = [1.8, 1.5, 0.7, 1]
+POST = [0.18, 0.18, 0.22, 1]
+SOUL = [0.55, 1.7, 1.9, 1]
+SOUL_GOLD = [1.9, 1.5, 0.45, 1]
+WALL = [0.50, 0.34, 0.92, 1]
+WALL_RIM = [1.2, 0.85, 2.0, 1]
+GHOST = [0.70, 1.2, 1.5, 1]
+PIT_LIP = [1.8, 0.8, 0.15, 1]
+# The sky and the fog, blended from Easy towards Medium and Hard as the run gets harder. The camera prefab
+# clears to EASY_SKY (tools/make-player-content.py).
+EASY_SKY = [0.26, 0.42, 0.52, 1]    # a calm teal dusk
+MEDIUM_SKY = [0.78, 0.50, 0.27, 1]  # amber
+HARD_SKY = [0.32, 0.07, 0.19, 1]    # deep red and purple
+# MeshRenderer-only boxes a block may add. Three blocks are drawn at a time, and every block is held twice
+# (its template and its pool copy), so each box also costs the frame a little while its copy waits unused.
+DECOR_LIMIT = 32
 
 def box(name, centre, size, *components, tag=None, children=None, active=True):
     o = {"name": name, "position": [round(v, 3) for v in centre], "scale": [round(v, 3) for v in size],
@@ -63,6 +78,11 @@ def cue(action):
     return {"type": "ArenaBotCue", "action": {"jump": 0, "slide": 1, "hold": 2}[action]}
 
 
+def decor(name, centre, size, colour):
+    """Scenery: drawn only, no collider, so it never touches play and moves with its block."""
+    return box(name, centre, size, mesh(colour))
+
+
 def souls(z0, count, spacing=3.0):
     return [box("Soul", (0, 0.9, z0 + i * spacing), (0.45, 0.45, 0.45), trigger(), mesh(SOUL), tag="Soul")
             for i in range(count)]
@@ -75,18 +95,201 @@ def zone(z0):
     centre = z0 + length / 2
     wall_local = wall_at + wall_len / 2 - length / 2
     normal = {"name": "Normal", "children": [
-        box("Wall", (0, 3 - 4, wall_local), (WIDTH, 6, wall_len), solid(), mesh(WALL), cue("hold"))]}
+        box("Wall", (0, 3 - 4, wall_local), (WIDTH, 6, wall_len), solid(), mesh(WALL), cue("hold")),
+        decor("RimL", (-2.1, 3.1 - 4, wall_local), (0.2, 6.2, wall_len + 0.1), WALL_RIM),
+        decor("RimR", (2.1, 3.1 - 4, wall_local), (0.2, 6.2, wall_len + 0.1), WALL_RIM),
+        decor("RimTop", (0, 6.1 - 4, wall_local), (WIDTH + 0.4, 0.2, wall_len + 0.1), WALL_RIM)]}
     other = {"name": "Other", "active": False, "children": [
         box("ArchL", (-1.8, 3 - 4, wall_local), (0.4, 6, wall_len), mesh(GHOST)),
         box("ArchR", (1.8, 3 - 4, wall_local), (0.4, 6, wall_len), mesh(GHOST)),
         box("ArchTop", (0, 5.6 - 4, wall_local), (WIDTH, 0.8, wall_len), mesh(GHOST))]}
     recharge = box("Soul", (0, 0.6 - 4, wall_local - wall_len / 2 - 0.5), (0.45, 0.45, 0.45), trigger(),
-                   mesh(SOUL), tag="Soul")
+                   mesh(SOUL_GOLD), tag="Soul")
     return [{"name": "Zone", "tag": "ChangeTheReality", "position": [0, 4, centre],
              "components": [trigger([WIDTH, 12, length]),
                             {"type": "ChangeWorldTrigger", "deleteThisWorldBLOCK": "./Normal",
                              "anotherWorldBLOCK": "./Other"}],
              "children": [normal, other, recharge]}], z0 + length
+
+# Scenery styles. Each design has one, shared by its twins; the twin's own accent tints it.
+THEMES = {
+    "colonnade": {"stone": [0.62, 0.60, 0.66, 1], "accent": ([0.5, 1.6, 1.7, 1], [1.5, 1.2, 0.5, 1]),
+                  "tower": [0.24, 0.28, 0.36, 1], "window": [0.9, 1.4, 1.6, 1]},
+    "crystals": {"stone": [0.30, 0.30, 0.40, 1], "accent": ([0.6, 1.3, 2.0, 1], [1.3, 0.7, 2.0, 1]),
+                 "tower": [0.20, 0.22, 0.32, 1], "window": [0.8, 1.2, 1.9, 1]},
+    "lamps": {"stone": [0.42, 0.38, 0.36, 1], "accent": ([2.0, 1.5, 0.7, 1], [1.9, 1.2, 0.6, 1]),
+              "tower": [0.26, 0.24, 0.28, 1], "window": [1.8, 1.3, 0.6, 1]},
+    "arches": {"stone": [0.56, 0.50, 0.62, 1], "accent": ([1.3, 0.8, 2.0, 1], [0.7, 1.5, 1.9, 1]),
+               "tower": [0.26, 0.22, 0.34, 1], "window": [1.3, 0.9, 1.9, 1]},
+    "cliffs": {"stone": [0.36, 0.40, 0.42, 1], "accent": ([0.5, 1.7, 1.3, 1], [0.6, 1.5, 1.8, 1]),
+               "tower": [0.22, 0.27, 0.30, 1], "window": [0.6, 1.6, 1.3, 1], "cap": [0.40, 0.62, 0.50, 1]},
+    "monoliths": {"stone": [0.22, 0.22, 0.28, 1], "accent": ([0.5, 1.5, 2.0, 1], [1.6, 0.6, 1.6, 1]),
+                  "tower": [0.18, 0.20, 0.26, 1], "window": [0.7, 1.3, 2.0, 1]},
+    "spires": {"stone": [0.20, 0.14, 0.18, 1], "accent": ([2.0, 0.35, 0.2, 1], [1.8, 0.3, 0.9, 1]),
+               "tower": [0.16, 0.10, 0.14, 1], "window": [2.0, 0.45, 0.25, 1]},
+}
+# per design: style, kerb colour index into the style's accents is the twin
+DESIGN_THEMES = ["colonnade", "crystals", "lamps", "arches", "cliffs", "monoliths",
+                 "lamps", "crystals", "colonnade", "spires", "arches", "spires"]
+NEAR_FROM = 3.0      # scenery beside the track stays out of the tail the next block overlaps
+TAIL_CLEAR = 16.0
+
+
+class Scenery:
+    """Collects one block's scenery boxes and counts them against the block's allowance."""
+
+    def __init__(self, limit=DECOR_LIMIT):
+        self.boxes, self.limit = [], limit
+
+    def room(self):
+        return self.limit - len(self.boxes)
+
+    def add(self, *boxes):
+        self.boxes.extend(boxes)
+
+
+def stations(z0, z1, spacing, offset=0.0):
+    z, out = z0 + offset, []
+    while z <= z1:
+        out.append(round(z, 2))
+        z += spacing
+    return out
+
+
+def kerbs(floors, colour, band):
+    """A raised rim outside both edges of every floor piece and a lighter lane down its middle."""
+    out = []
+    for i, (a, b) in enumerate(floors):
+        mid, run = (a + b) / 2, b - a
+        out.append(decor(f"KerbL{i}", (-WIDTH / 2 - 0.12, -0.1, mid), (0.24, 0.4, run), colour))
+        out.append(decor(f"KerbR{i}", (WIDTH / 2 + 0.12, -0.1, mid), (0.24, 0.4, run), colour))
+        out.append(decor(f"Lane{i}", (0, 0.015, mid), (1.1, 0.03, run), band))
+    return out
+
+
+def hazards(obstacles):
+    """What makes the obstacles read from afar: teeth on the spikes, lips at the pit edges, posts, stripes
+    and an underside glow on the bars. Drawn only; the obstacles themselves are unchanged."""
+    out = []
+    for n, (kind, z0, size) in enumerate(obstacles):
+        if kind == "spikes":
+            rows = max(2, int(size / 0.8))
+            for r in range(rows):
+                z = z0 + (r + 0.5) * size / rows
+                out.append(decor(f"Teeth{n}_{r}", (0, 0.6, z), (WIDTH - 0.2, 0.2, 0.22), SPIKE_TEETH))
+        elif kind == "pit":
+            out.append(decor(f"PitLipNear{n}", (0, 0.015, z0 - 0.25), (WIDTH, 0.03, 0.5), PIT_LIP))
+            out.append(decor(f"PitLipFar{n}", (0, 0.015, z0 + size + 0.25), (WIDTH, 0.03, 0.5), PIT_LIP))
+        elif kind == "bar":
+            front = z0 - 0.03
+            out.append(decor(f"BarPostL{n}", (-WIDTH / 2 - 0.2, 2.1, z0 + size / 2), (0.4, 4.6, size), POST))
+            out.append(decor(f"BarPostR{n}", (WIDTH / 2 + 0.2, 2.1, z0 + size / 2), (0.4, 4.6, size), POST))
+            out.append(decor(f"BarGlow{n}", (0, 1.17, front), (WIDTH, 0.14, 0.06), BAR_GLOW))
+            for k, x in enumerate((-0.8, 0.8)):
+                out.append(decor(f"BarStripe{n}_{k}", (x, 2.6, front), (0.45, 2.6, 0.06), BAR_STRIPE))
+    return out
+
+
+def towers(rng, length, style, count):
+    """Tall shapes far out on both sides, rising from the mist below, each with a lit strip facing the runner."""
+    out = []
+    for i in range(count):
+        side = -1 if i % 2 == 0 else 1
+        x = side * rng.uniform(15, 30)
+        z = (i + 0.5) * length / count + rng.uniform(-4, 4)
+        w, d = rng.uniform(3, 7), rng.uniform(3, 7)
+        top = rng.uniform(-8, 14)
+        out.append(decor(f"Tower{i}", (x, (top - 40) / 2, z), (w, top + 40, d), style["tower"]))
+        out.append(decor(f"TowerLight{i}", (x, top - 0.3 - (top + 10) * 0.3, z - d / 2 - 0.05),
+                         (w * 0.22, (top + 10) * 0.6, 0.1), style["window"]))
+    return out
+
+
+def near_scenery(theme, style, accent, rng, z0, z1, room):
+    """The scenery right beside the track, as many pieces as the block's allowance lets in."""
+    stone = style["stone"]
+    out = []
+
+    def fits(n):
+        return len(out) + n <= room
+
+    if theme == "colonnade":
+        for k, z in enumerate(stations(z0, z1, 14.0, 2.0)):
+            if not fits(4):
+                break
+            for side in (-1, 1):
+                out.append(decor(f"Pillar{k}{'LR'[side > 0]}", (side * 3.5, -3.4, z), (0.7, 12, 0.7), stone))
+                out.append(decor(f"Capital{k}{'LR'[side > 0]}", (side * 3.5, 2.75, z), (1.0, 0.3, 1.0), accent))
+    elif theme == "crystals":
+        for k, z in enumerate(stations(z0, z1, 7.0, 1.0)):
+            if not fits(2):
+                break
+            side = -1 if k % 2 == 0 else 1
+            x, y, h = side * rng.uniform(3.6, 7.5), rng.uniform(1.0, 5.0), rng.uniform(1.4, 2.6)
+            out.append(decor(f"Crystal{k}", (x, y, z), (h * 0.3, h, h * 0.3), accent))
+            out.append(decor(f"CrystalBand{k}", (x, y - h * 0.1, z), (h * 0.5, h * 0.35, h * 0.5), accent))
+    elif theme == "lamps":
+        for k, z in enumerate(stations(z0, z1, 10.0, 2.0)):
+            if not fits(5):
+                break
+            for side in (-1, 1):
+                out.append(decor(f"Post{k}{'LR'[side > 0]}", (side * 2.7, 1.3, z), (0.14, 3.2, 0.14), POST))
+                out.append(decor(f"Lamp{k}{'LR'[side > 0]}", (side * 2.55, 2.95, z), (0.45, 0.22, 0.3), accent))
+            side = -1 if k % 2 == 0 else 1
+            out.append(decor(f"LowWall{k}", (side * 2.75, 0.25, z + 5.0), (0.3, 0.7, 7.0), stone))
+    elif theme == "arches":
+        for k, z in enumerate(stations(z0, z1, 15.0, 4.0)):
+            if not fits(4):
+                break
+            broken = k % 3 == 2
+            out.append(decor(f"ArchL{k}", (-3.6, -1.0, z), (0.6, 17 if not broken else 10, 0.6), stone))
+            out.append(decor(f"ArchR{k}", (3.6, -1.0 if not broken else -2.5, z), (0.6, 17 if not broken else 13, 0.6),
+                             stone))
+            if not broken:
+                out.append(decor(f"ArchBeam{k}", (0, 7.9, z), (7.8, 0.7, 0.7), stone))
+                out.append(decor(f"ArchGem{k}", (0, 7.3, z - 0.2), (0.6, 0.6, 0.6), accent))
+    elif theme == "cliffs":
+        for k, z in enumerate(stations(z0, z1, 13.0, 3.0)):
+            if not fits(3):
+                break
+            side = -1 if k % 2 == 0 else 1
+            x, w, run, top = side * rng.uniform(6.5, 10), rng.uniform(4, 7), rng.uniform(9, 13), rng.uniform(-1.5, 5)
+            out.append(decor(f"Cliff{k}", (x, (top - 30) / 2, z), (w, top + 30, run), stone))
+            out.append(decor(f"Moss{k}", (x, top + 0.15, z), (w + 0.3, 0.3, run + 0.3), style["cap"]))
+            out.append(decor(f"Vein{k}", (x - side * (w / 2 + 0.02), top - 2.2, z), (0.1, 0.35, run * 0.7), accent))
+    elif theme == "monoliths":
+        for k, z in enumerate(stations(z0, z1, 9.0, 2.0)):
+            if not fits(2):
+                break
+            side = -1 if k % 2 == 0 else 1
+            x, y, h = side * rng.uniform(4.5, 8), rng.uniform(1.0, 4.0), rng.uniform(3, 6)
+            out.append(decor(f"Monolith{k}", (x, y + h / 2, z), (1.4, h, 1.4), stone))
+            out.append(decor(f"Seam{k}", (x, y + h / 2, z - 0.72), (0.18, h * 0.8, 0.06), accent))
+    elif theme == "spires":
+        for k, z in enumerate(stations(z0, z1, 8.0, 2.0)):
+            if not fits(2):
+                break
+            side = -1 if k % 2 == 0 else 1
+            x, top = side * rng.uniform(3.8, 7), rng.uniform(5, 12)
+            out.append(decor(f"Spire{k}", (x, (top - 20) / 2, z), (0.8, top + 20, 0.8), stone))
+            out.append(decor(f"SpireTip{k}", (x, top + 0.4, z), (0.5, 0.8, 0.5), accent))
+    return out
+
+
+def scenery(index, length, floors, obstacles, reserved):
+    design_no, twin = index // 2, index % 2
+    theme = DESIGN_THEMES[design_no]
+    style = THEMES[theme]
+    accent = style["accent"][twin]
+    rng = random.Random(1000 + design_no)  # the same layout for both twins
+    s = Scenery(DECOR_LIMIT - reserved)
+    s.add(*kerbs(floors, accent, [c * 1.12 for c in PALETTES[design_no % 2][twin][:3]] + [1]))
+    s.add(*hazards(obstacles))
+    far = towers(rng, length, style, min(3 if length < 100 else 4, max(s.room() - 8, 0) // 2))
+    near_room = s.room() - len(far)
+    s.add(*near_scenery(theme, style, accent, rng, NEAR_FROM, length - TAIL_CLEAR, near_room))
+    s.add(*far)
+    return s.boxes
 
 
 # Each design: its length and its obstacles after the shared start, (kind, z, length or count).
@@ -104,6 +307,16 @@ DESIGNS = [
     (126, [("souls", 28, 5), ("zone", 44, 0), ("bar", 80, 3.0), ("spikes", 98, 3.0)]),
     (130, [("pit", 30, 3.5), ("bar", 48, 3.0), ("spikes", 66, 3.0), ("bar", 84, 3.0), ("pit", 102, 3.5)]),
 ]
+
+
+def start_scenery(length):
+    """The start platform gets the first design's look: kerbs, a pier, a colonnade and towers."""
+    floors = [(0.0, length)]
+    style = THEMES["colonnade"]
+    rng = random.Random(999)
+    boxes = kerbs(floors, style["accent"][0], [c * 1.12 for c in PALETTES[0][0][:3]] + [1])
+    boxes += near_scenery("colonnade", style, style["accent"][0], rng, 14.0, length - 4, 24)
+    return boxes + towers(rng, length, style, 4)
 
 
 def design(index):
@@ -133,7 +346,10 @@ def design(index):
     for i, (a, b) in enumerate(floors):
         children.insert(i, box(f"Floor{i}", (0, -FLOOR_DEPTH / 2, (a + b) / 2), (WIDTH, FLOOR_DEPTH, b - a),
                                solid(), mesh(floor_colour)))
-        children.append(box(f"EdgeL{i}", (-WIDTH / 2 + 0.08, 0.04, (a + b) / 2), (0.16, 0.08, b - a), mesh(EDGE)))
+    drawn_in_zones = sum(3 for kind, _, _ in obstacles if kind == "zone")  # the wall's rims
+    scenery_boxes = scenery(index, length, floors, obstacles, drawn_in_zones)
+    assert len(scenery_boxes) + drawn_in_zones <= DECOR_LIMIT, (index, len(scenery_boxes))
+    children.append({"name": "Decor", "children": scenery_boxes})
     children += [
         {"name": "EndBlock", "position": [0, -2, length - 12]},
         box("GoNextBlock", (0, 18, 18.5), (WIDTH, 44, 1), trigger(), tag="GoNextBlock"),
@@ -308,8 +524,8 @@ def animations():
 
 
 def scene():
-    floor = [0.32, 0.35, 0.43, 1]
-    medium, hard, easy = [0.80, 0.56, 0.46, 1], [0.40, 0.10, 0.14, 1], [0.62, 0.70, 0.80, 1]
+    floor = PALETTES[0][0]
+    medium, hard = MEDIUM_SKY, HARD_SKY
     objects = [
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "music_easy.wav", "loop": True, "playOnAwake": True, "volume": 0.8},
@@ -330,7 +546,8 @@ def scene():
         arena_canvas(),
         {"name": "Start", "children": [
             box("Floor", (0, -2, 21), (WIDTH, 4, 62), solid(), mesh(floor)),
-            box("DeathOut", (0, -37, 21), (WIDTH + 2, 46, 66), trigger(), tag="Death_Out")]},
+            box("DeathOut", (0, -37, 21), (WIDTH + 2, 46, 66), trigger(), tag="Death_Out"),
+            {"name": "Decor", "position": [0, 0, -10], "children": start_scenery(62)}]},
         {"name": "Blocks", "active": False, "comment": "The block designs; the generator copies them at load.",
          "children": [{"name": f"Block{i:02d}", "prefab": f"blocks/block_{i:02d}.json", "active": False}
                       for i in range(24)]},
@@ -340,8 +557,8 @@ def scene():
             {"type": "Generator", "_blocks": [f"Blocks/Block{i:02d}" for i in range(24)], "player": "Player",
              "_metronom": "ArenaCanvas/Metronom"}]},
     ]
-    return {"renderSettings": {"fog": True, "fogColor": easy, "fogStartDistance": 25, "fogEndDistance": 110,
-                               "ambientLight": [0.42, 0.42, 0.48], "lightDirection": [-0.35, -1.0, 0.45]},
+    return {"renderSettings": {"fog": True, "fogColor": EASY_SKY, "fogStartDistance": 22, "fogEndDistance": 120,
+                               "ambientLight": [0.46, 0.46, 0.52], "lightDirection": [-0.35, -1.0, 0.45]},
             "objects": objects}
 
 

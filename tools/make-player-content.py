@@ -117,6 +117,7 @@ zuzuze = {
 dump("animations/zuzuze.json", zuzuze)
 
 BACK = [0, 0.5, -1.4]
+SKY = [0.26, 0.42, 0.52, 1]  # the arena's Easy sky (EASY_SKY in make-arena-content.py); RunnerTest fogs to it
 camera_ghost = {
     "parameters": [{"name": "Start"}],
     "defaultState": "Idle",
@@ -175,7 +176,7 @@ camera = {
     "children": [{
         "name": "Camera",
         "components": [
-            {"type": "Camera", "backgroundColor": [0.55, 0.62, 0.72, 1], "lookAt": [0, -0.46, 1], "fieldOfView": 62, "farClipPlane": 260},
+            {"type": "Camera", "backgroundColor": SKY, "lookAt": [0, -0.46, 1], "fieldOfView": 62, "farClipPlane": 260},
             {"type": "Animator", "controller": "camera_ghost.json"},
             {"type": "CameraController", "_animator": "."},
         ],
@@ -268,7 +269,7 @@ reality = {"name": "Reality", "children": [
 death_out = volume("Abyss", "Death_Out", [0, -12, 200], [60, 4, 500])
 
 scene = {
-    "renderSettings": {"fog": True, "fogColor": [0.55, 0.62, 0.72, 1], "fogStartDistance": 30,
+    "renderSettings": {"fog": True, "fogColor": SKY, "fogStartDistance": 30,
                        "fogEndDistance": 150, "ambientLight": [0.42, 0.42, 0.48], "lightDirection": [-0.35, -1.0, 0.45]},
     "objects": [
         {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_easy.wav", "loop": True,
