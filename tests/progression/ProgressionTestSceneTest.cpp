@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 #include "progression/GOLDsystem.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/XPsystem.h"
@@ -33,6 +34,18 @@ class ProgressionTestSceneTest : public test::ProgressionTest {
     }
     std::string text(const std::string& path) { return scene.component<platform::Text>(path).text; }
     bool shown(const std::string& path) { return scene.object(path).activeInHierarchy(); }
+    // What catches touches over a point of an element (fractions of its rectangle, y upwards), other than
+    // the element and its parents; null when nothing covers it.
+    const platform::GameObject* coveredBy(const std::string& path, glm::vec2 fraction) {
+        const platform::GameObject& element = scene.object(path);
+        const glm::vec4 rect = platform::UiLayout::screenRect(element, scene.events.screenSize);
+        const glm::vec2 point{rect.x + rect.z * fraction.x, rect.y + rect.w * fraction.y};
+        const platform::GameObject* hit =
+            scene.events.hitTest({point.x, scene.events.screenSize.y - point.y});
+        for (const platform::GameObject* o = &element; o && hit; o = o->parent())
+            if (o == hit) return nullptr;
+        return hit;
+    }
 };
 
 TEST_F(ProgressionTestSceneTest, KeepersAndTheFirstStartSaveAreThere) {
@@ -76,6 +89,15 @@ TEST_F(ProgressionTestSceneTest, DebugExperienceFillsTheBarAndRaisesLevels) {
     EXPECT_FALSE(shown("Canvas/LevelUp"));
     EXPECT_NEAR(scene.component<platform::Image>("Canvas/XpBar/Track/Fill").fillAmount(), 9000.0f / 25000.0f,
                 1e-3f);
+}
+
+// The "+" of a run's gold and experience is shown right-aligned under the counters when the hub opens.
+TEST_F(ProgressionTestSceneTest, AwardTextsAreNotUnderTheButtons) {
+    for (const char* path : {"GoldCanvas/Gold/PlusGold", "Canvas/XpBar/PlusXP"})
+        for (glm::vec2 fraction : {glm::vec2{0.98f, 0.05f}, glm::vec2{0.98f, 0.95f}, glm::vec2{0.6f, 0.5f}}) {
+            const platform::GameObject* hit = coveredBy(path, fraction);
+            EXPECT_EQ(hit, nullptr) << path << " is under " << (hit ? hit->name : std::string());
+        }
 }
 
 TEST_F(ProgressionTestSceneTest, BoardButtonsShowTheirBoards) {
