@@ -29,7 +29,7 @@ void World::enterWorld(GameObject& object, std::vector<GameObject*>& order) {
     object.inWorld_ = true;
     order.push_back(&object);
     for (auto& c : object.components_) {
-        enlist(*c);
+        components_.push_back(c.get());
         physics_.add(*c);
     }
     for (GameObject* child : object.children_) enterWorld(*child, order);
@@ -124,15 +124,8 @@ void World::activeChanged(GameObject& object) {
     if (was && !object.activeInHierarchy_) routines_.stopInactive();
 }
 
-void World::enlist(Component& component) {
-    components_.push_back(&component);
-    fixedList_.push_back(&component);
-    updateList_.push_back(&component);
-    lateList_.push_back(&component);
-}
-
 void World::componentAdded(Component& component) {
-    enlist(component);
+    components_.push_back(&component);
     physics_.add(component);
     if (component.owner_->activeInHierarchy_) {
         wake(component);
@@ -237,6 +230,11 @@ void World::runPendingStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        // the per-frame lists take a component once it has started: the many that sit on objects never
+        // switched on (templates, pooled copies) cost the frame nothing
+        fixedList_.push_back(c);
+        updateList_.push_back(c);
+        lateList_.push_back(c);
         c->start();
     }
     pendingStart_.clear();

@@ -77,7 +77,6 @@ class World {
     void runPhysicsSteps();
     // Calls one per-frame hook on every started, active component that has one, in creation order.
     void runPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)());
-    void enlist(Component& component);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // of objects in the world, in creation order
