@@ -2,31 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingSink.h"
+
 #include <string>
 #include <vector>
 
 namespace platform {
 namespace {
 
-class RecordingSink : public InputSink {
-  public:
-    void pointerDown(int id, float x, float y) override { add("down", id, x, y); }
-    void pointerMove(int id, float x, float y) override { add("move", id, x, y); }
-    void pointerUp(int id, float x, float y) override { add("up", id, x, y); }
-    void key(Key key, bool down) override {
-        events.push_back("key " + std::string(keyName(key)) + (down ? " down" : " up"));
-    }
-    void appPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
-    void quitRequested() override { events.push_back("quit"); }
-
-    std::vector<std::string> events;
-
-  private:
-    void add(const char* what, int id, float x, float y) {
-        events.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(int(x)) + "," +
-                         std::to_string(int(y)));
-    }
-};
+using test::RecordingSink;
 
 // A script of key presses, releases and frames; "frame" lines advance by `dt` seconds.
 struct Step {

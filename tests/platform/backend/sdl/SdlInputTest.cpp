@@ -2,30 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingSink.h"
+
 #include <string>
 #include <vector>
 
 namespace platform {
 namespace {
 
-class RecordingSink : public InputSink {
-  public:
-    void pointerDown(int id, float x, float y) override { add("down", id, x, y); }
-    void pointerMove(int id, float x, float y) override { add("move", id, x, y); }
-    void pointerUp(int id, float x, float y) override { add("up", id, x, y); }
-    void key(Key key, bool down) override {
-        events.push_back(std::string(keyName(key)) + (down ? "+" : "-"));
-    }
-    void appPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
-    void quitRequested() override { events.push_back("quit"); }
-    std::vector<std::string> events;
-
-  private:
-    void add(const char* what, int id, float x, float y) {
-        events.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(int(x)) + "," +
-                         std::to_string(int(y)));
-    }
-};
+using test::RecordingSink;
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
@@ -129,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
              {keyboard(SDL_KEYDOWN, SDLK_g), keyboard(SDL_KEYDOWN, SDLK_g, 1), keyboard(SDL_KEYUP, SDLK_g),
               keyboard(SDL_KEYDOWN, SDLK_UP), keyboard(SDL_KEYDOWN, SDLK_ESCAPE), keyboard(SDL_KEYDOWN, SDLK_1),
               keyboard(SDL_KEYDOWN, SDLK_F5), keyboard(SDL_KEYDOWN, SDLK_SPACE)},
-             {"G+", "G-", "Up+", "Escape+", "1+", "Space+"}},
+             {"key G down", "key G up", "key Up down", "key Escape down", "key 1 down", "key Space down"}},
         Case{"ControllerButtonsAreGestureKeys",
              {button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
               button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP),
@@ -141,13 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)},
-             {"Up+", "Up-", "Down+", "A+", "D+", "Space+", "Space-", "Escape+", "Escape+"}},
+             {"key Up down", "key Up up", "key Down down", "key A down", "key D down", "key Space down", "key Space up", "key Escape down", "key Escape down"}},
         Case{"StickPressesWithHysteresis",
              {axis(SDL_CONTROLLER_AXIS_LEFTY, -20000), axis(SDL_CONTROLLER_AXIS_LEFTY, -12000),
               axis(SDL_CONTROLLER_AXIS_LEFTY, -2000), axis(SDL_CONTROLLER_AXIS_LEFTY, 30000),
               axis(SDL_CONTROLLER_AXIS_LEFTX, -32768), axis(SDL_CONTROLLER_AXIS_LEFTX, 32767),
               axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767)},
-             {"Up+", "Up-", "Down+", "A+", "A-", "D+"}},
+             {"key Up down", "key Up up", "key Down down", "key A down", "key A up", "key D down"}},
         Case{"QuitIsReported", {[] {
                                     SDL_Event e{};
                                     e.type = SDL_QUIT;

@@ -1,0 +1,31 @@
+#pragma once
+// An input sink that writes down what a backend or the key mapper feeds it, one short line per call:
+// "down 100 640,360", "key G down", "pause", "quit".
+#include <string>
+#include <vector>
+
+#include "platform/backend/InputSink.h"
+
+namespace test {
+
+class RecordingSink : public platform::InputSink {
+  public:
+    void pointerDown(int id, float x, float y) override { add("down", id, x, y); }
+    void pointerMove(int id, float x, float y) override { add("move", id, x, y); }
+    void pointerUp(int id, float x, float y) override { add("up", id, x, y); }
+    void key(platform::Key key, bool down) override {
+        events.push_back("key " + std::string(platform::keyName(key)) + (down ? " down" : " up"));
+    }
+    void appPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
+    void quitRequested() override { events.push_back("quit"); }
+
+    std::vector<std::string> events;
+
+  private:
+    void add(const char* what, int id, float x, float y) {
+        events.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(int(x)) + "," +
+                         std::to_string(int(y)));
+    }
+};
+
+}  // namespace test
