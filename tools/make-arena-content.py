@@ -482,6 +482,13 @@ def arena_canvas():
                {"type": "RevivePanel"}, active=False,
                children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("Revive?", 30))]),
             countdown,
+            # how to play, shown for the first seconds of each run and then faded out
+            ui("Hint", [0.5, 0], [0.5, 0], [0, 64], [1060, 96], image((0.03, 0.04, 0.08, 0)),
+               {"type": "Animator", "controller": "arena_hint.json"},
+               children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
+                            text("Swipe up or W to jump    Swipe down or S to slide\n"
+                                 "Rub left and right or A, D to boost    Hold still or Space for the ghost", 26,
+                                 (1, 1, 1, 0)))]),
             sounds,
         ],
     }
@@ -512,6 +519,14 @@ def animations():
             {"name": "fadeLocal", "length": 0.5, "loop": False, "tracks": [
                 {"path": ".", "property": "color", "keys": [[0, [0.02, 0, 0.04, 0]], [0.5, [0.02, 0, 0.04, 0.45]]]}]}],
             "defaultState": "Idle"},
+        "arena_hint.json": {"states": [
+            {"name": "Show", "length": 7, "loop": False, "tracks": [
+                {"path": ".", "property": "color",
+                 "keys": [[0, [0.03, 0.04, 0.08, 0]], [0.6, [0.03, 0.04, 0.08, 0.6]], [5.5, [0.03, 0.04, 0.08, 0.6]],
+                          [7, [0.03, 0.04, 0.08, 0]]]},
+                {"path": "Label", "property": "color",
+                 "keys": [[0, [1, 1, 1, 0]], [0.6, [1, 1, 1, 0.95]], [5.5, [1, 1, 1, 0.95]], [7, [1, 1, 1, 0]]]}]}],
+            "defaultState": "Show"},
         "arena_countdown.json": {"states": [
             {"name": "Countdown", "length": 3, "loop": False, "tracks": [
                 {"path": "Number", "property": "localScale",
