@@ -1,5 +1,6 @@
 #pragma once
 // A small world for tests: loader, scene list, event system, and a clock stepped in fixed frames.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,30 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/FileStore.h"
 #include "platform/ui/EventSystem.h"
+#include "support/TempDir.h"
 
 namespace test {
 
-inline std::string fixture(const std::string& name) { return std::string(SOULRUN_FIXTURES_DIR) + "/" + name; }
+inline std::string fixture(const std::string& name) {
+    return std::string(SOULRUN_FIXTURES_DIR) + "/" + name;
+}
 
 struct TestScene {
+    // A test that has not chosen a data directory gets a fresh one, so that no test writes into the
+    // player's own save file and preferences.
+    struct OwnDataDirectory {
+        std::unique_ptr<TempDir> dir;
+        OwnDataDirectory() {
+            if (platform::storage::dataDirectory() != platform::storage::defaultDataDirectory()) return;
+            dir = std::make_unique<TempDir>();
+            platform::storage::setDataDirectory(dir->path());
+        }
+        ~OwnDataDirectory() {
+            if (dir) platform::storage::setDataDirectory({});
+        }
+    } dataDirectory;
     platform::World world;
     platform::SceneLoader loader{world, platform::ContentDirectory::path()};
     platform::SceneManager scenes{world, loader};
@@ -37,7 +55,9 @@ struct TestScene {
     }
 
     // Builds and starts a scene from JSON text: {"objects": [...]}.
-    std::vector<platform::GameObject*> load(const char* jsonText) { return loadJson(nlohmann::json::parse(jsonText)); }
+    std::vector<platform::GameObject*> load(const char* jsonText) {
+        return loadJson(nlohmann::json::parse(jsonText));
+    }
     std::vector<platform::GameObject*> loadJson(const nlohmann::json& document) {
         auto staged = loader.stageJson(document, "test scene");
         loader.commit(staged);
