@@ -46,19 +46,16 @@ const DrawList& DrawListBuilder::build(const World& world, glm::vec2 screen) {
             list_.camera.fovYDegrees = cam->fieldOfView;
             list_.camera.nearZ = cam->nearClipPlane;
             list_.camera.farZ = cam->farClipPlane;
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(c)) {
-            const GameObject* parent = canvas->gameObject().parent();
-            if (!parent || !UiLayout::canvasOf(*parent)) canvases_.push_back(canvas);
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(c);
+                   canvas && UiLayout::isRootCanvas(*canvas)) {
+            canvases_.push_back(canvas);
         }
     }
     list_.fog = FogView{RenderSettings::fog, RenderSettings::fogColor, RenderSettings::fogStartDistance,
                         RenderSettings::fogEndDistance};
     list_.ambient = RenderSettings::ambientLight;
     list_.lightDirection = RenderSettings::lightDirection;
-    // insertion sort: stable, in place, and the canvases are few
-    for (std::size_t i = 1; i < canvases_.size(); ++i)
-        for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j)
-            std::swap(canvases_[j - 1], canvases_[j]);
+    UiLayout::sortForDrawing(canvases_);
     for (const Canvas* canvas : canvases_) addCanvas(*canvas, screen);
     return list_;
 }
@@ -69,7 +66,8 @@ void DrawListBuilder::addCanvas(const Canvas& canvas, glm::vec2 screen) {
     for (const GameObject* child : canvas.gameObject().children()) addElement(*child, full, scale, screen);
 }
 
-void DrawListBuilder::addElement(const GameObject& object, const glm::vec4& parentRect, float scale, glm::vec2 screen) {
+void DrawListBuilder::addElement(const GameObject& object, const glm::vec4& parentRect, float scale,
+                                 glm::vec2 screen) {
     if (!object.activeInHierarchy()) return;
     const RectTransform* rt = object.getComponent<RectTransform>();
     const glm::vec4 rect = rt ? rt->resolve(parentRect, scale) : parentRect;

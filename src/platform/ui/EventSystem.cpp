@@ -23,9 +23,15 @@ EventSystem::~EventSystem() {
     if (world_.eventSystem() == this) world_.setEventSystem(nullptr);
 }
 
-void EventSystem::pointerDown(int pointerId, glm::vec2 p) { queue_.push_back({RawKind::Down, pointerId, p}); }
-void EventSystem::pointerMove(int pointerId, glm::vec2 p) { queue_.push_back({RawKind::Move, pointerId, p}); }
-void EventSystem::pointerUp(int pointerId, glm::vec2 p) { queue_.push_back({RawKind::Up, pointerId, p}); }
+void EventSystem::pointerDown(int pointerId, glm::vec2 p) {
+    queue_.push_back({RawKind::Down, pointerId, p});
+}
+void EventSystem::pointerMove(int pointerId, glm::vec2 p) {
+    queue_.push_back({RawKind::Move, pointerId, p});
+}
+void EventSystem::pointerUp(int pointerId, glm::vec2 p) {
+    queue_.push_back({RawKind::Up, pointerId, p});
+}
 
 void EventSystem::reset() {
     for (Pointer& p : pointers_) p = Pointer{};
@@ -61,25 +67,21 @@ void collectTargets(const GameObject& object, std::vector<const GameObject*>& ou
 
 GameObject* EventSystem::hitTest(glm::vec2 screenPosition) const {
     const glm::vec2 point{screenPosition.x, screenSize.y - screenPosition.y};
-    // root canvases only: a canvas inside another one is part of it
     canvases_.clear();
-    for (const Component* c : world_.components()) {
-        const auto* canvas = dynamic_cast<const Canvas*>(c);
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        const GameObject* parent = canvas->gameObject().parent();
-        if (!parent || !UiLayout::canvasOf(*parent)) canvases_.push_back(canvas);
-    }
-    // highest sorting order first, ties in world order: an insertion sort, which (unlike std::stable_sort)
-    // needs no buffer from the heap
-    for (std::size_t i = 1; i < canvases_.size(); ++i)
-        for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder < canvases_[j]->sortingOrder; --j)
-            std::swap(canvases_[j - 1], canvases_[j]);
-    for (const Canvas* canvas : canvases_) {
+    for (const Component* c : world_.components())
+        if (const auto* canvas = dynamic_cast<const Canvas*>(c);
+            canvas && canvas->isActiveAndEnabled() && UiLayout::isRootCanvas(*canvas))
+            canvases_.push_back(canvas);
+    // top-down: the reverse of the drawing order, so a press lands on what is drawn on top
+    UiLayout::sortForDrawing(canvases_);
+    for (auto canvasIt = canvases_.rbegin(); canvasIt != canvases_.rend(); ++canvasIt) {
+        const Canvas* canvas = *canvasIt;
         targets_.clear();
         collectTargets(canvas->gameObject(), targets_);
         // later siblings are drawn over earlier ones
         for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
-            if (UiLayout::contains(UiLayout::screenRect(**it, screenSize), point)) return const_cast<GameObject*>(*it);
+            if (UiLayout::contains(UiLayout::screenRect(**it, screenSize), point))
+                return const_cast<GameObject*>(*it);
     }
     return nullptr;
 }
@@ -169,7 +171,8 @@ void EventSystem::process() {
                 }
                 break;
             case RawKind::Up:
-                if (Pointer* p = pointerFor(raw.pointerId, false); p && p->pressed) handleUp(*p, raw.position);
+                if (Pointer* p = pointerFor(raw.pointerId, false); p && p->pressed)
+                    handleUp(*p, raw.position);
                 break;
         }
     }

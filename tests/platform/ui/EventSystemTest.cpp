@@ -91,6 +91,9 @@ TEST_F(EventSystemTest, HitTestGoesTopDownBySortingOrderAndSiblingOrder) {
     };
     for (const HitCase& c : cases) EXPECT_EQ(hit(c.x, c.y), c.expected) << c.x << "," << c.y;
 
+    // of two canvases with the same order the later one is drawn on top, and catches the press
+    scene.component<platform::Canvas>("Overlay").sortingOrder = 0;
+    EXPECT_EQ(hit(1040, 360), "Top");
     scene.component<platform::Canvas>("Overlay").sortingOrder = -5;
     EXPECT_EQ(hit(1040, 360), "Back");
     scene.object("Canvas").setActive(false);
