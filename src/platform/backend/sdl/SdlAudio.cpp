@@ -129,11 +129,11 @@ bool SdlAudio::loadClip(const std::string& name, std::string& error) {
         std::free(decoded);
         if (!ok) error = path + ": not a readable Ogg Vorbis file";
     } else {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wav{};
         Uint8* data = nullptr;
         Uint32 bytes = 0;
-        if (SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
-            ok = convert(spec.format, spec.channels, spec.freq, data, bytes, mixer_->sampleRate(), samples,
+        if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes)) {
+            ok = convert(wav.format, wav.channels, wav.freq, data, bytes, mixer_->sampleRate(), samples,
                          channels);
             SDL_FreeWAV(data);
         }
