@@ -43,8 +43,8 @@ std::string escapePointerToken(const std::string& token) {
 }
 
 const std::set<std::string>& objectKeys() {
-    static const std::set<std::string> keys{"name",  "tag",      "active",     "position", "scale",
-                                            "keepAlive", "components", "children", "prefab",  "comment"};
+    static const std::set<std::string> keys{"name",      "tag",        "active",   "position", "scale",
+                                            "keepAlive", "components", "children", "prefab",   "comment"};
     return keys;
 }
 
@@ -99,21 +99,25 @@ json SceneLoader::readJson(const std::filesystem::path& file) const {
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         const std::size_t colon = what.find("] ");
-        throw ContentError(full.string(), "", "invalid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+        throw ContentError(full.string(), "",
+                           "invalid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
     }
 }
 
-void SceneLoader::expandPrefabs(json& node, const std::string& file, const std::string& pointer, int depth) const {
+void SceneLoader::expandPrefabs(json& node, const std::string& file, const std::string& pointer,
+                                int depth) const {
     if (!node.is_object()) throw ContentError(file, pointer, "expected an object");
     if (node.contains("prefab")) {
         if (depth > 16) throw ContentError(file, pointer + "/prefab", "prefabs nest too deep (a cycle?)");
-        if (!node["prefab"].is_string()) throw ContentError(file, pointer + "/prefab", "expected a file name");
+        if (!node["prefab"].is_string())
+            throw ContentError(file, pointer + "/prefab", "expected a file name");
         const std::string prefabFile = node["prefab"].get<std::string>();
         json base;
         try {
             base = readJson(std::filesystem::path("prefabs") / prefabFile);
         } catch (const ContentError& e) {
-            throw ContentError(file, pointer + "/prefab", std::string("the prefab cannot be read: ") + e.what());
+            throw ContentError(file, pointer + "/prefab",
+                               std::string("the prefab cannot be read: ") + e.what());
         }
         expandPrefabs(base, resolve(std::filesystem::path("prefabs") / prefabFile).string(), "", depth + 1);
         for (auto& [key, value] : node.items()) {
@@ -140,10 +144,22 @@ void SceneLoader::expandPrefabs(json& node, const std::string& file, const std::
     }
     if (node.contains("children")) {
         json& children = node["children"];
-        if (!children.is_array()) throw ContentError(file, pointer + "/children", "expected an array of objects");
+        if (!children.is_array())
+            throw ContentError(file, pointer + "/children", "expected an array of objects");
         for (std::size_t i = 0; i < children.size(); ++i)
             expandPrefabs(children[i], file, pointer + "/children/" + std::to_string(i), depth);
     }
+}
+
+// A kept root that an earlier scene already made (data assets such as the leaderboards) is made once per
+// process: the scene's references name the kept one, so its changes during play outlive the scenes.
+bool SceneLoader::keptAlready(const json& node) const {
+    if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) return false;
+    if (!node.contains("keepAlive") || node["keepAlive"] != true) return false;
+    const std::string& name = node["name"].get_ref<const std::string&>();
+    for (const GameObject* root : world_.roots())
+        if (root->keepAlive && root->name == name) return true;
+    return false;
 }
 
 SceneLoader::Staged SceneLoader::stage(const std::filesystem::path& file) {
@@ -156,7 +172,8 @@ SceneLoader::Staged SceneLoader::stageJson(const json& source, const std::string
     if (!document->is_object() || !document->contains("objects") || !(*document)["objects"].is_array())
         throw ContentError(file, "", "a scene file is an object with an \"objects\" array");
     json& objects = (*document)["objects"];
-    for (std::size_t i = 0; i < objects.size(); ++i) expandPrefabs(objects[i], file, "/objects/" + std::to_string(i), 0);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        expandPrefabs(objects[i], file, "/objects/" + std::to_string(i), 0);
 
     LoadContext context;
     context.file = file;
@@ -165,6 +182,7 @@ SceneLoader::Staged SceneLoader::stageJson(const json& source, const std::string
     staged.file = file;
     try {
         for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (keptAlready(objects[i])) continue;
             GameObject& root = buildObject(objects[i], "/objects/" + std::to_string(i), context, document);
             context.roots.push_back(&root);
             staged.roots.push_back(&root);
@@ -201,10 +219,13 @@ void SceneLoader::applyRenderSettings(const json& document, const std::string& f
     try {
         if (r.contains("fog")) detail::readValue(RenderSettings::fog, r["fog"]);
         if (r.contains("fogColor")) detail::readValue(RenderSettings::fogColor, r["fogColor"]);
-        if (r.contains("fogStartDistance")) detail::readValue(RenderSettings::fogStartDistance, r["fogStartDistance"]);
-        if (r.contains("fogEndDistance")) detail::readValue(RenderSettings::fogEndDistance, r["fogEndDistance"]);
+        if (r.contains("fogStartDistance"))
+            detail::readValue(RenderSettings::fogStartDistance, r["fogStartDistance"]);
+        if (r.contains("fogEndDistance"))
+            detail::readValue(RenderSettings::fogEndDistance, r["fogEndDistance"]);
         if (r.contains("ambientLight")) detail::readValue(RenderSettings::ambientLight, r["ambientLight"]);
-        if (r.contains("lightDirection")) detail::readValue(RenderSettings::lightDirection, r["lightDirection"]);
+        if (r.contains("lightDirection"))
+            detail::readValue(RenderSettings::lightDirection, r["lightDirection"]);
     } catch (const std::invalid_argument& e) {
         throw ContentError(file, at, e.what());
     }
@@ -215,7 +236,8 @@ GameObject& SceneLoader::buildObject(const json& node, const std::string& pointe
     const std::string& file = context.file;
     if (!node.is_object()) throw ContentError(file, pointer, "expected an object");
     for (auto& [key, value] : node.items())
-        if (!objectKeys().count(key)) throw ContentError(file, pointer + "/" + escapePointerToken(key), "unknown object key");
+        if (!objectKeys().count(key))
+            throw ContentError(file, pointer + "/" + escapePointerToken(key), "unknown object key");
     if (!node.contains("name") || !node["name"].is_string())
         throw ContentError(file, pointer + "/name", "every object needs a name (a string)");
 
@@ -229,11 +251,13 @@ GameObject& SceneLoader::buildObject(const json& node, const std::string& pointe
             object.tag = node["tag"].get<std::string>();
         }
         if (node.contains("active")) {
-            if (!node["active"].is_boolean()) throw ContentError(file, pointer + "/active", "expected true or false");
+            if (!node["active"].is_boolean())
+                throw ContentError(file, pointer + "/active", "expected true or false");
             object.activeSelf_ = node["active"].get<bool>();
         }
         if (node.contains("keepAlive")) {
-            if (!node["keepAlive"].is_boolean()) throw ContentError(file, pointer + "/keepAlive", "expected true or false");
+            if (!node["keepAlive"].is_boolean())
+                throw ContentError(file, pointer + "/keepAlive", "expected true or false");
             object.keepAlive = node["keepAlive"].get<bool>();
         }
         object.transform.localPosition = readVec3(node, "position", glm::vec3{0.0f}, file, pointer);
@@ -241,14 +265,16 @@ GameObject& SceneLoader::buildObject(const json& node, const std::string& pointe
 
         if (node.contains("components")) {
             const json& components = node["components"];
-            if (!components.is_array()) throw ContentError(file, pointer + "/components", "expected an array");
+            if (!components.is_array())
+                throw ContentError(file, pointer + "/components", "expected an array");
             for (std::size_t i = 0; i < components.size(); ++i)
                 buildComponent(object, components[i], pointer + "/components/" + std::to_string(i), context);
         }
         if (node.contains("children")) {
             const json& children = node["children"];
             for (std::size_t i = 0; i < children.size(); ++i) {
-                GameObject& child = buildObject(children[i], pointer + "/children/" + std::to_string(i), context, document);
+                GameObject& child =
+                    buildObject(children[i], pointer + "/children/" + std::to_string(i), context, document);
                 child.setParent(&object);
             }
         }
@@ -289,7 +315,8 @@ void SceneLoader::buildComponent(GameObject& object, const json& node, const std
     }
 }
 
-GameObject* SceneLoader::findForReference(const std::string& path, Component& owner, const LoadContext& context) const {
+GameObject* SceneLoader::findForReference(const std::string& path, Component& owner,
+                                          const LoadContext& context) const {
     if (path == "." || path.rfind("./", 0) == 0 || path.rfind("..", 0) == 0)
         return owner.gameObject().findPath(path);
     const std::size_t slash = path.find('/');
@@ -313,7 +340,8 @@ void SceneLoader::resolveReferences(LoadContext& context) {
         GameObject* target = findForReference(r.path, *r.owner, context);
         if (!target) throw ContentError(context.file, r.pointer, "no object at path \"" + r.path + "\"");
         if (!r.assign(target))
-            throw ContentError(context.file, r.pointer, "the object \"" + r.path + "\" lacks the component this field needs");
+            throw ContentError(context.file, r.pointer,
+                               "the object \"" + r.path + "\" lacks the component this field needs");
     }
     for (PendingCalls& pending : context.calls) {
         pending.out->clear();
@@ -330,22 +358,31 @@ void SceneLoader::resolveReferences(LoadContext& context) {
                 throw ContentError(context.file, at + "/call", "expected an operation name");
             const std::string path = entry.value("target", ".");
             GameObject* target = findForReference(path, *pending.owner, context);
-            if (!target) throw ContentError(context.file, at + "/target", "no object at path \"" + path + "\"");
+            if (!target)
+                throw ContentError(context.file, at + "/target", "no object at path \"" + path + "\"");
             const std::string typeName = entry["component"].get<std::string>();
             const std::string callName = entry["call"].get<std::string>();
             const ComponentType* type = ComponentRegistry::instance().find(typeName);
-            if (!type) throw ContentError(context.file, at + "/component", "unknown component type \"" + typeName + "\"");
+            if (!type)
+                throw ContentError(context.file, at + "/component",
+                                   "unknown component type \"" + typeName + "\"");
             const CallInfo* call = type->call(callName);
-            if (!call) throw ContentError(context.file, at + "/call", typeName + " has no operation \"" + callName + "\"");
+            if (!call)
+                throw ContentError(context.file, at + "/call",
+                                   typeName + " has no operation \"" + callName + "\"");
             Component* component = nullptr;
             for (const auto& c : target->components())
                 if (c->typeName() == typeName) component = c.get();
             if (!component)
-                throw ContentError(context.file, at + "/target", "the object \"" + path + "\" has no " + typeName);
-            BoundCall bound{component, call, entry.contains("arg") ? readArgument(entry["arg"]) : CallArgument{}};
+                throw ContentError(context.file, at + "/target",
+                                   "the object \"" + path + "\" has no " + typeName);
+            BoundCall bound{component, call,
+                            entry.contains("arg") ? readArgument(entry["arg"]) : CallArgument{}};
             if (call->argument != CallArgument::Kind::None && bound.argument.kind != call->argument &&
-                !(call->argument == CallArgument::Kind::Float && bound.argument.kind == CallArgument::Kind::Int))
-                throw ContentError(context.file, at + "/arg", "wrong argument type for " + typeName + "." + callName);
+                !(call->argument == CallArgument::Kind::Float &&
+                  bound.argument.kind == CallArgument::Kind::Int))
+                throw ContentError(context.file, at + "/arg",
+                                   "wrong argument type for " + typeName + "." + callName);
             pending.out->push_back(std::move(bound));
         }
     }

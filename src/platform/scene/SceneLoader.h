@@ -33,7 +33,7 @@ struct LoadContext {
 // A broken file fails the whole load with a ContentError line — file, JSON pointer, problem — and leaves
 // the world as it was.
 class SceneLoader {
-public:
+  public:
     SceneLoader(World& world, std::filesystem::path contentDirectory);
 
     // Reads, checks and stages a scene file (relative to the content folder or absolute). Nothing runs
@@ -57,9 +57,11 @@ public:
     const std::filesystem::path& contentDirectory() const { return contentDirectory_; }
     std::filesystem::path resolve(const std::filesystem::path& file) const;
 
-private:
+  private:
     nlohmann::json readJson(const std::filesystem::path& file) const;
-    void expandPrefabs(nlohmann::json& node, const std::string& file, const std::string& pointer, int depth) const;
+    bool keptAlready(const nlohmann::json& node) const;
+    void expandPrefabs(nlohmann::json& node, const std::string& file, const std::string& pointer,
+                       int depth) const;
     GameObject& buildObject(const nlohmann::json& node, const std::string& pointer, LoadContext& context,
                             const std::shared_ptr<const nlohmann::json>& document);
     void buildComponent(GameObject& object, const nlohmann::json& node, const std::string& pointer,

@@ -77,6 +77,18 @@ TEST_F(SceneManagerTest, ReferencesToKeptObjectsResolveFromTheNextScene) {
     EXPECT_EQ(scene.component<test::Probe>("Level").other, &scene.component<test::Probe>("Keeper"));
 }
 
+TEST_F(SceneManagerTest, AKeptObjectIsMadeOncePerProcessAndKeepsItsChanges) {
+    scene.component<test::Probe>("Keeper").label = "changed in play";
+    for (int number : {1, 0, 1, 0}) {
+        scene.scenes.loadScene(number);
+        scene.frame();
+    }
+    int keepers = 0;
+    for (platform::GameObject* root : scene.world.roots()) keepers += root->name == "Keeper";
+    EXPECT_EQ(keepers, 1) << "the menu's second load reuses the kept object";
+    EXPECT_EQ(scene.component<test::Probe>("Keeper").label, "changed in play");
+}
+
 TEST_F(SceneManagerTest, ABadSceneFileKeepsTheOldSceneAndLogsOneLine) {
     platform::Log::clear();
     scene.scenes.loadScene("Broken");
