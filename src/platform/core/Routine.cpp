@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Time.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ namespace {
 
 // Free lists of coroutine frames by size class. Blocks are kept for reuse, never returned.
 class FramePool {
-public:
+  public:
     void* allocate(std::size_t size) {
         const int cls = sizeClass(size);
         if (cls < 0) return ::operator new(size);
@@ -37,7 +38,7 @@ public:
 
     std::size_t inUse() const { return inUse_; }
 
-private:
+  private:
     struct FreeBlock {
         FreeBlock* next;
     };
@@ -60,13 +61,24 @@ FramePool& pool() {
 
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) { return pool().allocate(size); }
+void Routine::promise_type::unhandled_exception() noexcept {
+    detail::assertionFailed("no exception leaves a routine",
+                            "an exception left a routine; game logic during play does not throw: catch it "
+                            "inside the routine, log one line and leave the state as it was",
+                            __FILE__, __LINE__);
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return pool().allocate(size);
+}
 
 void Routine::promise_type::operator delete(void* pointer, std::size_t size) noexcept {
     pool().release(pointer, size);
 }
 
-std::size_t Routine::poolBlocksInUse() { return pool().inUse(); }
+std::size_t Routine::poolBlocksInUse() {
+    return pool().inUse();
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();

@@ -2,7 +2,6 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <utility>
 
@@ -11,20 +10,23 @@ namespace platform {
 // A timed sequence: a C++20 coroutine that a component starts with startRoutine(). It runs at once up to
 // its first wait, then resumes in the routine phase of later frames when its wait is over.
 class Routine {
-public:
+  public:
     enum class WaitKind : std::uint8_t { None, ScaledSeconds, RealSeconds, NextFrame, Until };
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double wakeAt = 0.0;            // Time::time or Time::realtimeSinceStartup to resume at
-        std::uint64_t frame = 0;        // NextFrame: the frame that suspended
+        double wakeAt = 0.0;      // Time::time or Time::realtimeSinceStartup to resume at
+        std::uint64_t frame = 0;  // NextFrame: the frame that suspended
         std::function<bool()> until;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
-        void unhandled_exception() noexcept { std::terminate(); }
+        // game logic during play never throws: an exception that leaves a routine is a programming error
+        void unhandled_exception() noexcept;
 
         // Coroutine frames come from a pool of size classes: steady play allocates nothing.
         static void* operator new(std::size_t size);
@@ -54,7 +56,7 @@ public:
     // Frames currently taken from the pool and blocks held in it (for tests and benchmarks).
     static std::size_t poolBlocksInUse();
 
-private:
+  private:
     Handle handle_{};
 };
 

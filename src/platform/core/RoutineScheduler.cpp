@@ -1,8 +1,8 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -20,7 +20,10 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::resumeEntry(std::size_t index) {
-    if (resumeDepth_ == resumeStack_.size()) std::terminate();  // routines starting routines without end
+    SOULRUN_ASSERT(
+        resumeDepth_ < resumeStack_.size(),
+        "routines started routines 64 deep in one go (a routine that starts itself before its first "
+        "wait?); let it co_await NextFrame{} or a WaitForSeconds before starting the next one");
     resumeStack_[resumeDepth_++] = index;
     ++passDepth_;
     Routine::Handle h = entries_[index].handle;
@@ -83,13 +86,18 @@ constexpr double kClockTolerance = 1e-6;
 
 bool RoutineScheduler::due(const Routine::promise_type& p) {
     switch (p.wait) {
-        case Routine::WaitKind::None: return true;
+        case Routine::WaitKind::None:
+            return true;
         // the clock adds up float frame times a hair short of their nominal value: a wait of ten 0.02 s
         // steps must end after ten steps, not eleven
-        case Routine::WaitKind::ScaledSeconds: return Time::time + kClockTolerance >= p.wakeAt;
-        case Routine::WaitKind::RealSeconds: return Time::realtimeSinceStartup + kClockTolerance >= p.wakeAt;
-        case Routine::WaitKind::NextFrame: return Time::frameCount > p.frame;
-        case Routine::WaitKind::Until: return p.until && p.until();
+        case Routine::WaitKind::ScaledSeconds:
+            return Time::time + kClockTolerance >= p.wakeAt;
+        case Routine::WaitKind::RealSeconds:
+            return Time::realtimeSinceStartup + kClockTolerance >= p.wakeAt;
+        case Routine::WaitKind::NextFrame:
+            return Time::frameCount > p.frame;
+        case Routine::WaitKind::Until:
+            return p.until && p.until();
     }
     return true;
 }
@@ -113,8 +121,8 @@ void RoutineScheduler::compact() {
 }
 
 std::size_t RoutineScheduler::running() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopRequested; }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopRequested; }));
 }
 
 bool RoutineScheduler::isRunning(RoutineHandle handle) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -36,6 +37,7 @@ void World::enterWorld(GameObject& object, std::vector<GameObject*>& order) {
 }
 
 void World::commit(const std::vector<GameObject*>& roots) {
+    const Lock lock(*this);
     std::vector<GameObject*> order;
     for (GameObject* root : roots) {
         enterWorld(*root, order);
@@ -149,6 +151,7 @@ void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
         while (r->parent_) r = r->parent_;
         return r;
     };
+    const Lock lock(*this);
     // an unloaded scene's components are switched off first, as the engine the game was made for does
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (doomed(*rootOf(components_[i]->gameObject()))) sendDisable(*components_[i]);
@@ -166,11 +169,19 @@ void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
 }
 
 void World::destroySceneObjects() {
+    SOULRUN_ASSERT(!locked(),
+                   "World::destroySceneObjects() called during a frame or a lifecycle pass would free the "
+                   "components being walked; call SceneManager::loadScene() or loadSceneAsync(), which "
+                   "replace the scene at the end of the frame");
     if (eventSystem_) eventSystem_->reset();  // presses and drags on the old scene's elements end with it
     destroyWhere([](const GameObject& root) { return !root.keepAlive; });
 }
 
 void World::destroyAll() {
+    SOULRUN_ASSERT(!locked(),
+                   "World::destroyAll() called during a frame or a lifecycle pass would free the components "
+                   "being walked; it shuts the world down between frames (a scene change is "
+                   "SceneManager::loadScene())");
     routines_.stopAll();
     for (Component* c : components_) physics_.remove(*c);
     components_.clear();
@@ -203,17 +214,23 @@ GameObject* World::findWithTag(std::string_view tag) const {
 }
 
 void World::tick(float realDeltaSeconds) {
-    // the frame is counted at its beginning, so that a routine told to wait for the next frame between two
-    // frames resumes in the coming one
-    ++Time::frameCount;
-    advanceClock(realDeltaSeconds);  // frame time, scaled by the time scale, clamped against stalls
-    runPendingStarts();              // start() of components enabled since the last frame
-    runPhysicsSteps();               // fixedUpdate() and body moves per step, then trigger contacts
-    if (eventSystem_) eventSystem_->process();  // pointer and drag events of this frame
-    runPhase(updateList_, Component::kUpdatePhase, &Component::update);  // update()
-    routines_.resumeDue();                                               // routines whose waits are over
-    runPhase(lateList_, Component::kLatePhase, &Component::lateUpdate);  // lateUpdate()
-    if (endOfFrame_) endOfFrame_();  // scene loads asked for during the frame
+    SOULRUN_ASSERT(!locked(),
+                   "World::tick() called from inside a frame or a lifecycle pass; a frame runs "
+                   "from the program's loop, never from a component");
+    {
+        const Lock lock(*this);
+        // the frame is counted at its beginning, so that a routine told to wait for the next frame between
+        // two frames resumes in the coming one
+        ++Time::frameCount;
+        advanceClock(realDeltaSeconds);  // frame time, scaled by the time scale, clamped against stalls
+        runPendingStarts();              // start() of components enabled since the last frame
+        runPhysicsSteps();               // fixedUpdate() and body moves per step, then trigger contacts
+        if (eventSystem_) eventSystem_->process();  // pointer and drag events of this frame
+        runPhase(updateList_, Component::kUpdatePhase, &Component::update);  // update()
+        routines_.resumeDue();                                               // routines whose waits are over
+        runPhase(lateList_, Component::kLatePhase, &Component::lateUpdate);  // lateUpdate()
+    }
+    if (endOfFrame_) endOfFrame_();  // scene loads asked for during the frame, with the world unlocked
 }
 
 void World::advanceClock(float realDeltaSeconds) {
@@ -269,11 +286,13 @@ void World::runPhase(std::vector<Component*>& list, unsigned char phase, void (C
 }
 
 void World::sendApplicationPause(bool paused) {
+    const Lock lock(*this);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->gameObject().activeInHierarchy()) components_[i]->onApplicationPause(paused);
 }
 
 void World::sendApplicationQuit() {
+    const Lock lock(*this);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->gameObject().activeInHierarchy()) components_[i]->onApplicationQuit();
 }

@@ -15,6 +15,9 @@ class SceneManager;
 class EventSystem;
 
 // The scene graph and its lifecycle: owns the objects, runs the frame, the physics steps and the routines.
+// While a frame's phases or a lifecycle pass run, the world is locked: the calls that would free what is
+// being walked (destroying the scene, running a frame inside a frame) stop the program with a message
+// saying what to call instead.
 class World {
   public:
     World();
@@ -29,8 +32,10 @@ class World {
     void commit(const std::vector<GameObject*>& roots);
     // Destroys staged objects that were never committed (a load that failed).
     void discard(const std::vector<GameObject*>& roots);
-    // Destroys every object that is not kept alive (a scene load).
+    // Destroys every object that is not kept alive (a scene load). Not while locked: a scene is replaced
+    // during a frame with SceneManager::loadScene(), which does it at the end of the frame.
     void destroySceneObjects();
+    // Destroys everything (shutting the world down). Not while locked.
     void destroyAll();
 
     std::vector<GameObject*> roots() const;
@@ -38,7 +43,10 @@ class World {
     GameObject* find(std::string_view path) const;
     GameObject* findWithTag(std::string_view tag) const;
 
+    // One frame, in the order of the phases below. Not while locked.
     void tick(float realDeltaSeconds);
+    // True while a frame's phases or a lifecycle pass (commit, scene unload, app pause or quit) run.
+    bool locked() const { return lockDepth_ > 0; }
     void sendApplicationPause(bool paused);
     void sendApplicationQuit();
 
@@ -57,6 +65,18 @@ class World {
     const std::vector<Component*>& components() const { return components_; }
 
   private:
+    // Locks the world for its lifetime; passes nest (a template copied in during an update commits).
+    class Lock {
+      public:
+        explicit Lock(World& world) : world_(world) { ++world_.lockDepth_; }
+        ~Lock() { --world_.lockDepth_; }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+      private:
+        World& world_;
+    };
+
     friend class GameObject;
     void activeChanged(GameObject& object);
     void componentAdded(Component& component);
@@ -89,6 +109,7 @@ class World {
     EventSystem* eventSystem_ = nullptr;
     std::function<void()> endOfFrame_;
     double physicsAccumulator_ = 0.0;
+    int lockDepth_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/ContentError.h"
@@ -29,11 +30,12 @@ void SceneManager::loadIndex(const std::filesystem::path& indexFile) {
     for (std::size_t i = 0; i < index["scenes"].size(); ++i) {
         const nlohmann::json& s = index["scenes"][i];
         const std::string at = "/scenes/" + std::to_string(i);
-        if (!s.is_object() || !s.contains("number") || !s["number"].is_number_integer() || !s.contains("name") ||
-            !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
+        if (!s.is_object() || !s.contains("number") || !s["number"].is_number_integer() ||
+            !s.contains("name") || !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
             throw ContentError(file, at, "each scene has a \"number\", a \"name\" and a \"file\"");
         SceneEntry e{s["number"].get<int>(), s["name"].get<std::string>(), s["file"].get<std::string>()};
-        if (entry(e.number) || entry(e.name)) throw ContentError(file, at, "scene number or name given twice");
+        if (entry(e.number) || entry(e.name))
+            throw ContentError(file, at, "scene number or name given twice");
         scenes_.push_back(std::move(e));
     }
 }
@@ -97,6 +99,10 @@ void SceneManager::switchTo(const SceneEntry& scene, SceneLoader::Staged& staged
 }
 
 void SceneManager::loadNow(const SceneEntry& scene) {
+    SOULRUN_ASSERT(!world_.locked(),
+                   "SceneManager::loadNow() called during a frame or a lifecycle pass would destroy the "
+                   "components being walked; call SceneManager::loadScene() (the scene is replaced at the "
+                   "end of this frame) or loadSceneAsync()");
     SceneLoader::Staged staged = loader_.stage(std::filesystem::path("scenes") / scene.file);
     switchTo(scene, staged);
 }

@@ -26,7 +26,7 @@ struct AsyncLoad {
 // The scene list (number, name, file) and the loading of scenes by number or name. A load asked for
 // during a frame happens at the end of that frame; objects kept alive survive it.
 class SceneManager {
-public:
+  public:
     SceneManager(World& world, SceneLoader& loader);
 
     // Reads content/scenes/index.json (or the given file); throws ContentError.
@@ -41,6 +41,7 @@ public:
     void loadScene(std::string_view name);
     std::shared_ptr<AsyncLoad> loadSceneAsync(int number);
     // Replaces the running scene now; throws ContentError and keeps the old scene when the file is bad.
+    // Between frames only (start-up, tests): during a frame, loadScene() replaces it at the frame's end.
     void loadNow(const SceneEntry& scene);
 
     int activeSceneNumber() const { return active_ ? active_->number : -1; }
@@ -52,7 +53,7 @@ public:
 
     SceneLoader& loader() { return loader_; }
 
-private:
+  private:
     void switchTo(const SceneEntry& scene, SceneLoader::Staged& staged);
     void fail(const std::string& line);
 

@@ -95,11 +95,14 @@ void EventSystem::send(GameObject* target, F&& call) {
     // the event goes to the nearest object, from the hit element upwards, that has a handler
     for (GameObject* o = target; o; o = o->parent()) {
         bool handled = false;
-        for (const auto& c : o->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) {
+        // index loop: a handler may add a component to its object
+        for (std::size_t i = 0; i < o->components().size(); ++i) {
+            platform::Component* c = o->components()[i].get();
+            if (auto* h = dynamic_cast<PointerHandler*>(c); h && c->isActiveAndEnabled()) {
                 call(*h);
                 handled = true;
             }
+        }
         if (handled) return;
     }
 }

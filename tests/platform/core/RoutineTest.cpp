@@ -246,4 +246,26 @@ TEST_F(RoutineTest, FramesAreReusedFromThePool) {
     EXPECT_EQ(Routine::poolBlocksInUse(), inUse - 3);
 }
 
+Routine startsItselfBeforeWaiting(platform::Component* owner) {
+    owner->startRoutine(startsItselfBeforeWaiting(owner));
+    co_await platform::NextFrame{};
+}
+
+Routine throwsWhenResumed() {
+    co_await platform::NextFrame{};
+    throw std::runtime_error("a bad index");
+}
+
+using RoutineDeathTest = RoutineTest;
+
+TEST_F(RoutineDeathTest, RoutinesStartingRoutinesWithoutEndStopWithAMessage) {
+    EXPECT_DEATH(probe("A").startRoutine(startsItselfBeforeWaiting(&probe("A"))),
+                 "routines started routines 64 deep.*co_await NextFrame");
+}
+
+TEST_F(RoutineDeathTest, AnExceptionLeavingARoutineStopsWithAMessage) {
+    probe("A").startRoutine(throwsWhenResumed());
+    EXPECT_DEATH(scene.frame(), "an exception left a routine");
+}
+
 }  // namespace

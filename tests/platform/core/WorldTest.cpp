@@ -222,4 +222,67 @@ TEST_F(WorldTest, FindsObjectsByPathAndTag) {
     EXPECT_EQ(scene.object("Player").child(5), nullptr);
 }
 
+// Calls that would free what the frame or a lifecycle pass is walking stop the program with a message
+// naming the call to use instead.
+struct LockedCallCase {
+    const char* name;
+    const char* hook;  // when A notes this hook, it makes the call
+    void (*call)(test::TestScene&);
+    const char* message;  // part of the message on stderr
+};
+
+class WorldDeathTest : public WorldTest, public ::testing::WithParamInterface<LockedCallCase> {};
+
+TEST_P(WorldDeathTest, IllegalCallWhileLockedStopsWithAMessage) {
+    const LockedCallCase& c = GetParam();
+    const auto provoke = [&] {
+        test::Probe::reaction() = [&](test::Probe& p, const std::string& hook) {
+            if (p.name() == "A" && hook == c.hook) c.call(scene);
+        };
+        scene.load(kThreeObjects);
+        scene.frame(0.025f);  // one physics step
+        scene.world.destroySceneObjects();
+    };
+    EXPECT_DEATH(provoke(), c.message);
+}
+
+const auto destroyScene = [](test::TestScene& s) { s.world.destroySceneObjects(); };
+const auto destroyAll = [](test::TestScene& s) { s.world.destroyAll(); };
+const auto loadNow = [](test::TestScene& s) {
+    s.scenes.loadNow(platform::SceneEntry{5, "Next", "next.json"});
+};
+const auto tickAgain = [](test::TestScene& s) { s.world.tick(0.01f); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Locked, WorldDeathTest,
+    ::testing::Values(
+        LockedCallCase{"DestroySceneInUpdate", "update", destroyScene,
+                       "destroySceneObjects.*call SceneManager::loadScene\\(\\)"},
+        LockedCallCase{"DestroySceneInFixedUpdate", "fixedUpdate", destroyScene, "destroySceneObjects"},
+        LockedCallCase{"DestroySceneInAwakeOfALoad", "awake", destroyScene, "destroySceneObjects"},
+        LockedCallCase{"DestroySceneInOnDisableOfAnUnload", "onDisable", destroyScene, "destroySceneObjects"},
+        LockedCallCase{"DestroyAllInLateUpdate", "lateUpdate", destroyAll, "destroyAll"},
+        LockedCallCase{"LoadNowInUpdate", "update", loadNow, "loadNow.*call SceneManager::loadScene\\(\\)"},
+        LockedCallCase{"LoadNowInStart", "start", loadNow, "loadNow"},
+        LockedCallCase{"TickInUpdate", "update", tickAgain, "World::tick\\(\\) called from inside a frame"}),
+    [](const ::testing::TestParamInfo<LockedCallCase>& info) { return info.param.name; });
+
+TEST_F(WorldTest, SceneLoadAskedForInUpdateReplacesTheSceneAtTheEndOfTheFrame) {
+    scene.scenes.loadIndex();
+    bool asked = false;
+    test::Probe::reaction() = [&](test::Probe& p, const std::string& hook) {
+        if (asked || p.name() != "A" || hook != "update") return;
+        asked = true;
+        p.world().scenes()->loadScene("RunnerTest");
+    };
+    scene.load(kThreeObjects);
+    EXPECT_FALSE(scene.world.locked());
+    scene.frame();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(scene.world.locked());
+    EXPECT_EQ(scene.scenes.activeSceneName(), "RunnerTest");
+    EXPECT_EQ(scene.world.find("A"), nullptr);
+    EXPECT_EQ(test::Probe::of("D").back(), "onDisable") << "the rest of the frame ran before the unload";
+}
+
 }  // namespace
