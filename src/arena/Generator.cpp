@@ -201,17 +201,21 @@ void Generator::IfActiveThenRandomR() {
         RandomR(kDrawBound);
         if (redraw < kRedraws && !live(r) && !live(partner(r))) return;
     }
-    takeFreeBlockIfLive();
 }
 
-// The draw gave up on a live copy. Moving it would pull a block out of the track, perhaps the one under
-// the runner, so the first copy that is not on the track is taken instead.
-void Generator::takeFreeBlockIfLive() {
-    if (r < 0 || r >= static_cast<int>(_instantiateBlocks.size()) || !live(r)) return;
+int Generator::drawBound() const {
     int upper = kDrawBound;
     if (lvlController->level == Level::Medium) upper = 18;
     if (lvlController->level == Level::Hard) upper = 24;
-    upper = std::min(upper, static_cast<int>(_instantiateBlocks.size()));
+    return std::min(upper, static_cast<int>(_instantiateBlocks.size()));
+}
+
+// The copy about to be placed is on the track (the draw gave up, or the block that follows 10 and 11 is
+// live). Moving it would pull a block out of the track, perhaps the one under the runner, so the first
+// copy that is not on the track is taken instead.
+void Generator::takeFreeBlockIfLive() {
+    if (r < 0 || r >= static_cast<int>(_instantiateBlocks.size()) || !live(r)) return;
+    const int upper = drawBound();
     int fallback = -1;
     for (int i = 0; i < upper; ++i) {
         if (live(i)) continue;
@@ -222,6 +226,22 @@ void Generator::takeFreeBlockIfLive() {
         if (fallback < 0) fallback = i;
     }
     if (fallback >= 0) r = fallback;
+}
+
+// The origin reset moves the twin of `r` to the origin. When that twin is on the track (a copy drawn
+// without a look at its twin, or the redraw after 10 and 11) it may be the block under the runner, so a
+// pair whose twin is free is taken instead: every design starts with the same run, so the runner lands
+// as well on any of them.
+void Generator::takeFreeTwinIfLive() {
+    const int size = static_cast<int>(_instantiateBlocks.size());
+    if (partner(r) < size && !live(partner(r))) return;
+    const int upper = drawBound();
+    for (int i = 0; i < upper; ++i) {
+        if (partner(i) < size && !live(partner(i))) {
+            r = i;
+            return;
+        }
+    }
 }
 
 void Generator::placeFirstBlock() {
@@ -235,6 +255,7 @@ void Generator::placeFirstBlock() {
 }
 
 void Generator::placeBlock() {
+    takeFreeBlockIfLive();
     platform::GameObject* block = pooled(r);
     if (!block) return;
     const platform::GameObject* last = _dynamicsBlocks.back();
@@ -247,6 +268,7 @@ void Generator::placeBlock() {
     if (r == 10 || r == 11) RandomR(kDrawBound);
     procedure = 3;
     keepInPool();
+    takeFreeTwinIfLive();
     platform::GameObject* twin = pooled(partner(r));
     if (!twin) return;
     twin->transform.setPosition(kResetPlace);

@@ -57,6 +57,9 @@ class Generator : public platform::Component {
     void retire();
     void appendToWindow(platform::GameObject& block);
     void takeFreeBlockIfLive();
+    void takeFreeTwinIfLive();
+    // The upper end of the draw at the current difficulty, within the pool.
+    int drawBound() const;
     // Pool copy `index`, or null (with a diagnostic line) when the index lies outside the pool.
     platform::GameObject* pooled(int index) const;
     bool live(int index) const;

@@ -167,6 +167,7 @@ TEST_F(GeneratorInArena, BlockTenOrElevenIsFollowedByPairTwoThreeWithItsLogLines
         generator->GenerationBlocks();
         generator->rDynamic = c.previous;
         generator->_instantiateBlocks[3]->setActive(c.threeLive);
+        generator->_instantiateBlocks[2]->setActive(false);
         const glm::vec3 end = endOfChain();
         platform::Log::clear();
         generator->GenerationBlocks();
@@ -176,6 +177,29 @@ TEST_F(GeneratorInArena, BlockTenOrElevenIsFollowedByPairTwoThreeWithItsLogLines
                                             "rDynamic: " + std::to_string(c.previous)}));
         EXPECT_EQ(generator->_dynamicsBlocks.back()->transform.position(),
                   glm::vec3(0.0f, end.y - 5.0f, end.z + 2.0f));
+    }
+}
+
+// Whatever the draw picks (the redraw after 10 and 11, the twin sent to the origin at a reset, a block
+// that follows 10 or 11 while 2 and 3 are both on the track), a block on the track is never moved: it
+// may be the one under the runner.
+TEST_F(GeneratorInArena, AChainStepNeverMovesABlockOnTheTrack) {
+    platform::GameObject& player = *generator->player;
+    for (int step = 0; step < 4000; ++step) {
+        meter->metros = static_cast<float>(step);
+        if (step % 7 == 3) generator->rDynamic = 10 + step % 2;
+        const std::vector<platform::GameObject*> before = generator->_dynamicsBlocks;
+        std::vector<glm::vec3> places;
+        for (const auto* block : before) places.push_back(block->transform.position());
+        // the runner stands on the last block, past z 3000 every so often
+        const glm::vec3 on = before.back()->transform.position();
+        player.transform.setPosition({0.0f, on.y + 1.0f, step % 5 == 0 ? 3001.0f : on.z + 20.0f});
+        generator->GenerationBlocks();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!before[i]->activeSelf()) continue;  // retired
+            ASSERT_EQ(before[i]->transform.position(), places[i])
+                << "step " << step << " moved block " << i << " of " << before.size() << " on the track";
+        }
     }
 }
 
