@@ -45,7 +45,8 @@ void Animator::awake() {
                           " finds nothing to call on " + gameObject().path());
             boundEvents_[s].push_back(std::move(bound));
         }
-    if (!asset_->defaultState.empty()) enterState(static_cast<std::size_t>(asset_->stateIndex(asset_->defaultState)));
+    if (!asset_->defaultState.empty())
+        enterState(static_cast<std::size_t>(asset_->stateIndex(asset_->defaultState)));
 }
 
 Animator::Parameter* Animator::parameter(std::string_view name, bool create) {
@@ -62,7 +63,9 @@ const Animator::Parameter* Animator::parameter(std::string_view name) const {
     return nullptr;
 }
 
-void Animator::setBool(std::string_view name, bool value) { parameter(name, true)->value = value; }
+void Animator::setBool(std::string_view name, bool value) {
+    parameter(name, true)->value = value;
+}
 
 bool Animator::getBool(std::string_view name) const {
     const Parameter* p = parameter(name);
@@ -127,7 +130,8 @@ void Animator::enterState(std::size_t index) {
 
 void Animator::evaluateTransitions() {
     if (!asset_) return;
-    const AnimatorController::State* current = stateIndex_ >= 0 ? &asset_->states[static_cast<std::size_t>(stateIndex_)] : nullptr;
+    const AnimatorController::State* current =
+        stateIndex_ >= 0 ? &asset_->states[static_cast<std::size_t>(stateIndex_)] : nullptr;
     for (const auto& t : asset_->transitions) {
         if (t.from != "any" && (!current || t.from != current->name)) continue;
         if (t.from == "any" && current && t.to == current->name) continue;
@@ -149,7 +153,8 @@ void Animator::update() {
     if (!asset_ || stateIndex_ < 0) return;
     const AnimatorController::State& state = asset_->states[static_cast<std::size_t>(stateIndex_)];
     const float previous = stateTime_;
-    stateTime_ += Time::deltaTime * speed * state.speed;
+    const float elapsed = unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
+    stateTime_ += elapsed * speed * state.speed;
     applyClip(previous);
     evaluateTransitions();
 }
@@ -181,9 +186,15 @@ void Animator::applyClip(float previousTime) {
         if (!target) continue;
         const glm::vec4 v = sample(track, local);
         switch (track.property) {
-            case AnimatorController::Property::LocalPosition: target->transform.localPosition = glm::vec3(v); break;
-            case AnimatorController::Property::LocalScale: target->transform.localScale = glm::vec3(v); break;
-            case AnimatorController::Property::Active: target->setActive(v.x > 0.5f); break;
+            case AnimatorController::Property::LocalPosition:
+                target->transform.localPosition = glm::vec3(v);
+                break;
+            case AnimatorController::Property::LocalScale:
+                target->transform.localScale = glm::vec3(v);
+                break;
+            case AnimatorController::Property::Active:
+                target->setActive(v.x > 0.5f);
+                break;
             case AnimatorController::Property::Color:
                 if (auto* r = target->getComponent<MeshRenderer>()) r->color = v;
                 if (auto* g = target->getComponent<Graphic>()) g->color = v;
@@ -222,10 +233,14 @@ void setController(Animator& a, const std::string& file) {
     }
 }
 }  // namespace
-void Animator::setControllerFile(std::string file) { setController(*this, file); }
+void Animator::setControllerFile(std::string file) {
+    setController(*this, file);
+}
 namespace {
 void describeAnimator(Schema<Animator>& s) {
-    s.property("controller", &Animator::setControllerFile).field("speed", &Animator::speed);
+    s.property("controller", &Animator::setControllerFile)
+        .field("speed", &Animator::speed)
+        .field("unscaledTime", &Animator::unscaledTime);
 }
 }  // namespace
 SOULRUN_ENGINE_COMPONENT(Animator, describeAnimator)

@@ -16,12 +16,14 @@ struct AnimatorController;
 // named operations. Parameters that the controller does not declare are kept as well, so a game component
 // may set a flag that no animation uses yet.
 class Animator : public Component {
-public:
+  public:
     Animator();
     ~Animator() override;
 
     std::string controller;  // file under content/animations, or empty
     float speed = 1.0f;      // playback speed
+    // Plays in real seconds, so an overlay's animations run on while the game is paused (time scale 0).
+    bool unscaledTime = false;
 
     void awake() override;
     void update() override;
@@ -44,7 +46,7 @@ public:
     // Names and binds the controller file; throws std::invalid_argument with the problem.
     void setControllerFile(std::string file);
 
-private:
+  private:
     struct Parameter {
         std::string name;
         bool value = false;

@@ -83,6 +83,19 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndSpeedScalesTime) {
     EXPECT_EQ(animator().stateTime(), 0.0f);
 }
 
+TEST_F(AnimatorTest, WhileTheGameIsPausedOnlyAnAnimatorOnRealTimePlays) {
+    platform::Time::timeScale = 0.0f;
+    for (bool unscaled : {false, true}) {
+        animator().unscaledTime = unscaled;
+        animator().setBool("open", true);
+        animator().play("Open");
+        play(0.6f);
+        EXPECT_NEAR(animator().stateTime(), unscaled ? 0.6f : 0.0f, 1e-3f) << "unscaled " << unscaled;
+        EXPECT_EQ(scene.component<test::Probe>("Door").counter, unscaled ? 2 : 0) << "unscaled " << unscaled;
+    }
+    platform::Time::timeScale = 1.0f;
+}
+
 TEST_F(AnimatorTest, LoopingEventsComeOncePerCycle) {
     animator().play("Spin");
     play(1.0f);  // five cycles of 0.2 s
