@@ -46,7 +46,15 @@ void MobileInput::start() {
     if (camCotroller) camCotroller->ghostEffectInt = 3;
 }
 
+void MobileInput::fixedUpdate() {
+    ++stepsRun_;
+}
+
 void MobileInput::update() {
+    if (clearAfterStep_ && stepsRun_ != gestureStep_) {
+        clearAfterStep_ = false;
+        if (swipe == _swipes::up || swipe == _swipes::down) swipe = _swipes::nothing;
+    }
     _g = zuzuzeController ? zuzuzeController->_g : nullptr;
     hasCollider = _g != nullptr;
     if (!holding) startRoutine(ghostEffectEnd());
@@ -96,6 +104,8 @@ void MobileInput::onBeginDrag(const platform::PointerEventData& e) {
         } else {
             if (zuzuzeController && zuzuzeController->canPodkat) swipe = _swipes::down;
         }
+        gestureStep_ = stepsRun_;
+        clearAfterStep_ = false;
     }
 }
 
@@ -135,7 +145,11 @@ void MobileInput::endGhostEffectOnDrag() {
 
 void MobileInput::onEndDrag(const platform::PointerEventData&) {
     if (camCotroller) camCotroller->ghostEffectInt = 3;
-    swipe = _swipes::nothing;
+    const bool unread = (swipe == _swipes::up || swipe == _swipes::down) && stepsRun_ == gestureStep_;
+    if (unread)
+        clearAfterStep_ = true;
+    else
+        swipe = _swipes::nothing;
     iBeginDrag = false;
     swipeLeft = false;
     swipeRight = false;

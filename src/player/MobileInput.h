@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/PointerHandler.h"
@@ -22,6 +24,7 @@ class MobileInput : public platform::Component, public platform::PointerHandler 
     static void describe(platform::Schema<MobileInput>& s);
 
     void start() override;
+    void fixedUpdate() override;
     void update() override;
     void onPointerDown(const platform::PointerEventData& e) override;
     void onPointerUp(const platform::PointerEventData& e) override;
@@ -65,6 +68,13 @@ class MobileInput : public platform::Component, public platform::PointerHandler 
 
   private:
     platform::AudioSource* music = nullptr;
+
+    // A jump or slide recognised in a drag is kept past the drag's end until a physics step has read it:
+    // above the step rate some frames run no step, and a quick flick (or a key's swipe) can begin and end
+    // between two steps.
+    std::uint64_t stepsRun_ = 0;
+    std::uint64_t gestureStep_ = 0;
+    bool clearAfterStep_ = false;
 
     void endGhostEffectOnDrag();
     void setCameraStart(bool on);
