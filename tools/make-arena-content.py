@@ -395,8 +395,8 @@ def button(label, calls, y, colour=(0.16, 0.2, 0.3, 0.95), key=None, name=None):
     o = ui(name or label.replace(" ", ""), [0.5, 0.5], [0.5, 0.5], [0, y], [300, 64], image(colour, True),
            {"type": "Button", "onClick": calls},
            children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text(label, 30))])
-    if key:
-        o["components"].append({"type": "KeyShortcut", "key": key})
+    for k in ([key] if isinstance(key, str) else key or []):
+        o["components"].append({"type": "KeyShortcut", "key": k})
     return o
 
 
@@ -426,7 +426,8 @@ def arena_canvas():
     pause = ui("PausePanel", [0.5, 0.5], [0.5, 0.5], [0, 0], [420, 320], image((0.06, 0.07, 0.12, 0.92), True),
                active=False, children=[
                    centre_text("Title", "Paused", 100, (1, 1, 1, 1), active=True),
-                   button("Resume", [click, call("ArenaCanvas", "CanvasManger", "Exit2")], 10, key="Enter"),
+                   button("Resume", [click, call("ArenaCanvas", "CanvasManger", "Exit2")], 10,
+                          key=["Enter", "Escape"]),
                    button("Leave", [call("ArenaCanvas/Sounds", "SoundsManager", "Exit"),
                                     call("ArenaCanvas", "CanvasManger", "OffPausePanel"), load_hub], -80,
                           key="Backspace")])
@@ -469,8 +470,10 @@ def arena_canvas():
                 ui("Label", [0, 0], [0.6, 1], [0, 0], [0, 0], text("Best", 24, (0.8, 0.85, 0.95, 1))),
                 ui("Value", [0.6, 0], [1, 1], [0, 0], [0, 0], text("0", 24, (0.8, 0.85, 0.95, 1)))]),
             ui("PauseButton", [0, 1], [0, 1], [30, -96], [64, 64], image((0.1, 0.12, 0.2, 0.85), True),
-               {"type": "Button", "onClick": [call("ArenaCanvas/Sounds", "SoundsManager", "Select"),
-                                              call("ArenaCanvas", "CanvasManger", "Exit")]},
+               # reached by Escape, not by the arrows, which jump and slide during play
+               {"type": "Button", "navigable": False,
+                "onClick": [call("ArenaCanvas/Sounds", "SoundsManager", "Select"),
+                            call("ArenaCanvas", "CanvasManger", "Exit")]},
                {"type": "KeyShortcut", "key": "Escape"},
                pivot=[0, 1], children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("II", 30, bold=True))]),
             ui("PauseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0, 0, 0, 0.5), True), active=False),

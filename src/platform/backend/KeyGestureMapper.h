@@ -10,12 +10,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/backend/InputSink.h"
+#include "platform/ui/PointerHandler.h"
 
 namespace platform {
 
 class KeyGestureMapper final : public InputSink {
   public:
-    static constexpr int kPointerId = 100;
+    static constexpr int kPointerId = kKeyFingerPointerId;
     // The first movement decides the drag's direction, so it is the largest.
     static constexpr std::array<float, 3> kSwipeMoves{60.0f, 40.0f, 20.0f};
     static constexpr float kRubStep = 40.0f;

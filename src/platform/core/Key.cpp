@@ -8,10 +8,10 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kNames = {
-    "Unknown", "Up",        "Down", "Left", "Right", "W", "A", "S", "D", "G", "Space", "Escape",
-    "Enter",   "Backspace", "0",    "1",    "2",     "3", "4", "5", "6", "7", "8",     "9",
-    "B",       "C",         "E",    "F",    "H",     "I", "J", "K", "L", "M", "N",     "O",
-    "P",       "Q",         "R",    "T",    "U",     "V", "X", "Y", "Z",
+    "Unknown", "Up",        "Down", "Left", "Right", "W", "A", "S", "D", "G",   "Space", "Escape",
+    "Enter",   "Backspace", "0",    "1",    "2",     "3", "4", "5", "6", "7",   "8",     "9",
+    "B",       "C",         "E",    "F",    "H",     "I", "J", "K", "L", "M",   "N",     "O",
+    "P",       "Q",         "R",    "T",    "U",     "V", "X", "Y", "Z", "Tab", "Shift",
 };
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

@@ -8,7 +8,7 @@ namespace platform {
 enum class Key : std::uint8_t {
     Unknown, Up, Down, Left, Right, W, A, S, D, G, Space, Escape, Enter, Backspace,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    B, C, E, F, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z,
+    B, C, E, F, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z, Tab, Shift,
     Count
 };
 

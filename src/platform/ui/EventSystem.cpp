@@ -12,7 +12,7 @@
 
 namespace platform {
 
-EventSystem::EventSystem(World& world) : world_(world) {
+EventSystem::EventSystem(World& world) : world_(world), focus_(world, *this) {
     queue_.reserve(256);
     canvases_.reserve(32);
     targets_.reserve(256);
@@ -36,6 +36,7 @@ void EventSystem::pointerUp(int pointerId, glm::vec2 p) {
 void EventSystem::reset() {
     for (Pointer& p : pointers_) p = Pointer{};
     queue_.clear();
+    focus_.reset();
 }
 
 EventSystem::Pointer* EventSystem::pointerFor(int id, bool create) {
@@ -65,7 +66,15 @@ void collectTargets(const GameObject& object, std::vector<const GameObject*>& ou
 
 }  // namespace
 
-GameObject* EventSystem::hitTest(glm::vec2 screenPosition) const {
+namespace {
+bool isOrIsInButton(const GameObject* object) {
+    for (; object; object = object->parent())
+        if (object->getComponent<Button>()) return true;
+    return false;
+}
+}  // namespace
+
+GameObject* EventSystem::hitTest(glm::vec2 screenPosition, bool passButtons) const {
     const glm::vec2 point{screenPosition.x, screenSize.y - screenPosition.y};
     canvases_.clear();
     for (const Component* c : world_.components())
@@ -80,7 +89,8 @@ GameObject* EventSystem::hitTest(glm::vec2 screenPosition) const {
         collectTargets(canvas->gameObject(), targets_);
         // later siblings are drawn over earlier ones
         for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
-            if (UiLayout::contains(UiLayout::screenRect(**it, screenSize), point))
+            if (UiLayout::contains(UiLayout::screenRect(**it, screenSize), point) &&
+                !(passButtons && isOrIsInButton(*it)))
                 return const_cast<GameObject*>(*it);
     }
     return nullptr;
@@ -112,7 +122,7 @@ void EventSystem::handleDown(Pointer& p, glm::vec2 position) {
     p.dragging = false;
     p.moved = false;
     p.current = p.last = p.press = {position.x, screenSize.y - position.y};
-    p.target = hitTest(position);
+    p.target = hitTest(position, p.id == kKeyFingerPointerId);
     const PointerEventData e = eventFor(p, {0.0f, 0.0f});
     send(p.target, [&](PointerHandler& h) { h.onPointerDown(e); });
 }
@@ -141,7 +151,7 @@ void EventSystem::handleUp(Pointer& p, glm::vec2 position) {
     send(target, [&](PointerHandler& h) { h.onPointerUp(e); });
     if (wasDragging) {
         send(target, [&](PointerHandler& h) { h.onEndDrag(e); });
-    } else if (target && hitTest(position) == target) {
+    } else if (target && hitTest(position, p.id == kKeyFingerPointerId) == target) {
         send(target, [&](PointerHandler& h) { h.onPointerClick(e); });
     }
     p.id = -1;
@@ -181,6 +191,7 @@ void EventSystem::process() {
     }
     queue_.clear();
     deliverMoves();
+    focus_.process(screenSize);
 }
 
 bool EventSystem::click(GameObject& object) {

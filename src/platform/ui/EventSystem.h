@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ class Canvas;
 // and drag events: hit tests the canvases top-down over touch-catching graphics, begins a drag once the
 // pointer has moved dragThreshold pixels, and reports movement since the previous frame with y upwards.
 class EventSystem {
-public:
+  public:
     explicit EventSystem(World& world);
     ~EventSystem();
 
@@ -32,15 +33,17 @@ public:
     // Presses a button (or clicks an element) by object, as a scripted run does.
     bool click(GameObject& object);
 
-    // The frame's input phase: delivers the contacts queued since the last frame.
+    // The frame's input phase: delivers the contacts queued since the last frame, then the focus keys.
     void process();
 
-    // Top-most touch-catching element under a point (screen pixels, y downwards).
-    GameObject* hitTest(glm::vec2 screenPosition) const;
+    // Top-most touch-catching element under a point (screen pixels, y downwards). With passButtons, an
+    // element that is or lies inside a button lets the point through to what is under it.
+    GameObject* hitTest(glm::vec2 screenPosition, bool passButtons = false) const;
+    FocusNavigator& focus() { return focus_; }
     // Forgets presses and drags (a scene load destroyed their targets).
     void reset();
 
-private:
+  private:
     enum class RawKind { Down, Move, Up };
     struct Raw {
         RawKind kind;
@@ -68,6 +71,7 @@ private:
     void send(GameObject* target, F&& call);
 
     World& world_;
+    FocusNavigator focus_;
     std::vector<Raw> queue_;
     std::array<Pointer, 8> pointers_{};
     // scratch lists of the hit test, kept so that a touch allocates nothing

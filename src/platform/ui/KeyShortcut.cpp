@@ -9,13 +9,18 @@
 
 namespace platform {
 
+bool KeyShortcut::isFocusKey(Key key) {
+    return key == Key::Enter || key == Key::Escape || key == Key::Backspace;
+}
+
 void KeyShortcut::setKey(std::string name) {
     key_ = keyFromName(name);
     if (key_ == Key::Unknown) throw std::invalid_argument("unknown key \"" + name + "\"");
 }
 
 void KeyShortcut::update() {
-    if (key_ == Key::Unknown || !Keyboard::wasPressed(key_)) return;
+    // the focus keys press one button each, the one on top, through the FocusNavigator
+    if (key_ == Key::Unknown || isFocusKey(key_) || !Keyboard::wasPressed(key_)) return;
     if (Button* button = gameObject().getComponent<Button>()) button->press();
 }
 

@@ -3,6 +3,10 @@
 
 namespace platform {
 
+// The finger that keys and a game controller play for gestures (KeyGestureMapper): it makes gestures on
+// the play screen and passes through buttons, which take the focus keys instead.
+constexpr int kKeyFingerPointerId = 100;
+
 // The pointer's state in one event: position and movement since its previous update, in screen pixels,
 // x to the right and y upwards.
 struct PointerEventData {
@@ -14,7 +18,7 @@ struct PointerEventData {
 
 // Implemented by components that receive pointer and drag events on the interface element they sit on.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void onPointerDown(const PointerEventData&) {}
     virtual void onPointerUp(const PointerEventData&) {}

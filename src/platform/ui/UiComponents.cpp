@@ -26,7 +26,9 @@ void describeImage(Schema<Image>& s) {
         .property("fillAmount", &Image::setFillAmount);
 }
 void describeRawImage(Schema<RawImage>& s) {
-    s.field("color", &RawImage::color).field("raycastTarget", &RawImage::raycastTarget).field("texture", &RawImage::texture);
+    s.field("color", &RawImage::color)
+        .field("raycastTarget", &RawImage::raycastTarget)
+        .field("texture", &RawImage::texture);
 }
 void describeText(Schema<Text>& s) {
     s.field("text", &Text::text)
@@ -37,7 +39,9 @@ void describeText(Schema<Text>& s) {
         .field("raycastTarget", &Text::raycastTarget);
 }
 void describeButton(Schema<Button>& s) {
-    s.field("interactable", &Button::interactable).calls("onClick", &Button::onClick);
+    s.field("interactable", &Button::interactable)
+        .field("navigable", &Button::navigable)
+        .calls("onClick", &Button::onClick);
 }
 }  // namespace
 SOULRUN_ENGINE_COMPONENT(Canvas, describeCanvas)

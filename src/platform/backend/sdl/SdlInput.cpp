@@ -51,6 +51,11 @@ Key SdlInput::keyFromSdl(SDL_Keycode key) {
             return Key::Enter;
         case SDLK_BACKSPACE:
             return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         case SDLK_a:
             return Key::A;
         case SDLK_b:
@@ -255,6 +260,8 @@ void SdlInput::handleControllerButton(Uint8 button, bool down, InputSink& sink) 
             key = Key::D;
             break;
         case SDL_CONTROLLER_BUTTON_A:
+            // held, the ghost effect; pressed on a panel, its focused or default button
+            sink.key(Key::Enter, down);
             key = Key::Space;
             break;
         case SDL_CONTROLLER_BUTTON_B:

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)},
-             {"key Up down", "key Up up", "key Down down", "key A down", "key D down", "key Space down", "key Space up", "key Escape down", "key Escape down"}},
+             {"key Up down", "key Up up", "key Down down", "key A down", "key D down", "key Enter down", "key Space down", "key Enter up", "key Space up", "key Escape down", "key Escape down"}},
         Case{"StickPressesWithHysteresis",
              {axis(SDL_CONTROLLER_AXIS_LEFTY, -20000), axis(SDL_CONTROLLER_AXIS_LEFTY, -12000),
               axis(SDL_CONTROLLER_AXIS_LEFTY, -2000), axis(SDL_CONTROLLER_AXIS_LEFTY, 30000),

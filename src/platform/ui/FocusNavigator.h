@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/Key.h"
+
+namespace platform {
+
+class Button;
+class Canvas;
+class EventSystem;
+class GameObject;
+class KeyShortcut;
+class World;
+
+// The interface from the keyboard (and a game controller's d-pad and buttons): arrows and Tab move the
+// focus between the buttons a player can reach, Enter presses the focused one, and a key named by
+// KeyShortcut components (Escape to go back, Enter for the panel's default button) presses the one
+// drawn on top, once per press. A button is reachable when it is active, interactable and not covered
+// by a touch-catching element drawn over its centre. The gameplay keys (Space, W/A/S/D) press nothing.
+class FocusNavigator {
+  public:
+    FocusNavigator(World& world, EventSystem& events);
+
+    // The frame's key part of the input phase, from the keys pressed this frame.
+    void process(glm::vec2 screen);
+    Button* focused() const { return focused_; }
+    // Forgets the focus without touching the button (a scene load destroyed it).
+    void reset() { focused_ = nullptr; }
+
+  private:
+    struct Target {
+        Button* button;
+        glm::vec2 centre;  // screen pixels, y upwards
+    };
+
+    void collect(glm::vec2 screen);
+    void collectFrom(GameObject& object, glm::vec2 screen);
+    bool reachable(const GameObject& object, const glm::vec4& rect, glm::vec2 screen) const;
+    void focus(Button* button);
+    Button* shortcutFor(Key key) const;
+    Button* firstFocus() const;
+    Button* nextInOrder(int step) const;
+    Button* nearestTowards(glm::vec2 direction) const;
+    const Target* targetOf(const Button* button) const;
+
+    World& world_;
+    EventSystem& events_;
+    Button* focused_ = nullptr;
+    std::vector<Target> targets_;  // reachable navigable buttons, in drawing order
+    struct Shortcut {
+        Key key;
+        Button* button;
+    };
+    std::vector<Shortcut> shortcuts_;  // reachable buttons' shortcuts, in drawing order
+    std::vector<const Canvas*> canvases_;
+};
+
+}  // namespace platform
