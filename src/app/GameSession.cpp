@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "arena/ArenaBot.h"
+#include "platform/core/Application.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/scene/ContentError.h"
 
 namespace app {
@@ -13,11 +15,19 @@ namespace app {
 GameSession::GameSession(const std::filesystem::path& contentDirectory, glm::vec2 screen)
     : loader_(world_, contentDirectory), scenes_(world_, loader_), events_(world_), screen_(screen) {
     events_.screenSize = screen;
-    world_.setEndOfFrame([this] { scenes_.processPending(); });
+    platform::AdClient::setCurrent(&ads_);
+    platform::Application::resetQuit();
+    // the ad network's notifications arrive between frames, while the scene that asked for them is still
+    // there, and before a scene load asked for in this frame replaces it
+    world_.setEndOfFrame([this] {
+        ads_.deliverNotifications(platform::Time::unscaledDeltaTime);
+        scenes_.processPending();
+    });
 }
 
 GameSession::~GameSession() {
     world_.destroyAll();
+    if (platform::AdClient::current() == &ads_) platform::AdClient::setCurrent(nullptr);
 }
 
 void GameSession::start(const std::string& scene) {
@@ -49,6 +59,10 @@ void GameSession::frame(float realSeconds) {
     applyAutoplay();
     world_.tick(realSeconds);
     platform::Keyboard::endFrame();
+    if (platform::Application::quitAsked()) {
+        platform::Application::resetQuit();
+        quitRequested();
+    }
     elapsed_ += realSeconds;
     ++frames_;
 }

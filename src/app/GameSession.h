@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/SimulatedAdClient.h"
 #include "platform/backend/InputSink.h"
 #include "platform/core/World.h"
 #include "platform/render/DrawListBuilder.h"
@@ -16,7 +17,7 @@ namespace app {
 // One running game: the world with its scene list, loader and pointer events, fed by a backend or a
 // scripted run. Input arrives through the InputSink calls between frames.
 class GameSession : public platform::InputSink {
-public:
+  public:
     GameSession(const std::filesystem::path& contentDirectory, glm::vec2 screen);
     ~GameSession() override;
 
@@ -44,10 +45,12 @@ public:
     platform::World& world() { return world_; }
     platform::SceneManager& scenes() { return scenes_; }
     platform::DrawListBuilder& drawing() { return drawing_; }
+    // The process's advertising client, over the simulated network.
+    platform::SimulatedAdClient& ads() { return ads_; }
     std::uint64_t frames() const { return frames_; }
     double elapsed() const { return elapsed_; }
 
-private:
+  private:
     void applyAutoplay();
 
     platform::World world_;
@@ -55,6 +58,7 @@ private:
     platform::SceneManager scenes_;
     platform::EventSystem events_;
     platform::DrawListBuilder drawing_;
+    platform::SimulatedAdClient ads_;
     glm::vec2 screen_;
     bool quitting_ = false;
     bool autoplay_ = false;

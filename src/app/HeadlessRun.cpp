@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/AdOptions.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
+#include "platform/core/Application.h"
 #include "platform/core/ContentDirectory.h"
+#include "platform/core/Log.h"
 #include "platform/scene/ContentError.h"
 
 namespace app {
@@ -35,8 +38,20 @@ int runHeadless(const RunOptions& options) {
             return 2;
         }
     }
+    // a scripted run opens no browser: the page it would open goes to the log
+    platform::Application::setUrlOpener([](const std::string& url) {
+        platform::Log::info("open web page " + url);
+        return true;
+    });
     GameSession session(platform::ContentDirectory::path(), kHeadlessScreen);
     session.setAutoplay(options.autoplay);
+    {
+        std::string adError;
+        if (!configureAdNetwork(options, false, session.ads().settings(), adError)) {
+            std::fprintf(stderr, "soulrun: %s\n", adError.c_str());
+            return 2;
+        }
+    }
     try {
         session.start(options.scene);
     } catch (const platform::ContentError& e) {

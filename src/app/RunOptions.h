@@ -12,6 +12,13 @@ struct RunOptions {
     std::string dataDir;
     bool autoplay = false;
 
+    // advertising: the settings (config file, overridden by these flags) and the simulated network
+    std::string adKey;
+    std::string privacyUrl;
+    std::string adFill = "interstitial,rewardedVideo,banner";
+    std::optional<double> adLatency;   // default: 1 s in the window, 0 in scripted runs
+    std::string adClose = "finished";  // without a window: "finished" or "early"
+
     // play
     bool fullscreen = false;
     int width = 1280;

@@ -15,18 +15,12 @@ namespace app {
 using nlohmann::json;
 
 json registryState() {
-    json xp = {{"awardValue", Xp_manager::awardValue},
-               {"Xp", Xp_manager::Xp},
-               {"levelNum", Xp_manager::levelNum},
-               {"inBetweenValue", Xp_manager::inBetweenValue},
-               {"maxValue", Xp_manager::maxValue},
-               {"fillAmount", Xp_manager::fillAmount},
-               {"ArenaRecord", Xp_manager::ArenaRecord},
-               {"ads", Xp_manager::ads},
-               {"firstTime", Xp_manager::firstTime},
-               {"timesToShowAds", Xp_manager::timesToShowAds},
-               {"records", Xp_manager::records},
-               {"firstMinute", Xp_manager::firstMinute}};
+    json xp = {{"awardValue", Xp_manager::awardValue},   {"Xp", Xp_manager::Xp},
+               {"levelNum", Xp_manager::levelNum},       {"inBetweenValue", Xp_manager::inBetweenValue},
+               {"maxValue", Xp_manager::maxValue},       {"fillAmount", Xp_manager::fillAmount},
+               {"ArenaRecord", Xp_manager::ArenaRecord}, {"ads", Xp_manager::ads},
+               {"firstTime", Xp_manager::firstTime},     {"timesToShowAds", Xp_manager::timesToShowAds},
+               {"records", Xp_manager::records},         {"firstMinute", Xp_manager::firstMinute}};
     json gold = {{"currentGold", Gold_manager::currentGold}, {"awardGold", Gold_manager::awardGold},
                  {"minutes", Gold_manager::minutes},         {"seconds", Gold_manager::seconds},
                  {"revival", Gold_manager::revival},         {"stamina", Gold_manager::stamina}};
@@ -34,14 +28,28 @@ json registryState() {
     return {{"Xp_manager", xp}, {"Gold_manager", gold}, {"LevelComplete", level}};
 }
 
+json adsState(GameSession& session) {
+    platform::SimulatedAdClient& ads = session.ads();
+    json shows = json::object();
+    for (platform::AdKind kind :
+         {platform::AdKind::Interstitial, platform::AdKind::RewardedVideo, platform::AdKind::Banner})
+        shows[platform::adKindName(kind)] = ads.shows(kind);
+    return {{"calls", ads.calls()},
+            {"droppedCalls", ads.droppedCalls()},
+            {"shows", shows},
+            {"bannerShown", ads.bannerShown()}};
+}
+
 json dumpState(GameSession& session) {
     json state;
-    state["scene"] = {{"number", session.scenes().activeSceneNumber()}, {"name", session.scenes().activeSceneName()}};
+    state["scene"] = {{"number", session.scenes().activeSceneNumber()},
+                      {"name", session.scenes().activeSceneName()}};
     state["time"] = session.elapsed();
     state["scaledTime"] = platform::Time::time;
     state["frames"] = session.frames();
     state["registry"] = registryState();
     state["runner"] = runnerState(session);
+    state["ads"] = adsState(session);
     state["log"] = platform::Log::lines();
     return state;
 }

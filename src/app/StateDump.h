@@ -11,6 +11,8 @@ class GameSession;
 // state registry by its name, the runner's state and every log line in order.
 nlohmann::json dumpState(GameSession& session);
 nlohmann::json registryState();
+// The advertising client's calls in order (the key shown only as configured or not) and its shows.
+nlohmann::json adsState(GameSession& session);
 // The runner of the active scene, or null when the scene has none.
 nlohmann::json runnerState(GameSession& session);
 

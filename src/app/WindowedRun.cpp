@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/AdOptions.h"
 #include "app/GameSession.h"
 #include "platform/backend/KeyGestureMapper.h"
 #include "platform/core/ContentDirectory.h"
@@ -33,6 +34,13 @@ int runWindowed(const RunOptions& options) {
     const glm::vec2 screen = backend.screenSize();
     GameSession session(platform::ContentDirectory::path(), screen);
     session.setAutoplay(options.autoplay);
+    {
+        std::string adError;
+        if (!configureAdNetwork(options, true, session.ads().settings(), adError)) {
+            std::fprintf(stderr, "soulrun: %s\n", adError.c_str());
+            return 2;
+        }
+    }
     try {
         session.start(options.scene);
     } catch (const std::exception& e) {
@@ -49,7 +57,8 @@ int runWindowed(const RunOptions& options) {
         if (size != session.screen()) session.setScreen(size);
         keys.setScreenSize(size);
         const auto now = Clock::now();
-        const float dt = options.screenshot.empty() ? std::chrono::duration<float>(now - last).count() : 1.0f / 60.0f;
+        const float dt =
+            options.screenshot.empty() ? std::chrono::duration<float>(now - last).count() : 1.0f / 60.0f;
         last = now;
         keys.update(dt);
         session.frame(dt);

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AdOptions.h"
 #include "app/AppInfo.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
@@ -18,14 +19,24 @@ void addCommonOptions(CLI::App& command, app::RunOptions& options) {
     command.add_option("--seed", options.seed, "seed of the random source");
     command.add_option("--data-dir", options.dataDir, "folder of the save file and preferences");
     command.add_flag("--autoplay", options.autoplay, "let the bot play the arena");
+    command.add_option("--ad-key", options.adKey, "advertising application key (48 hexadecimal digits)");
+    command.add_option("--privacy-url", options.privacyUrl, "address of the ad service's privacy policy");
+    command.add_option("--ad-fill", options.adFill,
+                       "ad kinds the simulated network fills: interstitial,rewardedVideo,banner or none");
+    command.add_option("--ad-latency", options.adLatency,
+                       "seconds the simulated network takes to load an ad");
+    command.add_option("--ad-close", options.adClose,
+                       "without a window, ads close at once: \"finished\" or \"early\" (rewarded videos)");
 }
 
 void addWindowOptions(CLI::App& command, app::RunOptions& options) {
     command.add_flag("--fullscreen", options.fullscreen, "fill the screen");
     command.add_option("--width", options.width, "window width")->check(CLI::Range(320, 16384));
     command.add_option("--height", options.height, "window height")->check(CLI::Range(240, 16384));
-    command.add_option("--screenshot", options.screenshot, "render --frames frames, write the last as PNG, quit");
-    command.add_option("--frames", options.frames, "frames to render before the screenshot")->check(CLI::Range(1, 100000));
+    command.add_option("--screenshot", options.screenshot,
+                       "render --frames frames, write the last as PNG, quit");
+    command.add_option("--frames", options.frames, "frames to render before the screenshot")
+        ->check(CLI::Range(1, 100000));
 }
 
 void applyCommon(const app::RunOptions& options) {
@@ -82,6 +93,12 @@ int main(int argc, char** argv) {
     }
 
     applyCommon(options);  // before the save commands too: `soulrun --data-dir DIR save show`
+    std::string settingsWarning, settingsError;
+    if (!app::applyAdSettings(options, settingsWarning, settingsError)) {
+        std::fprintf(stderr, "soulrun: %s\n", settingsError.c_str());
+        return 2;
+    }
+    if (!settingsWarning.empty()) std::fprintf(stderr, "soulrun: %s\n", settingsWarning.c_str());
     if (*show) {
         if (!showDir.empty()) showOptions.dataDir = showDir;
         if (!showFile.empty()) showOptions.file = showFile;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/AdClient.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Keyboard.h"
@@ -51,7 +52,11 @@ struct TestScene {
         platform::Keyboard::reset();
         platform::RenderSettings::reset();
         platform::Random::seed(1);
-        world.setEndOfFrame([this] { scenes.processPending(); });
+        world.setEndOfFrame([this] {
+            if (platform::AdClient* ads = platform::AdClient::current())
+                ads->deliverNotifications(platform::Time::unscaledDeltaTime);
+            scenes.processPending();
+        });
     }
 
     // Builds and starts a scene from JSON text: {"objects": [...]}.

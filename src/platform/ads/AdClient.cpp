@@ -14,4 +14,16 @@ void AdClient::setCurrent(AdClient* client) {
     currentClient = client;
 }
 
+const char* adKindName(AdKind kind) {
+    switch (kind) {
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::RewardedVideo:
+            return "rewardedVideo";
+        case AdKind::Banner:
+            return "banner";
+    }
+    return "unknown";
+}
+
 }  // namespace platform

@@ -4,14 +4,16 @@
 namespace platform {
 
 class Component;
+class GameObject;
 
 // The argument a scene gives to a called operation.
 struct CallArgument {
-    enum class Kind { None, Int, Float, Bool, String } kind = Kind::None;
+    enum class Kind { None, Int, Float, Bool, String, Object } kind = Kind::None;
     int i = 0;
     float f = 0.0f;
     bool b = false;
     std::string s;
+    GameObject* object = nullptr;  // a scene object named by path, resolved at load
 };
 
 struct CallInfo;

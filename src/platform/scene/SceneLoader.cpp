@@ -378,6 +378,14 @@ void SceneLoader::resolveReferences(LoadContext& context) {
                                    "the object \"" + path + "\" has no " + typeName);
             BoundCall bound{component, call,
                             entry.contains("arg") ? readArgument(entry["arg"]) : CallArgument{}};
+            if (call->argument == CallArgument::Kind::Object &&
+                bound.argument.kind == CallArgument::Kind::String) {
+                bound.argument.object = findForReference(bound.argument.s, *pending.owner, context);
+                if (!bound.argument.object)
+                    throw ContentError(context.file, at + "/arg",
+                                       "no object at path \"" + bound.argument.s + "\"");
+                bound.argument.kind = CallArgument::Kind::Object;
+            }
             if (call->argument != CallArgument::Kind::None && bound.argument.kind != call->argument &&
                 !(call->argument == CallArgument::Kind::Float &&
                   bound.argument.kind == CallArgument::Kind::Int))

@@ -62,7 +62,8 @@ void readFloats(float* out, const nlohmann::json& j) {
     if (!j.is_array() || j.size() != N)
         throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
+        if (!j[i].is_number())
+            throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
         out[i] = j[i].get<float>();
     }
 }
@@ -132,16 +133,17 @@ void readCalls(std::vector<BoundCall>& out, Component& owner, const nlohmann::js
 // Each component type fills one in its own describe(), next to its class.
 template <class T>
 class Schema {
-public:
-    explicit Schema(std::vector<FieldInfo>& fields, std::vector<CallInfo>& calls) : fields_(fields), calls_(calls) {}
+  public:
+    explicit Schema(std::vector<FieldInfo>& fields, std::vector<CallInfo>& calls)
+        : fields_(fields), calls_(calls) {}
 
     template <class F, class B>
     Schema& field(const char* name, F B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        fields_.push_back(FieldInfo{name, [member](Component& c, const nlohmann::json& j, LoadContext&,
-                                                   const std::string&) {
-                                        detail::readValue(static_cast<T&>(c).*member, j);
-                                    }});
+        fields_.push_back(FieldInfo{
+            name, [member](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
+                detail::readValue(static_cast<T&>(c).*member, j);
+            }});
         return *this;
     }
 
@@ -150,12 +152,12 @@ public:
     Schema& property(const char* name, void (B::*setter)(F)) {
         static_assert(std::is_base_of_v<B, T>);
         using Value = std::remove_cvref_t<F>;
-        fields_.push_back(FieldInfo{name, [setter](Component& c, const nlohmann::json& j, LoadContext&,
-                                                   const std::string&) {
-                                        Value v{};
-                                        detail::readValue(v, j);
-                                        (static_cast<T&>(c).*setter)(v);
-                                    }});
+        fields_.push_back(FieldInfo{
+            name, [setter](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
+                Value v{};
+                detail::readValue(v, j);
+                (static_cast<T&>(c).*setter)(v);
+            }});
         return *this;
     }
 
@@ -163,18 +165,20 @@ public:
     template <class U, class B>
     Schema& ref(const char* name, U* B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        fields_.push_back(FieldInfo{
-            name, [member](Component& c, const nlohmann::json& j, LoadContext& context, const std::string& pointer) {
-                if (j.is_null()) return;
-                if (!j.is_string()) throw std::invalid_argument("expected an object path");
-                T* owner = &static_cast<T&>(c);
-                detail::addPendingReference(
-                    context, PendingReference{&c, j.get<std::string>(), pointer,
-                                              [owner, member](GameObject* o) {
-                                                  return detail::assignTarget(owner->*member, o);
-                                              },
-                                              false});
-            }});
+        fields_.push_back(FieldInfo{name, [member](Component& c, const nlohmann::json& j,
+                                                   LoadContext& context, const std::string& pointer) {
+                                        if (j.is_null()) return;
+                                        if (!j.is_string())
+                                            throw std::invalid_argument("expected an object path");
+                                        T* owner = &static_cast<T&>(c);
+                                        detail::addPendingReference(
+                                            context, PendingReference{&c, j.get<std::string>(), pointer,
+                                                                      [owner, member](GameObject* o) {
+                                                                          return detail::assignTarget(
+                                                                              owner->*member, o);
+                                                                      },
+                                                                      false});
+                                    }});
         return *this;
     }
 
@@ -183,18 +187,20 @@ public:
     Schema& refs(const char* name, std::vector<U*> B::*member) {
         static_assert(std::is_base_of_v<B, T>);
         fields_.push_back(FieldInfo{
-            name, [member](Component& c, const nlohmann::json& j, LoadContext& context, const std::string& pointer) {
+            name, [member](Component& c, const nlohmann::json& j, LoadContext& context,
+                           const std::string& pointer) {
                 if (!j.is_array()) throw std::invalid_argument("expected an array of object paths");
                 T* owner = &static_cast<T&>(c);
                 (owner->*member).assign(j.size(), nullptr);
                 for (std::size_t i = 0; i < j.size(); ++i) {
                     if (!j[i].is_string()) throw std::invalid_argument("expected an array of object paths");
                     detail::addPendingReference(
-                        context, PendingReference{&c, j[i].get<std::string>(), pointer + "/" + std::to_string(i),
-                                                  [owner, member, i](GameObject* o) {
-                                                      return detail::assignTarget((owner->*member)[i], o);
-                                                  },
-                                                  true});
+                        context,
+                        PendingReference{&c, j[i].get<std::string>(), pointer + "/" + std::to_string(i),
+                                         [owner, member, i](GameObject* o) {
+                                             return detail::assignTarget((owner->*member)[i], o);
+                                         },
+                                         true});
                 }
             }});
         return *this;
@@ -204,10 +210,10 @@ public:
     // "arg": value}]; resolved when the scene loads.
     template <class B>
     Schema& calls(const char* name, std::vector<BoundCall> B::*member) {
-        fields_.push_back(FieldInfo{
-            name, [member](Component& c, const nlohmann::json& j, LoadContext& context, const std::string& pointer) {
-                detail::readCalls(static_cast<T&>(c).*member, c, j, context, pointer);
-            }});
+        fields_.push_back(FieldInfo{name, [member](Component& c, const nlohmann::json& j,
+                                                   LoadContext& context, const std::string& pointer) {
+                                        detail::readCalls(static_cast<T&>(c).*member, c, j, context, pointer);
+                                    }});
         return *this;
     }
 
@@ -217,18 +223,28 @@ public:
         return *this;
     }
     Schema& call(const char* name, void (T::*fn)(int)) {
-        calls_.push_back(CallInfo{name, CallArgument::Kind::Int,
-                                  [fn](Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.i); }});
+        calls_.push_back(CallInfo{name, CallArgument::Kind::Int, [fn](Component& c, const CallArgument& a) {
+                                      (static_cast<T&>(c).*fn)(a.i);
+                                  }});
         return *this;
     }
     Schema& call(const char* name, void (T::*fn)(float)) {
-        calls_.push_back(CallInfo{name, CallArgument::Kind::Float,
-                                  [fn](Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.f); }});
+        calls_.push_back(CallInfo{name, CallArgument::Kind::Float, [fn](Component& c, const CallArgument& a) {
+                                      (static_cast<T&>(c).*fn)(a.f);
+                                  }});
         return *this;
     }
     Schema& call(const char* name, void (T::*fn)(bool)) {
-        calls_.push_back(CallInfo{name, CallArgument::Kind::Bool,
-                                  [fn](Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.b); }});
+        calls_.push_back(CallInfo{name, CallArgument::Kind::Bool, [fn](Component& c, const CallArgument& a) {
+                                      (static_cast<T&>(c).*fn)(a.b);
+                                  }});
+        return *this;
+    }
+    // An operation on a scene object: the call's "arg" is the object's path, resolved when the scene loads.
+    Schema& call(const char* name, void (T::*fn)(GameObject*)) {
+        calls_.push_back(
+            CallInfo{name, CallArgument::Kind::Object,
+                     [fn](Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.object); }});
         return *this;
     }
     // An operation that returns a timed sequence: calling it from scene data starts it on the component.
@@ -251,7 +267,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::vector<FieldInfo>& fields_;
     std::vector<CallInfo>& calls_;
 };

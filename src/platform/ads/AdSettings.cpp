@@ -1,0 +1,106 @@
+#include "platform/ads/AdSettings.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Application.h"
+
+namespace platform {
+
+AdSettings& AdSettings::current() {
+    static AdSettings settings;
+    return settings;
+}
+
+bool AdSettings::isAppKey(std::string_view key) {
+    if (key.size() != 48) return false;
+    for (char c : key)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::filesystem::path defaultConfigDirectory(const char* xdgConfigHome, const char* home) {
+    if (xdgConfigHome && xdgConfigHome[0] == '/') return std::filesystem::path(xdgConfigHome) / "soulrun";
+    if (home && home[0] != '\0') return std::filesystem::path(home) / ".config/soulrun";
+    return std::filesystem::path(".config/soulrun");
+}
+
+std::filesystem::path defaultConfigDirectory() {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] == '\0') {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return defaultConfigDirectory(std::getenv("XDG_CONFIG_HOME"), home);
+}
+
+namespace {
+
+constexpr std::size_t maximumFileBytes = 64 * 1024;
+
+// Checks the document; an empty result means it is good.
+std::string problemIn(const nlohmann::json& document, AdSettings& out) {
+    if (!document.is_object())
+        return "expected an object like {\"adAppKey\": \"...\", \"privacyPolicyUrl\": \"...\"}";
+    for (const auto& [key, value] : document.items()) {
+        if (key != "adAppKey" && key != "privacyPolicyUrl") return "unknown setting \"" + key + "\"";
+        if (!value.is_string()) return "/" + key + ": expected a string";
+    }
+    if (document.contains("adAppKey")) {
+        const std::string key = document["adAppKey"].get<std::string>();
+        if (!AdSettings::isAppKey(key)) return "/adAppKey: expected 48 hexadecimal digits";
+        out.appKey = key;
+    }
+    if (document.contains("privacyPolicyUrl")) {
+        const std::string url = document["privacyPolicyUrl"].get<std::string>();
+        if (!Application::isWebAddress(url))
+            return "/privacyPolicyUrl: expected an http:// or https:// address";
+        out.privacyPolicyUrl = url;
+    }
+    return {};
+}
+
+}  // namespace
+
+AdSettings readAdSettings(const std::filesystem::path& file, std::string& error) {
+    error.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    const std::string name = file.string();
+    if (std::filesystem::is_directory(file, ec)) {
+        error = name + ": is a folder, not a settings file; using the default settings";
+        return {};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = name + ": cannot be read; using the default settings";
+        return {};
+    }
+    std::string text(maximumFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maximumFileBytes) {
+        error = name + ": larger than 64 KiB, not a settings file; using the default settings";
+        return {};
+    }
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = name + ": not valid JSON; using the default settings";
+        return {};
+    }
+    AdSettings settings;
+    if (std::string problem = problemIn(document, settings); !problem.empty()) {
+        error = name + ": " + problem + "; using the default settings";
+        return {};
+    }
+    return settings;
+}
+
+}  // namespace platform
