@@ -31,6 +31,14 @@ GameSession::~GameSession() {
 }
 
 void GameSession::start(const std::string& scene) {
+    start(findStartScene(scene));
+}
+
+void GameSession::start(const platform::SceneEntry& scene) {
+    scenes_.loadNow(scene);
+}
+
+const platform::SceneEntry& GameSession::findStartScene(const std::string& scene) {
     scenes_.loadIndex();
     const platform::SceneEntry* entry = nullptr;
     if (scene.empty()) {
@@ -47,7 +55,7 @@ void GameSession::start(const std::string& scene) {
             known += (known.empty() ? "" : ", ") + std::to_string(s.number) + " " + s.name;
         throw std::runtime_error("no scene \"" + scene + "\" in the scene list (scenes: " + known + ")");
     }
-    scenes_.loadNow(*entry);
+    return *entry;
 }
 
 void GameSession::setScreen(glm::vec2 screen) {

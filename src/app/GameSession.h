@@ -24,6 +24,10 @@ class GameSession : public platform::InputSink {
     // Reads the scene list and loads the first scene: by number ("2") or by name, or the list's start
     // scene when empty. Throws ContentError (bad content) or std::runtime_error (no such scene).
     void start(const std::string& scene);
+    // The two halves of start(): reading the scene list and finding the scene (throwing as start() does),
+    // then loading it.
+    const platform::SceneEntry& findStartScene(const std::string& scene);
+    void start(const platform::SceneEntry& scene);
     void frame(float realSeconds);
 
     void setScreen(glm::vec2 screen);

@@ -5,6 +5,7 @@
 
 #include "app/AdOptions.h"
 #include "app/AppInfo.h"
+#include "app/ExitStatus.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/SaveCommand.h"
@@ -89,14 +90,14 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "soulrun: %s (see soulrun --help)\n", e.what());
-        return 2;
+        return app::kExitBadInput;
     }
 
     applyCommon(options);  // before the save commands too: `soulrun --data-dir DIR save show`
     std::string settingsWarning, settingsError;
     if (!app::applyAdSettings(options, settingsWarning, settingsError)) {
         std::fprintf(stderr, "soulrun: %s\n", settingsError.c_str());
-        return 2;
+        return app::kExitBadInput;
     }
     if (!settingsWarning.empty()) std::fprintf(stderr, "soulrun: %s\n", settingsWarning.c_str());
     if (*show) {

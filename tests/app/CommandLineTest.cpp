@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,13 +33,15 @@ Result runGame(const std::string& arguments) {
     return r;
 }
 
+// One directory for the test program's run, removed with everything in it when the program ends.
 fs::path tempDir() {
-    fs::path dir = fs::temp_directory_path() / ("soulrun-cli-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
+    static const TempDir dir;
+    return dir.path();
 }
 
-void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+void writeFile(const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
 
 struct BadInputCase {
     const char* name;
@@ -66,15 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadInputCase{"UnknownFlag", "run --headless --bogus", "--bogus"},
         BadInputCase{"UnknownScene", "run --headless --scene NoSuchScene --seconds 0.1", "NoSuchScene"},
-        BadInputCase{"UnreadableInput", "run --headless --seconds 0.1 --input /nonexistent/run.json", "/nonexistent/run.json"},
+        BadInputCase{"UnknownSceneInTheWindow", "--scene NoSuchScene --screenshot shot.png --frames 1",
+                     "NoSuchScene"},
+        BadInputCase{"UnreadableInput", "run --headless --seconds 0.1 --input /nonexistent/run.json",
+                     "/nonexistent/run.json"},
         BadInputCase{"UnknownEventKind",
-                     "run --headless --seconds 0.1 --input " + scriptWith("kind.json", R"([{"t": 1, "wiggle": 2}])").string(),
+                     "run --headless --seconds 0.1 --input " +
+                         scriptWith("kind.json", R"([{"t": 1, "wiggle": 2}])").string(),
                      "wiggle"},
-        BadInputCase{"MalformedInput",
-                     "run --headless --seconds 0.1 --input " + scriptWith("broken.json", "[{\"t\": 1,").string(),
-                     "broken.json"},
+        BadInputCase{
+            "MalformedInput",
+            "run --headless --seconds 0.1 --input " + scriptWith("broken.json", "[{\"t\": 1,").string(),
+            "broken.json"},
         BadInputCase{"BadSwipeDirection",
-                     "run --headless --seconds 0.1 --input " + scriptWith("swipe.json", R"([{"t": 1, "swipe": "sideways"}])").string(),
+                     "run --headless --seconds 0.1 --input " +
+                         scriptWith("swipe.json", R"([{"t": 1, "swipe": "sideways"}])").string(),
                      "swipe"}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
 
@@ -95,15 +105,16 @@ TEST(CommandLine, HeadlessRunDumpsSceneRegistryRunnerAndLog) {
     const nlohmann::json state = nlohmann::json::parse(in);
     EXPECT_EQ(state["scene"]["name"], "RunnerTest");
     EXPECT_NEAR(state["time"].get<double>(), 2.0, 1e-6);
-    for (const char* field : {"awardValue", "levelNum", "ArenaRecord", "timesToShowAds", "records", "firstMinute"})
+    for (const char* field :
+         {"awardValue", "levelNum", "ArenaRecord", "timesToShowAds", "records", "firstMinute"})
         EXPECT_TRUE(state["registry"]["Xp_manager"].contains(field)) << field;
     for (const char* field : {"currentGold", "awardGold", "revival", "stamina"})
         EXPECT_TRUE(state["registry"]["Gold_manager"].contains(field)) << field;
     EXPECT_EQ(state["registry"]["LevelComplete"]["boole"].size(), 9u);
     const nlohmann::json& runner = state["runner"];
     ASSERT_TRUE(runner.is_object());
-    for (const char* field : {"position", "live", "_speed", "_defaultSpeed", "_forceSpeed", "canJump", "canPodkat",
-                              "Ijumping", "enabledBody", "grounded"})
+    for (const char* field : {"position", "live", "_speed", "_defaultSpeed", "_forceSpeed", "canJump",
+                              "canPodkat", "Ijumping", "enabledBody", "grounded"})
         EXPECT_TRUE(runner.contains(field)) << field;
     EXPECT_TRUE(runner["live"].get<bool>());
     EXPECT_EQ(runner["enabledBody"], "main");

@@ -14,11 +14,14 @@ bool HeadlessBackend::open(const BackendOptions& options, std::string& error) {
 
 void HeadlessBackend::pollEvents(InputSink&) {}
 
-void HeadlessBackend::present(const DrawList&) {
+void HeadlessBackend::present(const DrawList& drawList) {
+    lastDrawList_ = drawList;
     ++presentedFrames_;
 }
 
-void HeadlessBackend::submitAudio(std::span<const VoiceState>) {}
+void HeadlessBackend::submitAudio(std::span<const VoiceState> voices) {
+    lastVoices_.assign(voices.begin(), voices.end());
+}
 
 bool HeadlessBackend::screenshot(const std::string& png, std::string& error) {
     error = "cannot write " + png + ": the headless backend draws nothing; run with a window for screenshots";

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-TEST(HeadlessBackendTest, HasAScreenButDrawsAndPlaysNothing) {
+TEST(HeadlessBackendTest, HasAScreenAndKeepsTheLastFrameButDrawsAndPlaysNothing) {
     HeadlessBackend backend;
     std::string error;
     BackendOptions options;
@@ -14,8 +14,20 @@ TEST(HeadlessBackendTest, HasAScreenButDrawsAndPlaysNothing) {
     backend.present(DrawList{});
     backend.submitAudio({});
     EXPECT_EQ(backend.presentedFrames(), 1);
+    EXPECT_TRUE(backend.lastDrawList().boxes.empty());
     EXPECT_FALSE(backend.screenshot("out.png", error));
     EXPECT_NE(error.find("out.png"), std::string::npos);
+
+    DrawList frame;
+    frame.boxes.push_back(BoxInstance{glm::mat4(2.0f), glm::vec4(1, 0, 0, 1)});
+    backend.present(frame);
+    const VoiceState voice{7};
+    backend.submitAudio(std::span(&voice, 1));
+    frame.boxes.clear();
+    ASSERT_EQ(backend.lastDrawList().boxes.size(), 1u) << "the backend keeps its own copy of the last frame";
+    EXPECT_EQ(backend.lastDrawList().boxes[0].color, glm::vec4(1, 0, 0, 1));
+    ASSERT_EQ(backend.lastVoices().size(), 1u);
+    EXPECT_EQ(backend.lastVoices()[0].id, 7u);
 
     options.width = 0;
     EXPECT_FALSE(backend.open(options, error));

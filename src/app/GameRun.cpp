@@ -1,0 +1,79 @@
+#include "app/GameRun.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/AdOptions.h"
+#include "app/ExitStatus.h"
+#include "app/GameSession.h"
+#include "app/InputScript.h"
+#include "app/ScriptedInput.h"
+#include "app/StateDump.h"
+#include "platform/core/ContentDirectory.h"
+#include "platform/scene/ContentError.h"
+
+namespace app {
+
+namespace {
+
+int fail(const std::string& line, int status) {
+    std::fprintf(stderr, "soulrun: %s\n", line.c_str());
+    return status;
+}
+
+}  // namespace
+
+int runGame(const RunOptions& options, platform::Backend& backend, const FramePacing& pacing, bool windowed) {
+    // a scene that is not in the list is bad input whether or not a window can be had
+    GameSession session(platform::ContentDirectory::path(), {options.width, options.height});
+    session.setAutoplay(options.autoplay);
+    std::string error;
+    if (!configureAdNetwork(options, windowed, session.ads().settings(), error))
+        return fail(error, kExitBadInput);
+    const platform::SceneEntry* scene = nullptr;
+    try {
+        scene = &session.findStartScene(options.scene);
+    } catch (const platform::ContentError& e) {
+        return fail(e.what(), kExitFailed);
+    } catch (const std::runtime_error& e) {
+        return fail(e.what(), kExitBadInput);
+    }
+
+    platform::BackendOptions backendOptions;
+    backendOptions.width = options.width;
+    backendOptions.height = options.height;
+    backendOptions.fullscreen = options.fullscreen;
+    backendOptions.captureFrames = !options.screenshot.empty();
+    backendOptions.contentDir = platform::ContentDirectory::path().string();
+    if (!backend.open(backendOptions, error)) return fail(error, kExitFailed);
+    const glm::vec2 screen = backend.screenSize();
+    session.setScreen(screen);
+
+    std::vector<ScriptAction> actions;
+    if (!options.input.empty()) {
+        try {
+            actions = readInputScript(options.input, screen, pacing.fixedFrameSeconds.value_or(1.0f / 60.0f));
+        } catch (const std::runtime_error& e) {
+            return fail(e.what(), kExitBadInput);
+        }
+    }
+
+    try {
+        session.start(*scene);
+    } catch (const platform::ContentError& e) {
+        return fail(e.what(), kExitFailed);
+    }
+
+    ScriptedInput script(std::move(actions));
+    FrameLoop loop(session, backend, pacing);
+    loop.setScript(&script);
+    loop.run();
+
+    if (!options.screenshot.empty() && !backend.screenshot(options.screenshot, error))
+        return fail(error, kExitFailed);
+    if (!options.dumpState.empty() && !writeStateDump(session, options.dumpState, error))
+        return fail(error, kExitFailed);
+    return kExitOk;
+}
+
+}  // namespace app
