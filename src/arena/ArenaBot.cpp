@@ -23,8 +23,8 @@ constexpr float kSlideLead = 3.0f;
 constexpr float kHoldLead = 35.0f;
 constexpr float kStepUpHeight = 0.3f;
 constexpr float kSwipePixels = 40.0f;
-constexpr int kFramesBetweenGestures = 6;
-constexpr int kMaxSwipeFrames = 8;
+constexpr int kStepsBetweenGestures = 3;
+constexpr int kMaxSwipeSteps = 4;
 const glm::vec2 kScreenCentre{640.0f, 360.0f};
 }  // namespace
 
@@ -102,13 +102,12 @@ ArenaBot::Obstacle ArenaBot::nextObstacle(float feetZ) const {
     return best;
 }
 
-void ArenaBot::update() {
+void ArenaBot::fixedUpdate() {
     if (!mobileInput || !runner || !model_) return;
     if (swipeOpen_) {
-        // the finger stays down until a physics step has read the gesture: at frame rates above the
-        // step rate some frames run no step, and lifting in one of those would drop the jump
+        // the finger stays down while the runner cannot act on the gesture yet (a step up still ahead)
         const bool unread = mobileInput->swipe == _swipes::up || mobileInput->swipe == _swipes::down;
-        if (unread && ++swipeFrames_ < kMaxSwipeFrames) return;
+        if (unread && ++swipeSteps_ < kMaxSwipeSteps) return;
         finishSwipe();
         return;
     }
@@ -121,8 +120,8 @@ void ArenaBot::update() {
         if (feetZ > holdEnd_ + 2.0f * kBodyHalf || !runner->_g) release();
         return;
     }
-    if (quietFrames_ > 0) {
-        --quietFrames_;
+    if (quietSteps_ > 0) {
+        --quietSteps_;
         return;
     }
     const Obstacle next = nextObstacle(feetZ);
@@ -163,7 +162,7 @@ void ArenaBot::swipe(float dy) {
     mobileInput->onBeginDrag(e);
     mobileInput->onDrag(e);
     swipeOpen_ = true;
-    swipeFrames_ = 0;
+    swipeSteps_ = 0;
 }
 
 void ArenaBot::finishSwipe() {
@@ -173,7 +172,7 @@ void ArenaBot::finishSwipe() {
     mobileInput->onPointerUp(e);
     mobileInput->onEndDrag(e);
     swipeOpen_ = false;
-    quietFrames_ = kFramesBetweenGestures;
+    quietSteps_ = kStepsBetweenGestures;
 }
 
 void ArenaBot::press() {
@@ -188,7 +187,7 @@ void ArenaBot::release() {
     e.position = e.pressPosition = kScreenCentre;
     mobileInput->onPointerUp(e);
     holding_ = false;
-    quietFrames_ = kFramesBetweenGestures;
+    quietSteps_ = kStepsBetweenGestures;
 }
 
 void ArenaBot::onDisable() {

@@ -24,7 +24,8 @@ class ArenaBot : public platform::Component {
     static void describe(platform::Schema<ArenaBot>& s);
 
     void start() override;
-    void update() override;
+    // decides once a physics step, so that a long frame of several steps does not run past a cue
+    void fixedUpdate() override;
     void onDisable() override;
 
     // Switches on every bot of the world's scene; returns how many there were.
@@ -60,8 +61,8 @@ class ArenaBot : public platform::Component {
     std::vector<std::pair<const platform::GameObject*, std::vector<ArenaBotCue*>>> cues_;
     platform::GameObject* model_ = nullptr;
     bool swipeOpen_ = false;
-    int swipeFrames_ = 0;
+    int swipeSteps_ = 0;
     bool holding_ = false;
     float holdEnd_ = 0.0f;
-    int quietFrames_ = 0;
+    int quietSteps_ = 0;
 };
