@@ -83,6 +83,14 @@ def decor(name, centre, size, colour):
     return box(name, centre, size, mesh(colour))
 
 
+def deadly_face(name, z_front, y_from, y_to):
+    """A thin deadly volume on the front face of something solid that the runner cannot climb (a bar, the
+    zone's wall, a step up to the next block): meeting it ends the run instead of leaving the runner
+    running in place, alive, while the timer and the distance go on."""
+    return box(name, (0, (y_from + y_to) / 2, z_front - 0.02), (WIDTH, y_to - y_from, 0.2), trigger(),
+               tag="Death_OnGround")
+
+
 def souls(z0, count, spacing=3.0):
     return [box("Soul", (0, 0.9, z0 + i * spacing), (0.45, 0.45, 0.45), trigger(), mesh(SOUL), tag="Soul")
             for i in range(count)]
@@ -90,12 +98,14 @@ def souls(z0, count, spacing=3.0):
 
 def zone(z0):
     """A world-switch zone: the normal world walls the way off 16 units in; holding the ghost effect
-    shows the other world, which is open. A soul at the wall's foot recharges a runner stopped there."""
+    shows the other world, which is open. The wall's face kills, so a runner that did not hold is not left
+    running in place; the souls before every zone fill the gauge for the hold."""
     length, wall_at, wall_len = 28.0, 16.0, 1.5
     centre = z0 + length / 2
     wall_local = wall_at + wall_len / 2 - length / 2
     normal = {"name": "Normal", "children": [
         box("Wall", (0, 3 - 4, wall_local), (WIDTH, 6, wall_len), solid(), mesh(WALL), cue("hold")),
+        deadly_face("WallFace", wall_local - wall_len / 2, 0.1 - 4, 6 - 4),
         decor("RimL", (-2.1, 3.1 - 4, wall_local), (0.2, 6.2, wall_len + 0.1), WALL_RIM),
         decor("RimR", (2.1, 3.1 - 4, wall_local), (0.2, 6.2, wall_len + 0.1), WALL_RIM),
         decor("RimTop", (0, 6.1 - 4, wall_local), (WIDTH + 0.4, 0.2, wall_len + 0.1), WALL_RIM)]}
@@ -333,6 +343,8 @@ def design(index):
         elif kind == "bar":
             children.append(box("Bar", (0, 2.55, z0 + size / 2), (WIDTH, 2.9, size), solid(), mesh(BAR),
                                 cue("slide")))
+            # above the slide body (0.8 high), across the standing runner (1.8)
+            children.append(deadly_face("BarFace", z0, 1.15, 4.0))
         elif kind == "souls":
             children.extend(souls(z0, size))
         elif kind == "zone":
@@ -350,6 +362,9 @@ def design(index):
     scenery_boxes = scenery(index, length, floors, obstacles, drawn_in_zones)
     assert len(scenery_boxes) + drawn_in_zones <= DECOR_LIMIT, (index, len(scenery_boxes))
     children.append({"name": "Decor", "children": scenery_boxes})
+    # the chain may set this block one unit above the floor before it, a step to jump: a runner that did
+    # not jump meets its face below the step offset (0.3) and dies there
+    children.append(deadly_face("StepFace", 0.0, -1.05, -0.4))
     children += [
         {"name": "EndBlock", "position": [0, -2, length - 12]},
         box("GoNextBlock", (0, 18, 18.5), (WIDTH, 44, 1), trigger(), tag="GoNextBlock"),
