@@ -1,9 +1,16 @@
-// Save and load of "Data.d" in the system's temporary directory, in microseconds of wall time.
-// A save includes the check that the file it replaces loads, the write and the rename; "Synced" adds the
-// fsync of the file and of its directory. Also the entry of a finish time into a ten-row leaderboard.
+// Save and load of "Data.d" in the system's temporary directory (or $SOULRUN_BENCH_DIR, to measure
+// another disk), in microseconds of wall time. A save takes the lock, writes a temporary file of its own,
+// renames it over the file; "Synced" adds the fsync of the file and of its directory. BM_SaveAgainstBare*
+// time a save and the bare system calls it cannot do without (open a temporary file, write the 487
+// bytes, fsync, rename, fsync the directory) in turn, and report the ratio: most of a save is the disk's.
+// Also the entry of a finish time into a ten-row leaderboard.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,7 +26,10 @@ namespace {
 class BenchDir {
   public:
     BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "soulrun-bench-XXXXXX").string();
+        const char* chosen = std::getenv("SOULRUN_BENCH_DIR");
+        const std::filesystem::path parent =
+            chosen && chosen[0] ? chosen : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "soulrun-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~BenchDir() {
@@ -54,6 +64,53 @@ void BM_SaveSynced(benchmark::State& state) {
 }
 void BM_SaveWithoutSync(benchmark::State& state) {
     save(state, false);
+}
+
+// The same file replaced by the plainest code that is still safe against a crash.
+bool bareSave(const std::filesystem::path& dir, const std::vector<std::uint8_t>& bytes, bool sync) {
+    const std::filesystem::path path = dir / "Bare.d";
+    const std::filesystem::path temporary = dir / "Bare.d.tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (sync) ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!sync) return ok;
+    int directory = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return false;
+    ok = ::fsync(directory) == 0 && ok;
+    return ::close(directory) == 0 && ok;
+}
+
+void saveAgainstBare(benchmark::State& state, bool sync) {
+    using Clock = std::chrono::steady_clock;
+    BenchDir dir;
+    progression::SaveFile file(dir.path(), {.sync = sync});
+    setProgress();
+    const std::vector<std::uint8_t> bytes = progression::encode(Data::fromRegistry());
+    Clock::duration saving{}, bare{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!file.save()) state.SkipWithError("save failed");
+        const auto middle = Clock::now();
+        if (!bareSave(dir.path(), bytes, sync)) state.SkipWithError("bare save failed");
+        const auto end = Clock::now();
+        saving += middle - start;
+        bare += end - middle;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["save_us"] = std::chrono::duration<double, std::micro>(saving).count() / iterations;
+    state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / iterations;
+    state.counters["ratio"] = std::chrono::duration<double>(saving) / std::chrono::duration<double>(bare);
+    platform::Log::clear();
+}
+
+void BM_SaveAgainstBareSynced(benchmark::State& state) {
+    saveAgainstBare(state, true);
+}
+void BM_SaveAgainstBareWithoutSync(benchmark::State& state) {
+    saveAgainstBare(state, false);
 }
 
 void BM_Load(benchmark::State& state) {
@@ -126,6 +183,8 @@ void BM_LeaderboardReinsert(benchmark::State& state) {
 
 BENCHMARK(BM_SaveSynced)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SaveWithoutSync)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveAgainstBareSynced)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveAgainstBareWithoutSync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);

@@ -130,7 +130,7 @@ int runSaveWrite(const std::filesystem::path& file, const std::vector<std::strin
             return 2;
         }
     }
-    if (storage::FileResult written = storage::replaceFile(file, progression::encode(data)); !written) {
+    if (storage::FileResult written = progression::SaveFile::atPath(file).write(data); !written) {
         err << "soulrun: " << written.error << "\n";
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
 #include "progression/SaveLoadManager.h"
+#include "progression/SaveNotice.h"
 #include "progression/Xp_manager.h"
 
 // The whole game state registry, what the process knows of the save file and whether the keepers were
@@ -13,5 +14,6 @@ inline void resetRegistryToInitial() {
     Gold_manager::resetToInitial();
     LevelComplete::resetToInitial();
     SaveLoadManager::fileRead = false;
+    SaveNotice::clear();
     CreateXPmanager::created = false;
 }

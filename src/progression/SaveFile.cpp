@@ -1,6 +1,11 @@
 #include "progression/SaveFile.h"
 
+#include <sys/stat.h>
+
+#include <system_error>
+
 #include "platform/core/Log.h"
+#include "progression/SaveNotice.h"
 #include "progression/Xp_manager.h"
 
 namespace progression {
@@ -9,16 +14,46 @@ namespace {
 using platform::Log;
 namespace storage = platform::storage;
 
-// Anything this large is no save file; it is left alone rather than read whole.
+// Anything this large is no save file; it is moved aside unread.
 constexpr std::size_t readLimit = 1u << 20;
+
+std::filesystem::path withSuffix(const std::filesystem::path& path, const std::string& suffix) {
+    std::filesystem::path result = path;
+    result += suffix;
+    return result;
+}
 
 }  // namespace
 
 SaveFile::SaveFile(std::filesystem::path directory, storage::WriteOptions options, storage::FileSystem& fs)
     : directory_(std::move(directory)), path_(directory_ / fileName), options_(options), fs_(fs) {}
 
+SaveFile::SaveFile(std::filesystem::path directory, std::filesystem::path path)
+    : directory_(std::move(directory)),
+      path_(std::move(path)),
+      makesDirectory_(false),
+      fs_(storage::FileSystem::posix()) {}
+
+SaveFile SaveFile::atPath(const std::filesystem::path& file) {
+    std::filesystem::path directory = file.parent_path();
+    return SaveFile(directory.empty() ? std::filesystem::path(".") : directory, file);
+}
+
 bool SaveFile::exists() const {
-    return storage::fileExists(path_);
+    return !storage::entryKind(fs_, path_).empty();
+}
+
+std::optional<storage::FileLock> SaveFile::lock(std::string* error) const {
+    std::optional<storage::FileLock> held =
+        storage::FileLock::acquire(withSuffix(path_, ".lock"), error, fs_);
+    if (held || !makesDirectory_) return held;
+    std::error_code ec;
+    if (std::filesystem::is_directory(directory_, ec)) return held;
+    if (storage::FileResult made = storage::createDirectories(directory_); !made) {
+        if (error) *error = made.error;
+        return held;
+    }
+    return storage::FileLock::acquire(withSuffix(path_, ".lock"), error, fs_);
 }
 
 bool SaveFile::save() const {
@@ -26,26 +61,48 @@ bool SaveFile::save() const {
 }
 
 bool SaveFile::save(const Data& data) const {
-    if (storage::FileResult made = storage::createDirectories(directory_); !made) {
-        Log::info("Save file not written: " + made.error);
-        return false;
-    }
-    if (!keepDamagedFile()) return false;
-    if (storage::FileResult written = storage::replaceFile(path_, encode(data), options_, fs_); !written) {
-        Log::info("Save file not written: " + written.error);
-        return false;
-    }
-    return true;
+    storage::FileResult written = write(data);
+    if (!written)
+        SaveNotice::report("Save file not written: " + written.error,
+                           "Your progress could not be saved: " + written.error);
+    return written.ok;
 }
 
-std::optional<Data> SaveFile::load() const {
+storage::FileResult SaveFile::write(const Data& data) const {
+    std::string error;
+    std::optional<storage::FileLock> held = lock(&error);
+    if (!held) return {false, error};
+    return storage::replaceFile(path_, encode(data), options_, fs_);
+}
+
+std::optional<Data> SaveFile::load(bool* safeToReplace) const {
+    if (safeToReplace) *safeToReplace = true;
     if (!exists()) {
         Log::info("Save file not found in " + path_.string());
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> bytes = storage::readFile(path_, nullptr, readLimit, fs_);
-    if (!bytes) return std::nullopt;
-    return decode(*bytes);
+    std::string error;
+    std::optional<storage::FileLock> held = lock(&error);
+    if (!held) {
+        if (safeToReplace) *safeToReplace = false;
+        SaveNotice::report("Save file " + path_.string() + " not loaded: " + error,
+                           "Your saved progress could not be read: another game is using " + path_.string() +
+                               ". Close it and start again; nothing is saved until then.");
+        return std::nullopt;
+    }
+    removeLeftoverTemporaries();
+    if (std::string kind = storage::entryKind(fs_, path_); kind != "regular file") {
+        SaveNotice::report("Save file " + path_.string() + " is a " + kind +
+                               ", not a regular file: it is left alone, and progress is neither loaded nor "
+                               "saved while it is there",
+                           "Your save file " + path_.string() + " is a " + kind +
+                               ", not a file. Move it away to keep your progress.");
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = storage::readFile(path_, &error, readLimit, fs_);
+    std::optional<Data> data = bytes ? decode(*bytes, &error) : std::nullopt;
+    if (!data && !moveAside(error) && safeToReplace) *safeToReplace = false;
+    return data;
 }
 
 void SaveFile::saveData() const {
@@ -59,48 +116,57 @@ void SaveFile::loadData() const {
     Log::info(std::string("LOAD FirstTime ") + Log::boolText(Xp_manager::firstTime));
 }
 
-// Makes sure that the file about to be replaced is either a save file that loads or safe in a copy.
-bool SaveFile::keepDamagedFile() const {
-    if (!exists()) return true;
-    std::string error;
-    std::optional<std::vector<std::uint8_t>> bytes = storage::readFile(path_, &error, readLimit, fs_);
-    if (!bytes) {
-        Log::info("Save file not written, the old one is kept as it is: " + error);
+// The file is renamed rather than copied: it may be of any size, and the save that follows finds no file
+// to replace. The first free name is taken; when all are taken the oldest copy makes way.
+bool SaveFile::moveAside(const std::string& damage) const {
+    std::filesystem::path copy;
+    timespec oldest{};
+    for (int index = 0; index < maxDamagedCopies; ++index) {
+        std::filesystem::path candidate = damagedCopyPath(index);
+        struct stat status {};
+        if (fs_.lstat(candidate.c_str(), &status) != 0) {
+            copy = candidate;
+            break;
+        }
+        const bool older = status.st_mtim.tv_sec < oldest.tv_sec || (status.st_mtim.tv_sec == oldest.tv_sec &&
+                                                                     status.st_mtim.tv_nsec < oldest.tv_nsec);
+        if (copy.empty() || older) {
+            copy = candidate;
+            oldest = status.st_mtim;
+        }
+    }
+    if (fs_.rename(path_.c_str(), copy.c_str()) != 0) {
+        const std::string why = std::generic_category().message(errno);
+        SaveNotice::report("Save file " + path_.string() + " does not load (" + damage +
+                               ") and cannot be moved to " + copy.string() + ": " + why +
+                               "; it is not overwritten",
+                           "Your saved progress could not be read, and " + path_.string() +
+                               " could not be kept aside. Nothing is saved until it is moved away.");
         return false;
     }
-    std::string damage;
-    if (decode(*bytes, &damage)) return true;
+    SaveNotice::report(
+        "Save file " + path_.string() + " does not load (" + damage + "); kept it as " + copy.string(),
+        "Your saved progress could not be read, so the game starts afresh. The file was kept as " +
+            copy.string() + ".");
+    return true;
+}
 
-    for (int index = 0; index < maxDamagedCopies; ++index) {
-        std::filesystem::path copy = damagedCopyPath(index);
-        if (storage::fileExists(copy)) {
-            if (storage::readFile(copy, nullptr, readLimit, fs_) == bytes) return true;
-            continue;
-        }
-        if (storage::FileResult kept = storage::replaceFile(copy, *bytes, options_, fs_); !kept) {
-            Log::info("Save file " + path_.string() + " does not load (" + damage +
-                      ") and cannot be copied, so it is not overwritten: " + kept.error);
-            return false;
-        }
-        Log::info("Save file " + path_.string() + " does not load (" + damage + "); kept a copy in " +
-                  copy.string());
-        return true;
+// Only a writer holding the lock has a temporary file, so any found under the lock was left by a writer
+// that died before its rename.
+void SaveFile::removeLeftoverTemporaries() const {
+    const std::string prefix = path_.filename().string() + ".tmp";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::error_code kindError;
+        if (it->symlink_status(kindError).type() == std::filesystem::file_type::regular)
+            fs_.unlink(it->path().c_str());
     }
-    Log::info("Save file " + path_.string() + " does not load (" + damage + ") and " +
-              std::to_string(maxDamagedCopies) +
-              " damaged copies are kept already, so it is not overwritten");
-    return false;
 }
 
 std::filesystem::path SaveFile::damagedCopyPath(int index) const {
-    std::string suffix = ".bad";
-    if (index > 0) {
-        suffix += '.';
-        suffix += std::to_string(index);
-    }
-    std::filesystem::path copy = path_;
-    copy += suffix;
-    return copy;
+    return withSuffix(path_, index > 0 ? ".bad." + std::to_string(index) : std::string(".bad"));
 }
 
 }  // namespace progression

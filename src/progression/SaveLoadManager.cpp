@@ -2,6 +2,7 @@
 
 #include "platform/storage/FileStore.h"
 #include "progression/SaveFile.h"
+#include "progression/SaveNotice.h"
 
 namespace {
 
@@ -12,12 +13,21 @@ progression::SaveFile saveFile() {
 }  // namespace
 
 void SaveLoadManager::Save() {
-    saveFile().save();
+    progression::SaveFile file = saveFile();
+    if (!safeToSave()) {
+        SaveNotice::report("Save file not written: " + file.path().string() +
+                               " has not been read in this process, and saving would replace it",
+                           "Your progress could not be saved: the save file has not been read yet.");
+        return;
+    }
+    file.save();
 }
 
 std::optional<Data> SaveLoadManager::Load() {
-    fileRead = true;
-    return saveFile().load();
+    bool safeToReplace = true;
+    std::optional<Data> data = saveFile().load(&safeToReplace);
+    fileRead = safeToReplace;
+    return data;
 }
 
 bool SaveLoadManager::fileExists() {

@@ -171,7 +171,7 @@ TEST_F(SaveCommandTest, WriteRefusesUnknownNamesAndBadValuesWritingNothing) {
 
 TEST_F(SaveCommandTest, WriteIntoAMissingDirectoryFails) {
     EXPECT_EQ(write(dir / "missing" / "Data.d", {"ads=true"}), 1);
-    EXPECT_EQ(err.str(), "soulrun: cannot create " + (dir / "missing" / "Data.d.tmp").string() +
+    EXPECT_EQ(err.str(), "soulrun: cannot open " + (dir / "missing" / "Data.d.lock").string() +
                              ": No such file or directory\n");
 }
 

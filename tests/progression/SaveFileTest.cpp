@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
+#include <functional>
 
 #include "platform/core/Log.h"
 #include "platform/storage/FaultyFileSystem.h"
 #include "progression/Registry.h"
+#include "progression/SaveNotice.h"
 #include "support/HexFixture.h"
 #include "support/TempDir.h"
 
@@ -109,85 +114,95 @@ TEST_F(SaveFileTest, FileWithPendingRewardsLoadsWithoutThem) {
     EXPECT_EQ(Xp_manager::awardValue, 34);
 }
 
-TEST_F(SaveFileTest, UnreadableFilesAreIgnoredLikeAMissingOneButSilently) {
+// A file that does not load is moved aside, so that the next save cannot overwrite it, and the player is
+// told where it went; the registry keeps its values and the next save writes a good file.
+TEST_F(SaveFileTest, AFileThatDoesNotLoadIsKeptAsideAndThePlayerTold) {
     struct Case {
         const char* name;
         Bytes bytes;
+        FaultyFileSystem::Operation failing;
+        const char* damage;
     } cases[] = {
-        {"empty", {}},
-        {"truncated", Bytes(sampleFile().begin(), sampleFile().begin() + 300)},
-        {"another class", otherClassFile()},
+        {"empty", {}, FaultyFileSystem::Operation::none, "file ends early at byte 0"},
+        {"truncated", Bytes(sampleFile().begin(), sampleFile().begin() + 300),
+         FaultyFileSystem::Operation::none, "length prefix running past the end"},
+        {"another class", otherClassFile(), FaultyFileSystem::Operation::none,
+         "expected the class \"Data\" at byte 98"},
+        {"over 1 MiB", Bytes((1u << 20) + 1, 0), FaultyFileSystem::Operation::none,
+         "larger than 1048576 bytes"},
+        {"a failing read", sampleFile(), FaultyFileSystem::Operation::read, "Input/output error"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         resetRegistryToInitial();
-        Log::clear();
+        std::filesystem::remove(dir / "Data.d.bad");
         putFile("Data.d", c.bytes);
+        Log::clear();
         Gold_manager::currentGold = 9;
-        file.loadData();
-        EXPECT_EQ(Gold_manager::currentGold, 9) << c.name;
-        EXPECT_EQ(Log::lines(), std::vector<std::string>{"LOAD FirstTime True"}) << c.name;
-        EXPECT_EQ(readBack(dir / "Data.d"), c.bytes) << c.name;
+        FaultyFileSystem fs(c.failing, 0, EIO);
+        SaveFile reading(dir.path(), {}, fs);
+        bool safeToReplace = false;
+
+        EXPECT_EQ(reading.load(&safeToReplace), std::nullopt);
+
+        EXPECT_TRUE(safeToReplace);
+        EXPECT_EQ(Gold_manager::currentGold, 9);
+        EXPECT_FALSE(file.exists());
+        EXPECT_EQ(readBack(dir / "Data.d.bad"), c.bytes);
+        ASSERT_EQ(Log::lines().size(), 1u);
+        const std::string& line = Log::lines()[0];
+        EXPECT_EQ(line.rfind("Save file " + (dir / "Data.d").string() + " does not load (", 0), 0u) << line;
+        EXPECT_NE(line.find(c.damage), std::string::npos) << line;
+        EXPECT_NE(line.find("kept it as " + (dir / "Data.d.bad").string()), std::string::npos) << line;
+        EXPECT_NE(SaveNotice::text().find((dir / "Data.d.bad").string()), std::string::npos)
+            << SaveNotice::text();
+
+        ASSERT_TRUE(file.save());
+        EXPECT_EQ(file.load(), Data::fromRegistry());
     }
-}
-
-TEST_F(SaveFileTest, SavingOverAnUnreadableFileKeepsACopyFirst) {
-    Bytes damaged = otherClassFile();
-    putFile("Data.d", damaged);
-    Gold_manager::currentGold = 5;
-
-    ASSERT_TRUE(file.save());
-
-    EXPECT_EQ(readBack(dir / "Data.d.bad"), damaged);
-    EXPECT_EQ(file.load(), Data::fromRegistry());
-    ASSERT_EQ(Log::lines().size(), 1u);
-    EXPECT_EQ(Log::lines()[0],
-              "Save file " + (dir / "Data.d").string() +
-                  " does not load (expected the class \"Data\" at byte 98); kept a copy in " +
-                  (dir / "Data.d.bad").string());
-
-    ASSERT_TRUE(file.save());
-    EXPECT_EQ(Log::lines().size(), 1u);
-    EXPECT_EQ(readBack(dir / "Data.d.bad"), damaged);
 }
 
 TEST_F(SaveFileTest, AnEarlierDamagedCopyIsNeverOverwritten) {
     Bytes earlier = {1, 2, 3};
     putFile("Data.d.bad", earlier);
     putFile("Data.d", {4, 5, 6});
-    ASSERT_TRUE(file.save());
+    EXPECT_EQ(file.load(), std::nullopt);
     EXPECT_EQ(readBack(dir / "Data.d.bad"), earlier);
     EXPECT_EQ(readBack(dir / "Data.d.bad.1"), (Bytes{4, 5, 6}));
-
-    putFile("Data.d", earlier);
-    ASSERT_TRUE(file.save());
-    EXPECT_FALSE(platform::storage::fileExists(dir / "Data.d.bad.2"));
 }
 
-TEST_F(SaveFileTest, WhenNoCopyCanBeKeptTheDamagedFileStays) {
-    for (int i = 0; i < SaveFile::maxDamagedCopies; ++i)
-        putFile(i == 0 ? "Data.d.bad" : "Data.d.bad." + std::to_string(i), {static_cast<std::uint8_t>(i)});
+// Saving never stops for want of a name: with every copy's name taken, the oldest copy makes way.
+TEST_F(SaveFileTest, WithEveryCopyKeptTheOldestMakesWay) {
+    const auto name = [](int i) {
+        return i == 0 ? std::string("Data.d.bad") : "Data.d.bad." + std::to_string(i);
+    };
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 0; i < SaveFile::maxDamagedCopies; ++i) {
+        putFile(name(i), {static_cast<std::uint8_t>(i)});
+        std::filesystem::last_write_time(dir / name(i), now - std::chrono::hours(i == 4 ? 100 : 1));
+    }
     putFile("Data.d", {99});
-    EXPECT_FALSE(file.save());
-    EXPECT_EQ(readBack(dir / "Data.d"), Bytes{99});
-    ASSERT_EQ(Log::lines().size(), 1u);
-    EXPECT_NE(Log::lines()[0].find("so it is not overwritten"), std::string::npos) << Log::lines()[0];
+    EXPECT_EQ(file.load(), std::nullopt);
+    EXPECT_EQ(readBack(dir / name(4)), Bytes{99});
+    EXPECT_EQ(readBack(dir / name(3)), Bytes{3});
+    EXPECT_TRUE(file.save());
+    EXPECT_EQ(file.load(), Data::fromRegistry());
 }
 
-TEST_F(SaveFileTest, AFailedWriteKeepsTheOldSaveAndLogsOneLine) {
+TEST_F(SaveFileTest, AFailedWriteKeepsTheOldSaveAndTellsThePlayer) {
     using Operation = FaultyFileSystem::Operation;
     struct Case {
         Operation operation;
         int occurrence;
     } cases[] = {
-        // The first open and read are of the old file, to check that it loads.
-        {Operation::open, 1},
-        {Operation::write, 0},
-        {Operation::fsync, 0},
-        {Operation::rename, 0},
+        // The first open is of the lock file.
+        {Operation::open, 0},  {Operation::open, 1},   {Operation::write, 0},
+        {Operation::fsync, 0}, {Operation::rename, 0},
     };
     for (const Case& c : cases) {
         putFile("Data.d", sampleFile());
         Log::clear();
+        SaveNotice::clear();
         FaultyFileSystem fs(c.operation, c.occurrence, ENOSPC);
         SaveFile failing(dir.path(), {}, fs);
 
@@ -197,17 +212,62 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldSaveAndLogsOneLine) {
         ASSERT_EQ(Log::lines().size(), 1u);
         EXPECT_EQ(Log::lines()[0].rfind("Save file not written: ", 0), 0u) << Log::lines()[0];
         EXPECT_NE(Log::lines()[0].find("No space left on device"), std::string::npos) << Log::lines()[0];
+        EXPECT_NE(SaveNotice::text().find("could not be saved"), std::string::npos) << SaveNotice::text();
     }
 }
 
-TEST_F(SaveFileTest, AnOldFileThatCannotBeReadIsNotOverwritten) {
-    putFile("Data.d", sampleFile());
-    FaultyFileSystem fs(FaultyFileSystem::Operation::read, 0, EIO);
-    SaveFile failing(dir.path(), {}, fs);
-    EXPECT_FALSE(failing.save());
-    EXPECT_EQ(readBack(dir / "Data.d"), sampleFile());
-    ASSERT_EQ(Log::lines().size(), 1u);
-    EXPECT_NE(Log::lines()[0].find("Input/output error"), std::string::npos) << Log::lines()[0];
+// A FIFO would hang a reader, and a link or a directory is no file of ours to replace: each is left as it
+// is, with a line each time, and the player is told.
+TEST_F(SaveFileTest, AnEntryThatIsNotARegularFileIsLeftAloneAndReported) {
+    struct Case {
+        const char* kind;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"symbolic link",
+         [this](const std::filesystem::path& p) {
+             putFile("target", sampleFile());
+             std::filesystem::create_symlink(dir / "target", p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove_all(dir / "Data.d");
+        c.make(dir / "Data.d");
+        Log::clear();
+        SaveNotice::clear();
+
+        EXPECT_EQ(file.load(), std::nullopt);
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_NE(Log::lines()[0].find(std::string("is a ") + c.kind + ", not a regular file"),
+                  std::string::npos)
+            << Log::lines()[0];
+        EXPECT_FALSE(SaveNotice::text().empty());
+
+        EXPECT_FALSE(file.save());
+        ASSERT_EQ(Log::lines().size(), 2u);
+        EXPECT_NE(Log::lines()[1].find("not a regular file"), std::string::npos) << Log::lines()[1];
+        EXPECT_EQ(platform::storage::entryKind(platform::storage::FileSystem::posix(), dir / "Data.d"),
+                  c.kind);
+        EXPECT_FALSE(platform::storage::fileExists(dir / "Data.d.bad"));
+    }
+    EXPECT_EQ(readBack(dir / "target"), sampleFile());
+}
+
+// Each writer has a temporary file of its own: one left in the way, even a link or a directory, changes
+// nothing, and those left by writers that died are cleared when the file is next read.
+TEST_F(SaveFileTest, TemporaryFilesInTheWayAreNeitherFollowedNorAnObstacle) {
+    putFile("target", sampleFile());
+    std::filesystem::create_symlink(dir / "target", dir / "Data.d.tmp");
+    std::filesystem::create_directory(dir / "Data.d.tmp.1");
+    putFile("Data.d.tmp.99999.0", Bytes(100, 0xEE));
+    Gold_manager::currentGold = 77;
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(readBack(dir / "target"), sampleFile());
+    EXPECT_EQ(file.load(), Data::fromRegistry());
+    EXPECT_FALSE(platform::storage::fileExists(dir / "Data.d.tmp.99999.0"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "Data.d.tmp"));
 }
 
 TEST_F(SaveFileTest, SavingMakesAMissingDataDirectory) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -49,6 +50,30 @@ FileResult syncDirectory(FileSystem& fs, const std::filesystem::path& directory)
     return {};
 }
 
+std::string kindOf(mode_t mode) {
+    if (S_ISREG(mode)) return "regular file";
+    if (S_ISDIR(mode)) return "directory";
+    if (S_ISLNK(mode)) return "symbolic link";
+    if (S_ISFIFO(mode)) return "FIFO";
+    if (S_ISSOCK(mode)) return "socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "device";
+    return "special file";
+}
+
+// A temporary file of its own beside `path`, so that two writers never share one: created, never opened
+// if it exists, and never through a symbolic link. Returns the descriptor, or -1 with errno set.
+int createTemporary(FileSystem& fs, const std::filesystem::path& path, std::filesystem::path& temporary) {
+    static std::atomic<unsigned> counter{0};
+    constexpr int attempts = 64;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        temporary = path;
+        temporary += ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
+        int fd = fs.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 std::filesystem::path& dataDirectoryOverride() {
     static std::filesystem::path directory;
     return directory;
@@ -58,10 +83,8 @@ std::filesystem::path& dataDirectoryOverride() {
 
 FileResult replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        WriteOptions options, FileSystem& fs) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-
-    int fd = fs.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path temporary;
+    int fd = createTemporary(fs, path, temporary);
     if (fd < 0) return failure("cannot create", temporary, errno);
 
     auto abandon = [&](std::string_view what, int error) {
@@ -79,6 +102,10 @@ FileResult replaceFile(const std::filesystem::path& path, std::span<const std::u
         return abandon("cannot sync", error);
     }
     if (fs.close(fd) != 0) return abandon("cannot close", errno);
+    if (std::string kind = entryKind(fs, path); !kind.empty() && kind != "regular file") {
+        fs.unlink(temporary.c_str());
+        return {false, "cannot replace " + path.string() + ": it is a " + kind + ", not a regular file"};
+    }
     if (fs.rename(temporary.c_str(), path.c_str()) != 0) {
         int error = errno;
         fs.unlink(temporary.c_str());
@@ -93,16 +120,43 @@ FileResult replaceFile(const std::filesystem::path& path, std::span<const std::u
     return synced;
 }
 
+std::string entryKind(FileSystem& fs, const std::filesystem::path& path) {
+    struct stat status {};
+    if (fs.lstat(path.c_str(), &status) != 0) return {};
+    return kindOf(status.st_mode);
+}
+
 std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path, std::string* error,
                                                   std::size_t maxBytes, FileSystem& fs) {
     auto fail = [&](std::string_view what, int errorNumber) -> std::optional<std::vector<std::uint8_t>> {
         if (error) *error = failure(what, path, errorNumber).error;
         return std::nullopt;
     };
-    int fd = fs.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    auto refuse = [&](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {
+        if (error) *error = "cannot read " + path.string() + ": " + why;
+        return std::nullopt;
+    };
+    // Without waiting: a FIFO opened for reading would block until a writer came.
+    int fd = fs.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0) return fail("cannot open", errno);
+    struct stat status {};
+    if (fs.fstat(fd, &status) != 0) {
+        int errorNumber = errno;
+        fs.close(fd);
+        return fail("cannot read", errorNumber);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        fs.close(fd);
+        return refuse("it is a " + kindOf(status.st_mode) + ", not a regular file");
+    }
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        fs.close(fd);
+        return refuse(tooLarge);
+    }
 
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::uint8_t chunk[4096];
     for (;;) {
         ssize_t count = fs.read(fd, chunk, sizeof chunk);
@@ -113,12 +167,9 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& p
             return fail("cannot read", errorNumber);
         }
         if (count == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
+        if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {  // it grew while being read
             fs.close(fd);
-            if (error)
-                *error =
-                    "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
-            return std::nullopt;
+            return refuse(tooLarge);
         }
         bytes.insert(bytes.end(), chunk, chunk + count);
     }

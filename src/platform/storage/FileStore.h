@@ -26,14 +26,22 @@ struct WriteOptions {
 };
 
 // Replaces the file at `path` with `bytes` so that a crash or a full disk leaves either the old file or the
-// new one, never a torn one: writes "<path>.tmp" beside it, syncs it, renames it over `path` and syncs the
-// directory. On any failure before the rename the old file is untouched and the temporary file removed.
+// new one, never a torn one: writes a temporary file of its own beside it ("<path>.tmp.<pid>.<n>", created
+// afresh and never through a link), syncs it, renames it over `path` and syncs the directory. An entry at
+// `path` that is not a regular file (a directory, a FIFO, a link) is refused, not replaced. On any failure
+// before the rename the old file is untouched and the temporary file removed. Writers that may overlap
+// take a FileLock around it.
 FileResult replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        WriteOptions options = {}, FileSystem& fs = FileSystem::posix());
 
+// What the entry at `path` is, itself and not what a link points to ("regular file", "directory", "FIFO",
+// "symbolic link", ...); empty when there is none.
+std::string entryKind(FileSystem& fs, const std::filesystem::path& path);
+
 inline constexpr std::size_t defaultReadLimit = 16u << 20;
 
-// The whole file, or nothing with `*error` set; a file larger than `maxBytes` is refused unread.
+// The whole file, or nothing with `*error` set; a file larger than `maxBytes` and anything but a regular
+// file (a FIFO, a device such as /dev/zero, a directory) are refused unread.
 std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path,
                                                   std::string* error = nullptr,
                                                   std::size_t maxBytes = defaultReadLimit,

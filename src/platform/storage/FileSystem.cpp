@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform::storage {
@@ -16,6 +17,9 @@ class PosixFileSystem final : public FileSystem {
     int close(int fd) override { return ::close(fd); }
     int rename(const char* from, const char* to) override { return ::rename(from, to); }
     int unlink(const char* path) override { return ::unlink(path); }
+    int lstat(const char* path, struct stat* status) override { return ::lstat(path, status); }
+    int fstat(int fd, struct stat* status) override { return ::fstat(fd, status); }
+    int flock(int fd, int operation) override { return ::flock(fd, operation); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -19,6 +20,9 @@ class FileSystem {
     virtual int close(int fd) = 0;
     virtual int rename(const char* from, const char* to) = 0;
     virtual int unlink(const char* path) = 0;
+    virtual int lstat(const char* path, struct stat* status) = 0;
+    virtual int fstat(int fd, struct stat* status) = 0;
+    virtual int flock(int fd, int operation) = 0;
 
     // The real file system of the machine.
     static FileSystem& posix();

@@ -12,7 +12,7 @@ namespace platform::storage {
 // fails with `error`. A failing write first writes half of what it was given, as a disk that fills up does.
 class FaultyFileSystem final : public FileSystem {
   public:
-    enum class Operation { none, open, read, write, fsync, close, rename };
+    enum class Operation { none, open, read, write, fsync, close, rename, flock };
 
     FaultyFileSystem(Operation operation, int occurrence = 0, int error = EIO)
         : operation_(operation), occurrence_(occurrence), error_(error) {}
@@ -53,6 +53,12 @@ class FaultyFileSystem final : public FileSystem {
         return real().rename(from, to);
     }
     int unlink(const char* path) override { return real().unlink(path); }
+    int lstat(const char* path, struct stat* status) override { return real().lstat(path, status); }
+    int fstat(int fd, struct stat* status) override { return real().fstat(fd, status); }
+    int flock(int fd, int operation) override {
+        if (fails(Operation::flock)) return -1;
+        return real().flock(fd, operation);
+    }
 
     bool failed() const { return failed_; }
 
@@ -71,7 +77,7 @@ class FaultyFileSystem final : public FileSystem {
     Operation operation_;
     int occurrence_;
     int error_;
-    int counts_[7] = {};
+    int counts_[8] = {};
     bool halfWritten_ = false;
     bool failed_ = false;
 };

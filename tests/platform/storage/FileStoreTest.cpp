@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "platform/storage/FaultyFileSystem.h"
@@ -21,6 +23,15 @@ Bytes readBack(const std::filesystem::path& path) {
     return bytes ? *bytes : Bytes{};
 }
 
+// The names in `dir` that begin with "Data.d.tmp".
+std::vector<std::string> temporaries(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().rfind("Data.d.tmp", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
 TEST(FileStoreTest, ReplaceFileWritesExactlyTheBytesAndLeavesNoTemporaryFile) {
     TempDir dir;
     auto path = dir / "Data.d";
@@ -30,16 +41,50 @@ TEST(FileStoreTest, ReplaceFileWritesExactlyTheBytesAndLeavesNoTemporaryFile) {
     FileResult result = replaceFile(path, newBytes);
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_EQ(readBack(path), newBytes);
-    EXPECT_FALSE(fileExists(dir / "Data.d.tmp"));
+    EXPECT_EQ(temporaries(dir), std::vector<std::string>{});
 }
 
-TEST(FileStoreTest, ReplaceFileOverwritesATemporaryFileLeftByACrash) {
+// Each writer makes a temporary file of its own, so what another left (a file, a link, a directory) is
+// neither written through nor in the way.
+TEST(FileStoreTest, ReplaceFileLeavesWhatLiesAtATemporaryNameAlone) {
     TempDir dir;
     auto path = dir / "Data.d";
-    ASSERT_TRUE(replaceFile(dir / "Data.d.tmp", Bytes(5000, 0xEE), {.sync = false}));
+    ASSERT_TRUE(replaceFile(dir / "target", oldBytes));
+    std::filesystem::create_symlink(dir / "target", dir / "Data.d.tmp");
     ASSERT_TRUE(replaceFile(path, newBytes));
     EXPECT_EQ(readBack(path), newBytes);
-    EXPECT_FALSE(fileExists(dir / "Data.d.tmp"));
+    EXPECT_EQ(readBack(dir / "target"), oldBytes);
+    std::filesystem::remove(dir / "Data.d.tmp");
+    std::filesystem::create_directory(dir / "Data.d.tmp");
+    ASSERT_TRUE(replaceFile(path, oldBytes));
+    EXPECT_EQ(readBack(path), oldBytes);
+    EXPECT_EQ(temporaries(dir), std::vector<std::string>{"Data.d.tmp"});
+}
+
+TEST(FileStoreTest, ReplaceFileRefusesToReplaceWhatIsNotARegularFile) {
+    TempDir dir;
+    auto path = dir / "Data.d";
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    FileResult result = replaceFile(path, newBytes);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "cannot replace " + path.string() + ": it is a FIFO, not a regular file");
+    EXPECT_EQ(entryKind(FileSystem::posix(), path), "FIFO");
+    EXPECT_EQ(temporaries(dir), std::vector<std::string>{});
+}
+
+// A FIFO would block the reader until a writer came, and /dev/zero never ends.
+TEST(FileStoreTest, ReadFileRefusesWhatIsNotARegularFileWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
+    struct Case {
+        std::filesystem::path path;
+        const char* kind;
+    } cases[] = {{dir / "fifo", "FIFO"}, {"/dev/zero", "device"}, {dir.path(), "directory"}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(readFile(c.path, &error));
+        EXPECT_EQ(error, "cannot read " + c.path.string() + ": it is a " + c.kind + ", not a regular file");
+    }
 }
 
 TEST(FileStoreTest, ReplaceFileWithoutSyncStillReplaces) {
@@ -55,7 +100,8 @@ TEST(FileStoreTest, ReplaceFileInAMissingDirectoryNamesThePath) {
     auto path = dir / "missing" / "Data.d";
     FileResult result = replaceFile(path, newBytes);
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find((dir / "missing" / "Data.d.tmp").string()), std::string::npos)
+    EXPECT_NE(result.error.find("cannot create " + (dir / "missing" / "Data.d.tmp.").string()),
+              std::string::npos)
         << result.error;
     EXPECT_NE(result.error.find("No such file or directory"), std::string::npos) << result.error;
 }
@@ -86,7 +132,7 @@ TEST_P(ReplaceFileFailureTest, KeepsTheOldFileUntilTheRenameAndReportsOneLine) {
     EXPECT_NE(result.error.find(dir.path().string()), std::string::npos) << result.error;
     EXPECT_EQ(result.error.find('\n'), std::string::npos);
     EXPECT_EQ(readBack(path), c.replaced ? newBytes : oldBytes);
-    EXPECT_FALSE(fileExists(dir / "Data.d.tmp"));
+    EXPECT_EQ(temporaries(dir), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStage, ReplaceFileFailureTest,
