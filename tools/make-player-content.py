@@ -157,7 +157,8 @@ runner = {
         {"type": "DataZuzuze", "_speed": 0.25, "_speedForce": 0.4, "_speedDefault": 0.25},
     ],
     "children": [{
-        "name": "Zuzuze",
+        # the slide body is the runner too: the level's volumes know it by the same tag while it slides
+        "name": "Zuzuze", "tag": "Player",
         "components": [
             {"type": "Animator", "controller": "zuzuze.json"},
             {"type": "ZuzuzeAnimation", "time_to_podkat": 0.8, "ParentZuzuze": "."},
