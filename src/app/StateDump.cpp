@@ -14,18 +14,22 @@ namespace app {
 
 using nlohmann::json;
 
+namespace {
+
+// A registry holder's fields by name.
+template <class Holder>
+json fieldsOf() {
+    json fields = json::object();
+    Holder::forEachField([&](const char* name, const auto& value) { fields[name] = value; });
+    return fields;
+}
+
+}  // namespace
+
 json registryState() {
-    json xp = {{"awardValue", Xp_manager::awardValue},   {"Xp", Xp_manager::Xp},
-               {"levelNum", Xp_manager::levelNum},       {"inBetweenValue", Xp_manager::inBetweenValue},
-               {"maxValue", Xp_manager::maxValue},       {"fillAmount", Xp_manager::fillAmount},
-               {"ArenaRecord", Xp_manager::ArenaRecord}, {"ads", Xp_manager::ads},
-               {"firstTime", Xp_manager::firstTime},     {"timesToShowAds", Xp_manager::timesToShowAds},
-               {"records", Xp_manager::records},         {"firstMinute", Xp_manager::firstMinute}};
-    json gold = {{"currentGold", Gold_manager::currentGold}, {"awardGold", Gold_manager::awardGold},
-                 {"minutes", Gold_manager::minutes},         {"seconds", Gold_manager::seconds},
-                 {"revival", Gold_manager::revival},         {"stamina", Gold_manager::stamina}};
-    json level = {{"boole", LevelComplete::boole}};
-    return {{"Xp_manager", xp}, {"Gold_manager", gold}, {"LevelComplete", level}};
+    return {{"Xp_manager", fieldsOf<Xp_manager>()},
+            {"Gold_manager", fieldsOf<Gold_manager>()},
+            {"LevelComplete", fieldsOf<LevelComplete>()}};
 }
 
 json adsState(GameSession& session) {

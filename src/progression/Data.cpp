@@ -6,64 +6,27 @@
 #include <string_view>
 #include <type_traits>
 
-#include "progression/Gold_manager.h"
-#include "progression/LevelComplete.h"
-#include "progression/Xp_manager.h"
-
 static_assert(sizeof(int) == 4 && sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
+static_assert(Data::fieldCount == 24, "saveFileSize and valuesOffset are those of the 24 fields' layout");
+
+namespace {
+enum class Kept { Saved, Pending };
+}
 
 Data Data::fromRegistry() {
     Data data;
-    data.currentGold = Gold_manager::currentGold;
-    data.awardGold = 0;
-    data.minutes = Gold_manager::minutes;
-    data.seconds = Gold_manager::seconds;
-    data.revival = Gold_manager::revival;
-    data.stamina = Gold_manager::stamina;
-    data.awardValue = 0;
-    data.Xp = Xp_manager::Xp;
-    data.levelNum = Xp_manager::levelNum;
-    data.inBetweenValue = Xp_manager::inBetweenValue;
-    data.maxValue = Xp_manager::maxValue;
-    data.fillAmount = Xp_manager::fillAmount;
-    data.ArenaRecord = Xp_manager::ArenaRecord;
-    data.ads = Xp_manager::ads;
-    data.firstPlay = Xp_manager::firstTime;
-    data.timesToShowAds = Xp_manager::timesToShowAds;
-    data.levelComplete1 = LevelComplete::boole[0];
-    data.levelComplete2 = LevelComplete::boole[1];
-    data.levelComplete3 = LevelComplete::boole[2];
-    data.levelComplete4 = LevelComplete::boole[3];
-    data.recrods1 = Xp_manager::records[0];
-    data.recrods2 = Xp_manager::records[1];
-    data.recrods3 = Xp_manager::records[2];
-    data.recrods4 = Xp_manager::records[3];
+#define SOULRUN_FROM_REGISTRY(file, holder, field, entry, kept) \
+    if constexpr (Kept::kept == Kept::Saved) data.file = holder::field entry;
+    SOULRUN_SAVE_FILE_FIELDS(SOULRUN_FROM_REGISTRY)
+#undef SOULRUN_FROM_REGISTRY
     return data;
 }
 
 void Data::applyToRegistry() const {
-    Gold_manager::currentGold = currentGold;
-    Gold_manager::minutes = minutes;
-    Gold_manager::seconds = seconds;
-    Gold_manager::revival = revival;
-    Gold_manager::stamina = stamina;
-    Xp_manager::Xp = Xp;
-    Xp_manager::levelNum = levelNum;
-    Xp_manager::inBetweenValue = inBetweenValue;
-    Xp_manager::maxValue = maxValue;
-    Xp_manager::fillAmount = fillAmount;
-    Xp_manager::ArenaRecord = ArenaRecord;
-    Xp_manager::ads = ads;
-    Xp_manager::firstTime = firstPlay;
-    Xp_manager::timesToShowAds = timesToShowAds;
-    LevelComplete::boole[0] = levelComplete1;
-    LevelComplete::boole[1] = levelComplete2;
-    LevelComplete::boole[2] = levelComplete3;
-    LevelComplete::boole[3] = levelComplete4;
-    Xp_manager::records[0] = recrods1;
-    Xp_manager::records[1] = recrods2;
-    Xp_manager::records[2] = recrods3;
-    Xp_manager::records[3] = recrods4;
+#define SOULRUN_TO_REGISTRY(file, holder, field, entry, kept) \
+    if constexpr (Kept::kept == Kept::Saved) holder::field entry = file;
+    SOULRUN_SAVE_FILE_FIELDS(SOULRUN_TO_REGISTRY)
+#undef SOULRUN_TO_REGISTRY
 }
 
 namespace progression {

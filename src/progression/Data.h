@@ -5,40 +5,56 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "progression/Gold_manager.h"
+#include "progression/LevelComplete.h"
+#include "progression/Xp_manager.h"
+
+// The save file's fields, in the file's order: X(name in the file, registry holder, holder's field, entry
+// of it or nothing, how it is kept). Saved fields are written from the registry and read back into it;
+// Pending ones (the awards not taken over yet) are written as their value at process start, 0, and never
+// read back. This list makes the record's members, their visit in file order and the copies from and to
+// the registry; the file's layout follows from it, so an entry changes the save file.
+#define SOULRUN_SAVE_FILE_FIELDS(X)                        \
+    X(currentGold, Gold_manager, currentGold, , Saved)     \
+    X(awardGold, Gold_manager, awardGold, , Pending)       \
+    X(minutes, Gold_manager, minutes, , Saved)             \
+    X(seconds, Gold_manager, seconds, , Saved)             \
+    X(revival, Gold_manager, revival, , Saved)             \
+    X(stamina, Gold_manager, stamina, , Saved)             \
+    X(awardValue, Xp_manager, awardValue, , Pending)       \
+    X(Xp, Xp_manager, Xp, , Saved)                         \
+    X(levelNum, Xp_manager, levelNum, , Saved)             \
+    X(inBetweenValue, Xp_manager, inBetweenValue, , Saved) \
+    X(maxValue, Xp_manager, maxValue, , Saved)             \
+    X(fillAmount, Xp_manager, fillAmount, , Saved)         \
+    X(ArenaRecord, Xp_manager, ArenaRecord, , Saved)       \
+    X(ads, Xp_manager, ads, , Saved)                       \
+    X(firstPlay, Xp_manager, firstTime, , Saved)           \
+    X(timesToShowAds, Xp_manager, timesToShowAds, , Saved) \
+    X(levelComplete1, LevelComplete, boole, [0], Saved)    \
+    X(levelComplete2, LevelComplete, boole, [1], Saved)    \
+    X(levelComplete3, LevelComplete, boole, [2], Saved)    \
+    X(levelComplete4, LevelComplete, boole, [3], Saved)    \
+    X(recrods1, Xp_manager, records, [0], Saved)           \
+    X(recrods2, Xp_manager, records, [1], Saved)           \
+    X(recrods3, Xp_manager, records, [2], Saved)           \
+    X(recrods4, Xp_manager, records, [3], Saved)
+
+#define SOULRUN_SAVE_FILE_MEMBER(file, holder, field, entry, kept) \
+    std::remove_cvref_t<decltype(holder::field entry)> file = holder::Initial{}.field entry;
+#define SOULRUN_SAVE_FILE_COUNT(file, holder, field, entry, kept) +1
+#define SOULRUN_SAVE_FILE_VISIT(file, holder, field, entry, kept) visit(#file, data.file);
 
 // The snapshot of the game state registry that the save file holds, field for field in the file's order.
 // A default-made record holds what a fresh registry holds: what the first start of the game saves.
 class Data {
   public:
-    int currentGold = 0;
-    // Pending rewards are never saved: always written as 0 and ignored on load.
-    int awardGold = 0;
-    int minutes = 0;
-    int seconds = 0;
-    int revival = 0;
-    int stamina = 0;
-    int awardValue = 0;
-    int Xp = 0;
-    int levelNum = 0;
-    int inBetweenValue = 0;
-    int maxValue = 0;
-    float fillAmount = 0.0f;
-    int ArenaRecord = 0;
-    bool ads = false;
-    // Holds the registry's `Xp_manager::firstTime`.
-    bool firstPlay = true;
-    int timesToShowAds = 0;
-    bool levelComplete1 = false;
-    bool levelComplete2 = false;
-    bool levelComplete3 = false;
-    bool levelComplete4 = false;
-    float recrods1 = 0.0f;
-    float recrods2 = 0.0f;
-    float recrods3 = 0.0f;
-    float recrods4 = 0.0f;
+    SOULRUN_SAVE_FILE_FIELDS(SOULRUN_SAVE_FILE_MEMBER)
 
-    static constexpr std::size_t fieldCount = 24;
+    static constexpr std::size_t fieldCount = 0 SOULRUN_SAVE_FILE_FIELDS(SOULRUN_SAVE_FILE_COUNT);
 
     // Takes the snapshot of the registry.
     static Data fromRegistry();
@@ -48,30 +64,7 @@ class Data {
     // Calls visit(name, field) for every field in file order; the names are the members' names in the file.
     template <class Record, class Visit>
     static void forEachField(Record& data, Visit&& visit) {
-        visit("currentGold", data.currentGold);
-        visit("awardGold", data.awardGold);
-        visit("minutes", data.minutes);
-        visit("seconds", data.seconds);
-        visit("revival", data.revival);
-        visit("stamina", data.stamina);
-        visit("awardValue", data.awardValue);
-        visit("Xp", data.Xp);
-        visit("levelNum", data.levelNum);
-        visit("inBetweenValue", data.inBetweenValue);
-        visit("maxValue", data.maxValue);
-        visit("fillAmount", data.fillAmount);
-        visit("ArenaRecord", data.ArenaRecord);
-        visit("ads", data.ads);
-        visit("firstPlay", data.firstPlay);
-        visit("timesToShowAds", data.timesToShowAds);
-        visit("levelComplete1", data.levelComplete1);
-        visit("levelComplete2", data.levelComplete2);
-        visit("levelComplete3", data.levelComplete3);
-        visit("levelComplete4", data.levelComplete4);
-        visit("recrods1", data.recrods1);
-        visit("recrods2", data.recrods2);
-        visit("recrods3", data.recrods3);
-        visit("recrods4", data.recrods4);
+        SOULRUN_SAVE_FILE_FIELDS(SOULRUN_SAVE_FILE_VISIT)
     }
 
     bool operator==(const Data&) const = default;

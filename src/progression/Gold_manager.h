@@ -1,35 +1,30 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "progression/RegistryFields.h"
 
 namespace platform {
 template <class T>
 class Schema;
 }
 
+// The registry's fields of Gold_manager: X(type, name, value at process start).
+#define SOULRUN_GOLD_MANAGER_FIELDS(X)                                                      \
+    X(int, currentGold, 0)                                                                  \
+    /* gold earned in the last run or level that the gold display has not taken over yet */ \
+    X(int, awardGold, 0)                                                                    \
+    /* carried in the save file only */                                                     \
+    X(int, minutes, 0)                                                                      \
+    X(int, seconds, 0)                                                                      \
+    /* revival items owned */                                                               \
+    X(int, revival, 0)                                                                      \
+    /* bought stamina for the soul gauge */                                                 \
+    X(int, stamina, 0)
+
 // Holder of the process-wide gold and shop items. Instances carry no state of their own.
 class Gold_manager : public platform::Component {
   public:
     static void describe(platform::Schema<Gold_manager>& s);
 
-    inline static int currentGold = 0;
-    // Gold earned in the last run or level that the gold display has not taken over yet.
-    inline static int awardGold = 0;
-    // Carried in the save file only.
-    inline static int minutes = 0;
-    inline static int seconds = 0;
-    // Revival items owned.
-    inline static int revival = 0;
-    // Bought stamina for the soul gauge.
-    inline static int stamina = 0;
-
-    // Puts every field back to its value at process start; for tests.
-    static void resetToInitial() {
-        currentGold = 0;
-        awardGold = 0;
-        minutes = 0;
-        seconds = 0;
-        revival = 0;
-        stamina = 0;
-    }
+    SOULRUN_REGISTRY_FIELDS(SOULRUN_GOLD_MANAGER_FIELDS)
 };

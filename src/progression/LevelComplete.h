@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include "progression/RegistryFields.h"
+
+// The registry's field of LevelComplete: X(type, name, value at process start).
+#define SOULRUN_LEVEL_COMPLETE_FIELDS(X) X(Flags, boole, {})
+
 // The story levels' completion flags: entry i belongs to the level numbered i + 1. Only entries 0 to 3
 // go to the save file, so the flags of levels 5 to 9 last only until the process ends.
 class LevelComplete {
   public:
-    inline static std::array<bool, 9> boole = {};
-
-    // Puts the flags back to their value at process start; for tests.
-    static void resetToInitial() { boole = {}; }
+    using Flags = std::array<bool, 9>;
+    SOULRUN_REGISTRY_FIELDS(SOULRUN_LEVEL_COMPLETE_FIELDS)
 };

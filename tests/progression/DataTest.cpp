@@ -134,6 +134,28 @@ TEST_F(DataTest, ApplyingKeepsPendingRewardsAndTheUnsavedLevelFlags) {
     EXPECT_FALSE(Xp_manager::firstMinute);
 }
 
+// Each field of the record has a registry place of its own: values that differ from field to field come back
+// from the registry each to its own field, so no two fields share a place and none is left out.
+TEST_F(DataTest, EveryFieldReachesItsOwnRegistryPlaceAndComesBack) {
+    Data distinct;
+    int n = 0;
+    Data::forEachField(distinct, [&](std::string_view, auto& field) {
+        ++n;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, bool>)
+            field = !field;
+        else
+            field = static_cast<std::remove_cvref_t<decltype(field)>>(100 + n);
+    });
+    ASSERT_EQ(n, static_cast<int>(Data::fieldCount));
+    distinct.applyToRegistry();
+    Data back = Data::fromRegistry();
+    EXPECT_EQ(back.awardGold, 0) << "pending awards are not read into the registry nor saved";
+    EXPECT_EQ(back.awardValue, 0);
+    back.awardGold = distinct.awardGold;
+    back.awardValue = distinct.awardValue;
+    EXPECT_EQ(back, distinct);
+}
+
 TEST_F(DataTest, ExtremeValuesSurviveBitForBit) {
     Data extremes = sampleData();
     extremes.currentGold = std::numeric_limits<int>::min();
