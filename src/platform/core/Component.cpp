@@ -11,8 +11,6 @@ void Component::setEnabled(bool enabled) {
     owner_->world().componentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
-
 Transform& Component::transform() const { return owner_->transform; }
 
 World& Component::world() const { return owner_->world(); }

@@ -74,6 +74,10 @@ class Component {
 
 #include "platform/core/GameObject.h"
 
+inline bool platform::Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
+
 template <class T>
 T* platform::Component::getComponent() const {
     return owner_->getComponent<T>();

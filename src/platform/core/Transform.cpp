@@ -9,9 +9,22 @@ Transform* Transform::parent() const {
     return p ? &p->transform : nullptr;
 }
 
+void Transform::worldPlacement(glm::vec3& position, glm::vec3& scale) const {
+    const GameObject* p = owner_->parent();
+    if (!p) {
+        position = localPosition;
+        scale = localScale;
+        return;
+    }
+    p->transform.worldPlacement(position, scale);
+    position += scale * localPosition;
+    scale *= localScale;
+}
+
 glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->position() + p->lossyScale() * localPosition : localPosition;
+    glm::vec3 position, scale;
+    worldPlacement(position, scale);
+    return position;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -25,10 +38,11 @@ void Transform::setPosition(const glm::vec3& world) {
         localPosition = world;
         return;
     }
-    glm::vec3 scale = p->lossyScale();
+    glm::vec3 origin, scale;
+    p->worldPlacement(origin, scale);
     for (int axis = 0; axis < 3; ++axis)
         if (scale[axis] == 0.0f) scale[axis] = 1.0f;
-    localPosition = (world - p->position()) / scale;
+    localPosition = (world - origin) / scale;
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ public:
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
     glm::vec3 lossyScale() const;
+    // World position and world scale together, in one walk up the hierarchy.
+    void worldPlacement(glm::vec3& position, glm::vec3& scale) const;
     // Moves the object in world space.
     void translate(const glm::vec3& delta) { setPosition(position() + delta); }
 

@@ -76,6 +76,7 @@ void World::wake(Component& component) {
 void World::sendEnable(Component& component) {
     if (component.enableSent_ || !component.enabled_) return;
     component.enableSent_ = true;
+    physics_.switched(component, true);
     component.onEnable();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
@@ -86,6 +87,7 @@ void World::sendEnable(Component& component) {
 void World::sendDisable(Component& component) {
     if (!component.enableSent_) return;
     component.enableSent_ = false;
+    physics_.switched(component, false);
     component.onDisable();
 }
 

@@ -7,9 +7,9 @@
 namespace platform {
 
 Aabb BoxCollider::worldBounds() const {
-    const Transform& t = gameObject().transform;
-    const glm::vec3 scale = t.lossyScale();
-    const glm::vec3 middle = t.position() + scale * center;
+    glm::vec3 origin, scale;
+    gameObject().transform.worldPlacement(origin, scale);
+    const glm::vec3 middle = origin + scale * center;
     const glm::vec3 half = glm::abs(scale * size) * 0.5f;
     return Aabb{middle - half, middle + half};
 }

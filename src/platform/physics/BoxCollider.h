@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
@@ -17,6 +19,11 @@ public:
     // The box in world space, scaled by the object's world scale.
     Aabb worldBounds() const;
     bool participates() const { return isActiveAndEnabled(); }
+
+private:
+    friend class Physics;
+    std::uint64_t order_ = 0;  // when it joined the world's physics
+    bool listed_ = false;      // in the physics' list of switched-on colliders
 };
 
 }  // namespace platform

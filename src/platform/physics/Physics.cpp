@@ -10,28 +10,44 @@ namespace platform {
 
 Physics::Physics() {
     colliders_.reserve(4096);
+    participants_.reserve(4096);
     bodies_.reserve(8);
     contacts_.reserve(256);
     overlapping_.reserve(64);
 }
 
 void Physics::add(Component& component) {
-    if (auto* body = dynamic_cast<CharacterBody*>(&component))
+    if (auto* body = dynamic_cast<CharacterBody*>(&component)) {
         bodies_.push_back(body);
-    else if (auto* box = dynamic_cast<BoxCollider*>(&component))
+    } else if (auto* box = dynamic_cast<BoxCollider*>(&component)) {
+        box->order_ = nextOrder_++;
         colliders_.push_back(box);
+    }
 }
 
 void Physics::remove(Component& component) {
-    std::erase(colliders_, static_cast<BoxCollider*>(dynamic_cast<BoxCollider*>(&component)));
-    if (auto* body = dynamic_cast<CharacterBody*>(&component)) std::erase(bodies_, body);
     auto* asBox = dynamic_cast<BoxCollider*>(&component);
     if (!asBox) return;
+    switched(*asBox, false);
+    std::erase(colliders_, asBox);
+    if (auto* body = dynamic_cast<CharacterBody*>(asBox)) std::erase(bodies_, body);
     for (CharacterBody* b : bodies_) std::erase(b->touching_, asBox);
 }
 
+void Physics::switched(Component& component, bool on) {
+    auto* box = dynamic_cast<BoxCollider*>(&component);
+    if (!box || box->listed_ == on || dynamic_cast<CharacterBody*>(box)) return;
+    box->listed_ = on;
+    const auto place = std::lower_bound(participants_.begin(), participants_.end(), box,
+                                        [](const BoxCollider* a, const BoxCollider* b) { return a->order_ < b->order_; });
+    if (on)
+        participants_.insert(place, box);
+    else if (place != participants_.end() && *place == box)
+        participants_.erase(place);
+}
+
 void Physics::solidsNear(const Aabb& region, std::vector<Aabb>& out) const {
-    for (const BoxCollider* c : colliders_) {
+    for (const BoxCollider* c : participants_) {
         if (c->isTrigger || !c->participates()) continue;
         const Aabb bounds = c->worldBounds();
         if (bounds.overlaps(region)) out.push_back(bounds);
@@ -41,7 +57,7 @@ void Physics::solidsNear(const Aabb& region, std::vector<Aabb>& out) const {
 void Physics::gatherContacts(CharacterBody& body) {
     overlapping_.clear();
     const Aabb box = body.worldBounds();
-    for (BoxCollider* c : colliders_)
+    for (BoxCollider* c : participants_)
         if (c->isTrigger && c->participates() && c->worldBounds().overlaps(box)) overlapping_.push_back(c);
 
     for (BoxCollider* before : body.touching_) {

@@ -32,9 +32,9 @@ const DrawList& DrawListBuilder::build(const World& world, glm::vec2 screen) {
     for (const Component* c : world.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (const auto* r = dynamic_cast<const MeshRenderer*>(c)) {
-            const Transform& t = r->gameObject().transform;
-            const glm::vec3 scale = t.lossyScale();
-            glm::mat4 model = glm::translate(glm::mat4(1.0f), t.position() + scale * r->center);
+            glm::vec3 origin, scale;
+            r->gameObject().transform.worldPlacement(origin, scale);
+            glm::mat4 model = glm::translate(glm::mat4(1.0f), origin + scale * r->center);
             model = glm::scale(model, scale * r->size);
             list_.boxes.push_back(BoxInstance{model, r->color});
         } else if (const auto* cam = dynamic_cast<const Camera*>(c); cam && !haveCamera) {
