@@ -26,6 +26,40 @@ void Animator::bindController(const std::shared_ptr<const AnimatorController>& a
             existing->trigger = p.trigger;
             existing->value = p.initial;
         }
+    bindTransitions();
+    boundTracks_.clear();
+}
+
+void Animator::bindTransitions() {
+    boundTransitions_.clear();
+    conditionParameters_.clear();
+    for (const auto& t : asset_->transitions) {
+        boundTransitions_.push_back(BoundTransition{t.from == "any" ? -1 : asset_->stateIndex(t.from),
+                                                    static_cast<std::size_t>(asset_->stateIndex(t.to)),
+                                                    conditionParameters_.size()});
+        // a parameter no one has set reads as a false bool, just as one made for the condition does
+        for (const auto& c : t.conditions) {
+            parameter(c.parameter, true);
+            for (std::size_t i = 0; i < parameters_.size(); ++i)
+                if (parameters_[i].name == c.parameter) conditionParameters_.push_back(i);
+        }
+    }
+}
+
+void Animator::bindTracks() {
+    tracksBoundAt_ = GameObject::hierarchyGeneration();
+    boundTracks_.resize(asset_->states.size());
+    for (std::size_t s = 0; s < asset_->states.size(); ++s) {
+        const auto& tracks = asset_->states[s].tracks;
+        boundTracks_[s].resize(tracks.size());
+        for (std::size_t t = 0; t < tracks.size(); ++t) {
+            BoundTrack& bound = boundTracks_[s][t];
+            bound.target = gameObject().findPath(tracks[t].path);
+            const bool colour = bound.target && tracks[t].property == AnimatorController::Property::Color;
+            bound.renderer = colour ? bound.target->getComponent<MeshRenderer>() : nullptr;
+            bound.graphic = colour ? bound.target->getComponent<Graphic>() : nullptr;
+        }
+    }
 }
 
 void Animator::awake() {
@@ -132,19 +166,23 @@ void Animator::evaluateTransitions() {
     if (!asset_) return;
     const AnimatorController::State* current =
         stateIndex_ >= 0 ? &asset_->states[static_cast<std::size_t>(stateIndex_)] : nullptr;
-    for (const auto& t : asset_->transitions) {
-        if (t.from != "any" && (!current || t.from != current->name)) continue;
-        if (t.from == "any" && current && t.to == current->name) continue;
+    for (std::size_t i = 0; i < asset_->transitions.size(); ++i) {
+        const auto& t = asset_->transitions[i];
+        const BoundTransition& bound = boundTransitions_[i];
+        if (bound.from >= 0 && bound.from != stateIndex_) continue;
+        if (bound.from < 0 && current && static_cast<std::ptrdiff_t>(bound.to) == stateIndex_) continue;
         if (t.atEnd && (!current || stateTime_ < current->length)) continue;
         bool holds = true;
-        for (const auto& c : t.conditions) {
-            const Parameter* p = parameter(c.parameter);
-            if (c.trigger ? !(p && p->value) : (p ? p->value : false) != c.value) holds = false;
+        for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+            const auto& c = t.conditions[k];
+            const Parameter& p = parameters_[conditionParameters_[bound.firstCondition + k]];
+            if (c.trigger ? !p.value : p.value != c.value) holds = false;
         }
         if (!holds) continue;
-        for (const auto& c : t.conditions)
-            if (c.trigger) resetTrigger(c.parameter);
-        enterState(static_cast<std::size_t>(asset_->stateIndex(t.to)));
+        for (std::size_t k = 0; k < t.conditions.size(); ++k)
+            if (t.conditions[k].trigger)
+                parameters_[conditionParameters_[bound.firstCondition + k]].value = false;
+        enterState(bound.to);
         return;
     }
 }
@@ -181,8 +219,13 @@ void Animator::applyClip(float previousTime) {
     const std::size_t index = static_cast<std::size_t>(stateIndex_);
     const AnimatorController::State& state = asset_->states[index];
     const float local = state.loop ? std::fmod(stateTime_, state.length) : std::min(stateTime_, state.length);
-    for (const auto& track : state.tracks) {
-        GameObject* target = gameObject().findPath(track.path);
+    // the targets are found again after any change to the hierarchy (a reparented child, an added component)
+    if (boundTracks_.size() != asset_->states.size() || tracksBoundAt_ != GameObject::hierarchyGeneration())
+        bindTracks();
+    for (std::size_t t = 0; t < state.tracks.size(); ++t) {
+        const auto& track = state.tracks[t];
+        const BoundTrack& bound = boundTracks_[index][t];
+        GameObject* target = bound.target;
         if (!target) continue;
         const glm::vec4 v = sample(track, local);
         switch (track.property) {
@@ -196,8 +239,8 @@ void Animator::applyClip(float previousTime) {
                 target->setActive(v.x > 0.5f);
                 break;
             case AnimatorController::Property::Color:
-                if (auto* r = target->getComponent<MeshRenderer>()) r->color = v;
-                if (auto* g = target->getComponent<Graphic>()) g->color = v;
+                if (bound.renderer) bound.renderer->color = v;
+                if (bound.graphic) bound.graphic->color = v;
                 break;
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 namespace platform {
 
 struct AnimatorController;
+class GameObject;
+class MeshRenderer;
+class Graphic;
 
 // Plays the states of an animation controller (content/animations/*.json) on its object: bool parameters
 // and triggers choose transitions, each state plays a clip of keyed properties, and animation events call
@@ -52,8 +56,22 @@ class Animator : public Component {
         bool value = false;
         bool trigger = false;
     };
+    // What a track animates, found once instead of by its path every frame.
+    struct BoundTrack {
+        GameObject* target = nullptr;
+        MeshRenderer* renderer = nullptr;
+        Graphic* graphic = nullptr;
+    };
+    // A transition's states by index and its conditions' parameters by index into parameters_.
+    struct BoundTransition {
+        std::ptrdiff_t from = -1;  // -1: any state
+        std::size_t to = 0;
+        std::size_t firstCondition = 0;
+    };
     Parameter* parameter(std::string_view name, bool create);
     const Parameter* parameter(std::string_view name) const;
+    void bindTransitions();
+    void bindTracks();
     void enterState(std::size_t index);
     void evaluateTransitions();
     void applyClip(float previousTime);
@@ -65,6 +83,10 @@ class Animator : public Component {
     float stateTime_ = 0.0f;
     std::vector<std::pair<std::string, int>> entered_;
     std::vector<std::vector<BoundCall>> boundEvents_;
+    std::vector<std::vector<BoundTrack>> boundTracks_;  // per state, per track
+    std::uint64_t tracksBoundAt_ = 0;                   // the hierarchy's generation when bound
+    std::vector<BoundTransition> boundTransitions_;
+    std::vector<std::size_t> conditionParameters_;
 };
 
 }  // namespace platform

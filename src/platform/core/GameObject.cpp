@@ -9,7 +9,7 @@ namespace platform {
 
 GameObject::GameObject(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { ++hierarchyGeneration_; }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -24,6 +24,7 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
 
 void GameObject::setParent(GameObject* newParent) {
     if (newParent == parent_ || newParent == this) return;
+    ++hierarchyGeneration_;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -61,6 +62,7 @@ std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + 
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    ++hierarchyGeneration_;
     Component& added = *component;
     components_.push_back(std::move(component));
     if (inWorld_) world_->componentAdded(added);

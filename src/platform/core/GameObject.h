@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ public:
 
     World& world() const { return *world_; }
 
+    // Changes whenever any object gains or loses a child or a component, or is destroyed: what was found
+    // by path or by type once may be kept until then.
+    static std::uint64_t hierarchyGeneration() { return hierarchyGeneration_; }
+
     // The scene data this object was built from, so that it can be copied into the scene as a template.
     std::shared_ptr<const nlohmann::json> sourceDocument;
     const nlohmann::json* source = nullptr;
@@ -72,6 +77,8 @@ private:
     friend class World;
     friend class SceneLoader;
     void refreshActiveInHierarchy(bool parentActive);
+
+    static inline std::uint64_t hierarchyGeneration_ = 0;
 
     World* world_;
     GameObject* parent_ = nullptr;
