@@ -67,20 +67,21 @@ void BM_ArenaPlay(benchmark::State& state) {
 BENCHMARK(BM_ArenaPlay)->MinTime(2.0);
 
 // Frames of play after warm-up, through chain steps and origin resets; frames that write a log line (the
-// diagnostic lines after blocks 10 and 11, the world switch) are counted apart, the log keeps every line.
+// diagnostic lines after blocks 10 and 11, the world switch) are counted apart (goal 0 in both), and the
+// log's history stays bounded.
 void BM_ArenaAllocationsPerFrame(benchmark::State& state) {
     Arena arena;
     for (int i = 0; i < 50 * 120; ++i) arena.frame();
     std::size_t quiet = 0, quietFrames = 0, logging = 0, loggingFrames = 0, steps = 0, resets = 0;
     for (auto _ : state) {
         for (int i = 0; i < 50 * 600; ++i) {
-            const std::size_t lines = platform::Log::lines().size();
+            const std::size_t lines = platform::Log::count();
             const std::size_t before = test::allocationCount();
             const int procedure = arena.generator->procedure;
             const auto window = arena.generator->_dynamicsBlocks.front();
             arena.frame();
             const std::size_t made = test::allocationCount() - before;
-            if (platform::Log::lines().size() == lines) {
+            if (platform::Log::count() == lines) {
                 quiet += made;
                 ++quietFrames;
             } else {
@@ -94,6 +95,7 @@ void BM_ArenaAllocationsPerFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(quiet) / static_cast<double>(quietFrames);
     state.counters["allocs_in_logging_frames"] = static_cast<double>(logging);
     state.counters["logging_frames"] = static_cast<double>(loggingFrames);
+    state.counters["log_lines_kept"] = static_cast<double>(platform::Log::lines().size());
     state.counters["chain_steps"] = static_cast<double>(steps);
     state.counters["origin_resets"] = static_cast<double>(resets);
 }

@@ -68,14 +68,13 @@ TEST_P(ArenaSoak, AnHourOfBotPlayKeepsTheRunnerOnTheTrack) {
     int resets = 0;
     int previousProcedure = generator.procedure;
     float lastMetres = 0.0f;
-    std::size_t allocationsInQuietFrames = 0;
+    std::size_t allocationsAfterWarmUp = 0;
     const int frames = kMinutes * 60 * 50;
     for (int frame = 0; frame < frames && runner.live; ++frame) {
-        const std::size_t logBefore = platform::Log::lines().size();
         const std::size_t allocationsBefore = test::allocationCount();
         scene.frame(kFrame);
-        if (frame >= kWarmUpFrames && platform::Log::lines().size() == logBefore)
-            allocationsInQuietFrames += test::allocationCount() - allocationsBefore;
+        // frames that write a log line (chain steps onto blocks 10 and 11, the world switch) included
+        if (frame >= kWarmUpFrames) allocationsAfterWarmUp += test::allocationCount() - allocationsBefore;
 
         const glm::vec3 p = model.transform.position();
         ASSERT_TRUE(runner.live) << "the bot died at frame " << frame << ", " << meter.metros << " m";
@@ -92,7 +91,7 @@ TEST_P(ArenaSoak, AnHourOfBotPlayKeepsTheRunnerOnTheTrack) {
         previousProcedure = generator.procedure;
     }
     EXPECT_GE(resets, 6);
-    EXPECT_EQ(allocationsInQuietFrames, 0u);
+    EXPECT_EQ(allocationsAfterWarmUp, 0u);
     ZuzuzeController::deathEvent.clear();
 }
 

@@ -11,9 +11,13 @@ void Component::setEnabled(bool enabled) {
     owner_->world().componentEnabledChanged(*this);
 }
 
-Transform& Component::transform() const { return owner_->transform; }
+Transform& Component::transform() const {
+    return owner_->transform;
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     // a routine cannot run on an inactive object: it is dropped, as the engine the game was made for does
@@ -21,8 +25,12 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return world().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { world().routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+    world().routines().stop(handle);
+}
 
-void Component::stopAllRoutines() { world().routines().stopOwnedBy(*this); }
+void Component::stopAllRoutines() {
+    world().routines().stopOwnedBy(*this);
+}
 
 }  // namespace platform

@@ -9,7 +9,9 @@ namespace platform {
 
 GameObject::GameObject(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {}
 
-GameObject::~GameObject() { ++hierarchyGeneration_; }
+GameObject::~GameObject() {
+    ++hierarchyGeneration_;
+}
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -58,7 +60,9 @@ GameObject* GameObject::findPath(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
-std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
+std::string GameObject::path() const {
+    return parent_ ? parent_->path() + "/" + name : name;
+}
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;

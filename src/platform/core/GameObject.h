@@ -17,7 +17,7 @@ class World;
 // A scene object: name, tag, active flag, transform, components and children. Objects belong to a world,
 // which creates and destroys them (only while loading a scene, never during play).
 class GameObject {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -73,7 +73,7 @@ public:
     const nlohmann::json* source = nullptr;
     std::string sourceFile;
 
-private:
+  private:
     friend class World;
     friend class SceneLoader;
     void refreshActiveInHierarchy(bool parentActive);

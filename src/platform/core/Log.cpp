@@ -1,23 +1,68 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
 
 namespace {
-std::vector<std::string>& storage() {
-    static std::vector<std::string> lines;
-    return lines;
+
+struct History {
+    std::vector<std::string> lines;
+    std::vector<std::string> spare;  // emptied lines whose storage the next lines reuse
+    std::size_t written = 0;
+
+    History() {
+        lines.reserve(Log::kHistory);
+        spare.reserve(Log::kHistory);
+        for (std::size_t i = 0; i < Log::kHistory; ++i) spare.emplace_back().reserve(Log::kLineCapacity);
+    }
+
+    std::string& nextSlot() {
+        if (lines.size() == Log::kHistory) {
+            // the oldest line's storage becomes the newest line's
+            std::rotate(lines.begin(), lines.begin() + 1, lines.end());
+            return lines.back();
+        }
+        lines.push_back(std::move(spare.back()));
+        spare.pop_back();
+        return lines.back();
+    }
+};
+
+History& history() {
+    static History h;
+    return h;
 }
+
+// made before main, so that not even the first line of play allocates
+const bool historyMade = (history(), true);
+
 }  // namespace
 
 void Log::info(std::string_view line) {
-    storage().emplace_back(line);
+    History& h = history();
+    h.nextSlot().assign(line);
+    ++h.written;
     if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-const std::vector<std::string>& Log::lines() { return storage(); }
+const std::vector<std::string>& Log::lines() {
+    return history().lines;
+}
 
-void Log::clear() { storage().clear(); }
+std::size_t Log::count() {
+    return history().written;
+}
+
+void Log::clear() {
+    History& h = history();
+    for (std::string& line : h.lines) {
+        line.clear();
+        h.spare.push_back(std::move(line));
+    }
+    h.lines.clear();
+    h.written = 0;
+}
 
 }  // namespace platform

@@ -8,7 +8,7 @@ class GameObject;
 // Position and scale of a scene object relative to its parent. The game's tracks are axis-aligned, so
 // there is no rotation: world position = parent's world position + parent's world scale * local position.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     glm::vec3 localPosition{0.0f};
@@ -25,7 +25,7 @@ public:
     Transform* parent() const;
     GameObject& gameObject() const { return *owner_; }
 
-private:
+  private:
     GameObject* owner_;
 };
 

@@ -21,7 +21,9 @@ Aabb BoxCollider::worldBounds() const {
 namespace platform {
 namespace {
 void describeBoxCollider(Schema<BoxCollider>& s) {
-    s.field("center", &BoxCollider::center).field("size", &BoxCollider::size).field("isTrigger", &BoxCollider::isTrigger);
+    s.field("center", &BoxCollider::center)
+        .field("size", &BoxCollider::size)
+        .field("isTrigger", &BoxCollider::isTrigger);
 }
 }  // namespace
 SOULRUN_ENGINE_COMPONENT(BoxCollider, describeBoxCollider)

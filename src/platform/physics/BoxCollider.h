@@ -11,7 +11,7 @@ namespace platform {
 // An axis-aligned box on a scene object: solid (bodies slide along it) or a trigger volume (bodies that
 // enter, stay in and leave it get trigger calls).
 class BoxCollider : public Component {
-public:
+  public:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     bool isTrigger = false;
@@ -20,7 +20,7 @@ public:
     Aabb worldBounds() const;
     bool participates() const { return isActiveAndEnabled(); }
 
-private:
+  private:
     friend class Physics;
     std::uint64_t order_ = 0;  // when it joined the world's physics
     bool listed_ = false;      // in the physics' list of switched-on colliders

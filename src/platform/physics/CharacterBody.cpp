@@ -21,7 +21,8 @@ float clipAlongAxis(const Aabb& box, int axis, float distance, const std::vector
         bool across = true;
         for (int other = 0; other < 3; ++other) {
             if (other == axis) continue;
-            if (!(box.min[other] < s.max[other] - kSkin && box.max[other] > s.min[other] + kSkin)) across = false;
+            if (!(box.min[other] < s.max[other] - kSkin && box.max[other] > s.min[other] + kSkin))
+                across = false;
         }
         if (!across) continue;
         // a move that ends just touching a solid (within the skin) was stopped by it: landing exactly on
@@ -111,7 +112,9 @@ glm::vec3 CharacterBody::move(const glm::vec3& displacement) {
 namespace platform {
 namespace {
 void describeCharacterBody(Schema<CharacterBody>& s) {
-    s.field("center", &CharacterBody::center).field("size", &CharacterBody::size).field("stepOffset", &CharacterBody::stepOffset);
+    s.field("center", &CharacterBody::center)
+        .field("size", &CharacterBody::size)
+        .field("stepOffset", &CharacterBody::stepOffset);
 }
 }  // namespace
 SOULRUN_ENGINE_COMPONENT(CharacterBody, describeCharacterBody)

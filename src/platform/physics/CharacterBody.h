@@ -8,7 +8,7 @@ namespace platform {
 // A character's body: moved by a displacement, it slides along solid boxes instead of passing through.
 // A disabled body does not move, raises no trigger contacts and keeps its last grounded flag.
 class CharacterBody : public BoxCollider {
-public:
+  public:
     CharacterBody() { touching_.reserve(16); }
 
     // Largest ledge that a move along the ground climbs instead of stopping at.
@@ -21,7 +21,7 @@ public:
     bool hitSides() const { return hitSides_; }
     bool hitAbove() const { return hitAbove_; }
 
-private:
+  private:
     friend class Physics;
     std::vector<BoxCollider*> touching_;  // trigger volumes overlapped after the last step
     bool grounded_ = false;

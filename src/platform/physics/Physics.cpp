@@ -38,8 +38,9 @@ void Physics::switched(Component& component, bool on) {
     auto* box = dynamic_cast<BoxCollider*>(&component);
     if (!box || box->listed_ == on || dynamic_cast<CharacterBody*>(box)) return;
     box->listed_ = on;
-    const auto place = std::lower_bound(participants_.begin(), participants_.end(), box,
-                                        [](const BoxCollider* a, const BoxCollider* b) { return a->order_ < b->order_; });
+    const auto place =
+        std::lower_bound(participants_.begin(), participants_.end(), box,
+                         [](const BoxCollider* a, const BoxCollider* b) { return a->order_ < b->order_; });
     if (on)
         participants_.insert(place, box);
     else if (place != participants_.end() && *place == box)
@@ -78,9 +79,15 @@ void Physics::deliver(const Contact& contact) {
             if (!receiver.activeInHierarchy()) return;
             Component* c = receiver.components()[i].get();
             switch (contact.kind) {
-                case ContactKind::Enter: c->onTriggerEnter(other); break;
-                case ContactKind::Stay: c->onTriggerStay(other); break;
-                case ContactKind::Exit: c->onTriggerExit(other); break;
+                case ContactKind::Enter:
+                    c->onTriggerEnter(other);
+                    break;
+                case ContactKind::Stay:
+                    c->onTriggerStay(other);
+                    break;
+                case ContactKind::Exit:
+                    c->onTriggerExit(other);
+                    break;
             }
         }
     };

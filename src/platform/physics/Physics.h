@@ -16,7 +16,7 @@ class CharacterBody;
 // disturb the sweep. Only the colliders switched on take part: most sit on pooled objects that are off,
 // so the world tells the physics when a component is switched on or off and the sweeps walk a short list.
 class Physics {
-public:
+  public:
     Physics();
 
     void add(Component& component);
@@ -32,7 +32,7 @@ public:
     // Colliders other than bodies that are switched on, in the order they joined the world.
     std::size_t participantCount() const { return participants_.size(); }
 
-private:
+  private:
     enum class ContactKind { Enter, Stay, Exit };
     struct Contact {
         CharacterBody* body;
