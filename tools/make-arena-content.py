@@ -573,7 +573,7 @@ def scene():
              "_metronom": "ArenaCanvas/Metronom", "revivalPanel": "ArenaCanvas/RevivePanel",
              "_defaultSpeed": 0.2, "_forceSpeed": 0.3}]},
         {"name": "CameraRig", "prefab": "player/camera.json", "components": [
-            {"type": "CameraFollow", "target": "Player/Zuzuze"}],
+            {"type": "CameraFollow", "target": "Player/Zuzuze", "runner": "Player"}],
          "children": []},
         {"name": "Canvas", "prefab": "player/play_canvas.json"},
         arena_canvas(),

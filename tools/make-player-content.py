@@ -280,7 +280,7 @@ scene = {
          "components": [{"type": "ZuzuzeController", "mobileInput": "Canvas/Input", "_shkalaSouls": "Canvas/SoulBar",
                          "music": "Music", "lose_sound": "LoseSound", "_deathFade": "Canvas/DeathFade"}]},
         {"name": "CameraRig", "prefab": "player/camera.json",
-         "components": [{"type": "CameraFollow", "target": "Player/Zuzuze"}]},
+         "components": [{"type": "CameraFollow", "target": "Player/Zuzuze", "runner": "Player"}]},
         {"name": "Canvas", "prefab": "player/play_canvas.json"},
         track, souls, obstacle, cave, reality, death_out,
     ],

@@ -3,22 +3,33 @@
 #include "platform/core/Interpolate.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/CharacterBody.h"
+#include "player/ZuzuzeController.h"
 #include "platform/scene/ComponentRegistry.h"
 
 void CameraFollow::describe(platform::Schema<CameraFollow>& s) {
     s.ref("target", &CameraFollow::target)
         .field("offset", &CameraFollow::offset)
-        .field("heightSmoothing", &CameraFollow::heightSmoothing);
+        .field("heightSmoothing", &CameraFollow::heightSmoothing)
+        .ref("runner", &CameraFollow::runner)
+        .field("fallAllowance", &CameraFollow::fallAllowance);
 }
 
 void CameraFollow::start() {
-    if (target) smoothedY_ = target->position().y;
+    if (target) smoothedY_ = groundY_ = target->position().y;
 }
 
 void CameraFollow::lateUpdate() {
     if (!target) return;
     const glm::vec3 followed = target->position();
-    smoothedY_ = platform::lerp(smoothedY_, followed.y, platform::Time::deltaTime * heightSmoothing);
+    float aimY = followed.y;
+    if (runner) {
+        const bool grounded = runner->_charController && runner->_charController->isGrounded();
+        if (runner->live && grounded) groundY_ = followed.y;
+        if (!runner->live) aimY = smoothedY_;
+        if (aimY < groundY_ - fallAllowance) aimY = groundY_ - fallAllowance;
+    }
+    smoothedY_ = platform::lerp(smoothedY_, aimY, platform::Time::deltaTime * heightSmoothing);
     transform().setPosition(glm::vec3{followed.x, smoothedY_, followed.z} + offset);
 }
 
