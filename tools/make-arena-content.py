@@ -560,6 +560,13 @@ def scene():
     floor = PALETTES[0][0]
     medium, hard = MEDIUM_SKY, HARD_SKY
     objects = [
+        # first, so that the save file is read before the record is shown when a run starts here
+        {"name": "Keepers", "components": [
+            {"type": "LoadSaveFileOnce"},
+            {"type": "CreateXPmanager", "XPmanager": "Templates/XPmanager", "GoldManger": "Templates/GoldManger"}]},
+        {"name": "Templates", "active": False, "children": [
+            {"name": "XPmanager", "prefab": "progression/XPmanager.json"},
+            {"name": "GoldManger", "prefab": "progression/GoldManger.json"}]},
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "music_easy.wav", "loop": True, "playOnAwake": True, "volume": 0.8},
             {"type": "ChangeMusic", "lvlCtrl": "Generator", "clips": ["MusicMedium", "MusicHard"],

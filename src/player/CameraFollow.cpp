@@ -4,8 +4,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterBody.h"
-#include "player/ZuzuzeController.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "player/ZuzuzeController.h"
 
 void CameraFollow::describe(platform::Schema<CameraFollow>& s) {
     s.ref("target", &CameraFollow::target)

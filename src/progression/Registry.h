@@ -3,6 +3,7 @@
 #include "progression/CreateXPmanager.h"
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
+#include "progression/PendingAwards.h"
 #include "progression/SaveLoadManager.h"
 #include "progression/SaveNotice.h"
 #include "progression/Xp_manager.h"
@@ -16,4 +17,5 @@ inline void resetRegistryToInitial() {
     SaveLoadManager::fileRead = false;
     SaveNotice::clear();
     CreateXPmanager::created = false;
+    PendingAwards::restored = false;
 }

@@ -1,6 +1,7 @@
 #include "progression/SaveLoadManager.h"
 
 #include "platform/storage/FileStore.h"
+#include "progression/PendingAwards.h"
 #include "progression/SaveFile.h"
 #include "progression/SaveNotice.h"
 
@@ -20,13 +21,14 @@ void SaveLoadManager::Save() {
                            "Your progress could not be saved: the save file has not been read yet.");
         return;
     }
-    file.save();
+    if (file.save()) PendingAwards::save();
 }
 
 std::optional<Data> SaveLoadManager::Load() {
     bool safeToReplace = true;
     std::optional<Data> data = saveFile().load(&safeToReplace);
     fileRead = safeToReplace;
+    if (data) PendingAwards::restore();
     return data;
 }
 

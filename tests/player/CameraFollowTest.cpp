@@ -21,32 +21,37 @@ json fallScene(const FallCase& c) {
     auto volume = [](const char* name, const char* tag, json position, json scale, bool trigger) {
         json collider = {{"type", "BoxCollider"}};
         if (trigger) collider["isTrigger"] = true;
-        json o = {{"name", name}, {"position", position}, {"scale", scale}, {"components", json::array({collider})}};
+        json o = {{"name", name},
+                  {"position", position},
+                  {"scale", scale},
+                  {"components", json::array({collider})}};
         if (tag) o["tag"] = tag;
         return o;
     };
-    return {{"objects",
-             json::array({
-                 {{"name", "Music"}, {"components", json::array({{{"type", "AudioSource"}}})}},
-                 {{"name", "LoseSound"}, {"components", json::array({{{"type", "AudioSource"}}})}},
-                 {{"name", "Player"},
-                  {"prefab", "player/runner.json"},
-                  {"components", json::array({{{"type", "ZuzuzeController"},
-                                               {"mobileInput", "Canvas/Input"},
-                                               {"_shkalaSouls", "Canvas/SoulBar"},
-                                               {"music", "Music"},
-                                               {"lose_sound", "LoseSound"},
-                                               {"_deathFade", "Canvas/DeathFade"},
-                                               {"_defaultSpeed", c.speed},
-                                               {"_forceSpeed", c.speed}}})}},
-                 {{"name", "CameraRig"},
-                  {"prefab", "player/camera.json"},
-                  {"components", json::array({{{"type", "CameraFollow"}, {"target", "Player/Zuzuze"}, {"runner", "Player"}}})}},
-                 {{"name", "Canvas"}, {"prefab", "player/play_canvas.json"}},
-                 volume("Floor", nullptr, {0, -2, 5}, {4, 4, 30}, false),
-                 volume("Far", nullptr, {0, -2, 45}, {4, 4, 30}, false),
-                 volume("DeathOut", "Death_Out", {0, -37, 20}, {6, 46, 80}, true),
-             })}};
+    return {
+        {"objects",
+         json::array({
+             {{"name", "Music"}, {"components", json::array({{{"type", "AudioSource"}}})}},
+             {{"name", "LoseSound"}, {"components", json::array({{{"type", "AudioSource"}}})}},
+             {{"name", "Player"},
+              {"prefab", "player/runner.json"},
+              {"components", json::array({{{"type", "ZuzuzeController"},
+                                           {"mobileInput", "Canvas/Input"},
+                                           {"_shkalaSouls", "Canvas/SoulBar"},
+                                           {"music", "Music"},
+                                           {"lose_sound", "LoseSound"},
+                                           {"_deathFade", "Canvas/DeathFade"},
+                                           {"_defaultSpeed", c.speed},
+                                           {"_forceSpeed", c.speed}}})}},
+             {{"name", "CameraRig"},
+              {"prefab", "player/camera.json"},
+              {"components",
+               json::array({{{"type", "CameraFollow"}, {"target", "Player/Zuzuze"}, {"runner", "Player"}}})}},
+             {{"name", "Canvas"}, {"prefab", "player/play_canvas.json"}},
+             volume("Floor", nullptr, {0, -2, 5}, {4, 4, 30}, false),
+             volume("Far", nullptr, {0, -2, 45}, {4, 4, 30}, false),
+             volume("DeathOut", "Death_Out", {0, -37, 20}, {6, 46, 80}, true),
+         })}};
 }
 
 class CameraOnAFall : public testing::TestWithParam<FallCase> {};
@@ -64,7 +69,8 @@ TEST_P(CameraOnAFall, StaysAboveTheTrack) {
         if (c.jumpAt >= 0.0f && t >= c.jumpAt && t < c.jumpAt + 0.02f) runner._moveDirection.y = 0.4f;
         scene.frame(1.0f / 60.0f);
         if (!runner.live) deadFor += 1.0f / 60.0f;
-        ASSERT_GT(camera.transform.position().y, 0.5f) << "the camera went under the track top at " << t << " s";
+        ASSERT_GT(camera.transform.position().y, 0.5f)
+            << "the camera went under the track top at " << t << " s";
     }
     EXPECT_FALSE(runner.live) << "the runner was to fall into the gap";
 }
@@ -72,6 +78,8 @@ TEST_P(CameraOnAFall, StaysAboveTheTrack) {
 INSTANTIATE_TEST_SUITE_P(CameraFollow, CameraOnAFall,
                          testing::Values(FallCase{"Cruising", 0.25f, -1.0f}, FallCase{"Fast", 0.4f, -1.0f},
                                          FallCase{"Slow", 0.12f, -1.0f}),
-                         [](const testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FallCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
