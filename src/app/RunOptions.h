@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/DefaultScreen.h"
+
 namespace app {
 
 // What `soulrun play` and `soulrun run` were asked to do.
@@ -21,8 +23,8 @@ struct RunOptions {
 
     // play
     bool fullscreen = false;
-    int width = 1280;
-    int height = 720;
+    int width = platform::kDefaultScreenSize.x;
+    int height = platform::kDefaultScreenSize.y;
     std::string screenshot;  // write the last of `frames` frames as a PNG, then quit
     int frames = 0;
 

@@ -1,5 +1,6 @@
 #include "arena/CanvasManger.h"
 
+#include "arena/ArenaScene.h"
 #include "arena/GlobalFunctions.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -37,7 +38,8 @@ void CanvasManger::Exit2() {
 void CanvasManger::OffPausePanel() {
     if (_pausePanel) _pausePanel->setActive(false);
     const auto* scenes = world().scenes();
-    if (!scenes || scenes->activeSceneNumber() != 2 || !_player || !_player->live || !_G_func) return;
+    if (!scenes || scenes->activeSceneNumber() != kArenaScene || !_player || !_player->live || !_G_func)
+        return;
     ZuzuzeController::deathEvent.unsubscribe(_G_func, &GlobalFunctions::multi);
     ZuzuzeController::deathEvent.unsubscribe(_G_func, &GlobalFunctions::multi_G);
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "arena/ArenaScene.h"
 #include "arena/MetronomCtrl.h"
 #include "arena/Timer.h"
 #include "arena/UiText.h"
@@ -20,7 +21,6 @@
 #include "progression/Xp_manager.h"
 
 namespace {
-constexpr int kArenaScene = 2;
 
 void activateChild(platform::GameObject& panel, const char* name) {
     if (platform::GameObject* child = panel.findChild(name))

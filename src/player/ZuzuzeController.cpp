@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/ArenaScene.h"
 #include "levels/GenerationWORLD.h"
 #include "levels/RevivePanel.h"
 #include "levels/TriggerForCreateBlock.h"
@@ -40,7 +41,6 @@ enum Slot : unsigned {
     kBlockMarker,
 };
 
-constexpr int kArenaScene = 2;
 constexpr int kDeathsPerInterstitial = 10;
 constexpr float kFadeStep = 0.2f;
 constexpr float kFullMusicVolume = 0.8f;

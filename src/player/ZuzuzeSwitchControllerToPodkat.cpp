@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/ArenaScene.h"
 #include "levels/GenerationWORLD.h"
 #include "levels/TriggerForCreateBlock.h"
 #include "platform/anim/Animator.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kArenaScene = 2;
 // The slide's fall is carried over from slide to slide; held to this many units per physics step so that
 // a slide off an edge cannot step past a "Death_Out" volume in one move.
 constexpr float kFastestFall = 1.0f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arena/ArenaScene.h"
 #include "arena/GlobalFunctions.h"
 #include "arena/MetronomCtrl.h"
 #include "arena/Timer.h"
@@ -129,6 +130,14 @@ TEST_F(RunEnd, LeavingFromThePauseDropsTheDeathHandlersOfALiveRunner) {
     EXPECT_EQ(platform::Time::timeScale, 1.0f);
     scene.frame();
     EXPECT_EQ(scene.scenes.activeSceneName(), "ProgressionTest");
+}
+
+TEST(ArenaScene, TheSceneListHasTheArenaUnderItsNumber) {
+    test::TestScene scene;
+    scene.scenes.loadIndex();
+    const platform::SceneEntry* arena = scene.scenes.entry(kArenaScene);
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->name, "Arena");
 }
 
 }  // namespace

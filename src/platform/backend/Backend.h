@@ -8,13 +8,15 @@
 
 #include "platform/audio/Voice.h"
 #include "platform/backend/InputSink.h"
+#include "platform/core/DefaultScreen.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {
 
 struct BackendOptions {
-    int width = 1280;  // window size in screen units; the drawable may be larger on high-DPI screens
-    int height = 720;
+    // window size in screen units; the drawable may be larger on high-DPI screens
+    int width = kDefaultScreenSize.x;
+    int height = kDefaultScreenSize.y;
     bool fullscreen = false;
     bool vsync = true;
     bool audio = true;

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/backend/InputSink.h"
+#include "platform/core/DefaultScreen.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace platform {
@@ -47,7 +48,7 @@ class KeyGestureMapper final : public InputSink {
     void queueRub(float dx);
 
     InputSink& out_;
-    glm::vec2 screen_{1280.0f, 720.0f};
+    glm::vec2 screen_{kDefaultScreenSize};
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
 
     Mode mode_ = Mode::Idle;

@@ -7,9 +7,10 @@ namespace platform {
 struct Time {
     static inline float deltaTime = 0.0f;          // scaled seconds of this frame (or of this physics step)
     static inline float unscaledDeltaTime = 0.0f;  // real seconds of this frame, clamped
-    static inline float fixedDeltaTime = 0.02f;    // physics step, scaled seconds
+    static constexpr float kDefaultFixedDeltaTime = 0.02f;        // the step the scene tuning is made for
+    static inline float fixedDeltaTime = kDefaultFixedDeltaTime;  // physics step, scaled seconds
     static inline float timeScale = 1.0f;
-    static inline double time = 0.0;               // scaled seconds since start
+    static inline double time = 0.0;  // scaled seconds since start
     static inline double realtimeSinceStartup = 0.0;
     static inline std::uint64_t frameCount = 0;
     static inline bool inFixedStep = false;
@@ -18,7 +19,7 @@ struct Time {
 
     static void reset() {
         deltaTime = unscaledDeltaTime = 0.0f;
-        fixedDeltaTime = 0.02f;
+        fixedDeltaTime = kDefaultFixedDeltaTime;
         timeScale = 1.0f;
         time = realtimeSinceStartup = 0.0;
         frameCount = 0;

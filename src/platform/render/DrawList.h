@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/RenderSettings.h"
+
 namespace platform {
 
 struct BoxInstance {
@@ -24,14 +26,24 @@ struct CameraView {
 };
 
 struct FogView {
-    bool enabled = false;
-    glm::vec4 color{0.5f, 0.5f, 0.5f, 1.0f};
-    float start = 20.0f;
-    float end = 120.0f;
+    bool enabled = RenderSettings::kDefaultFog;
+    glm::vec4 color = RenderSettings::kDefaultFogColor;
+    float start = RenderSettings::kDefaultFogStartDistance;
+    float end = RenderSettings::kDefaultFogEndDistance;
 };
 
 enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
-enum class TextAlign : std::uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign : std::uint8_t {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // One interface element, in screen pixels with the origin at the top left, in back-to-front order.
 struct UiItem {
@@ -40,11 +52,11 @@ struct UiItem {
     glm::vec4 color{1.0f};
     FillMethod fill = FillMethod::None;
     float fillAmount = 1.0f;
-    int fillOrigin = 0;           // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top
-                                  // and then clockwise: 1 right, 2 bottom, 3 left
-    bool fillClockwise = true;    // Radial360
+    int fillOrigin = 0;         // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top
+                                // and then clockwise: 1 right, 2 bottom, 3 left
+    bool fillClockwise = true;  // Radial360
     const std::string* text = nullptr;  // Kind::Text; points into the Text component, valid for the frame
-    float fontSize = 24.0f;       // pixels
+    float fontSize = 24.0f;             // pixels
     TextAlign align = TextAlign::MiddleCenter;
     bool bold = false;
     const std::string* texture = nullptr;  // Kind::Texture: a file name under content/textures
@@ -53,9 +65,9 @@ struct UiItem {
 struct DrawList {
     CameraView camera;
     FogView fog;
-    glm::vec3 lightDirection{-0.4f, -1.0f, 0.3f};  // direction the light travels
+    glm::vec3 lightDirection = RenderSettings::kDefaultLightDirection;  // direction the light travels
     glm::vec3 lightColor{0.8f, 0.78f, 0.72f};
-    glm::vec3 ambient{0.35f, 0.35f, 0.4f};
+    glm::vec3 ambient = RenderSettings::kDefaultAmbientLight;
     std::vector<BoxInstance> boxes;
     std::vector<UiItem> ui;
 

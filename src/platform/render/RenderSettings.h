@@ -7,20 +7,28 @@ namespace platform {
 // The scene's fog and light. Process-wide like the camera colour it is blended with; each scene load
 // sets it from the scene file.
 struct RenderSettings {
-    static inline bool fog = false;
-    static inline glm::vec4 fogColor{0.5f, 0.55f, 0.6f, 1.0f};
-    static inline float fogStartDistance = 25.0f;
-    static inline float fogEndDistance = 140.0f;
-    static inline glm::vec3 ambientLight{0.38f, 0.38f, 0.44f};
-    static inline glm::vec3 lightDirection{-0.35f, -1.0f, 0.45f};
+    // what a scene without render settings gets
+    static constexpr bool kDefaultFog = false;
+    static constexpr glm::vec4 kDefaultFogColor{0.5f, 0.55f, 0.6f, 1.0f};
+    static constexpr float kDefaultFogStartDistance = 25.0f;
+    static constexpr float kDefaultFogEndDistance = 140.0f;
+    static constexpr glm::vec3 kDefaultAmbientLight{0.38f, 0.38f, 0.44f};
+    static constexpr glm::vec3 kDefaultLightDirection{-0.35f, -1.0f, 0.45f};
+
+    static inline bool fog = kDefaultFog;
+    static inline glm::vec4 fogColor = kDefaultFogColor;
+    static inline float fogStartDistance = kDefaultFogStartDistance;
+    static inline float fogEndDistance = kDefaultFogEndDistance;
+    static inline glm::vec3 ambientLight = kDefaultAmbientLight;
+    static inline glm::vec3 lightDirection = kDefaultLightDirection;
 
     static void reset() {
-        fog = false;
-        fogColor = {0.5f, 0.55f, 0.6f, 1.0f};
-        fogStartDistance = 25.0f;
-        fogEndDistance = 140.0f;
-        ambientLight = {0.38f, 0.38f, 0.44f};
-        lightDirection = {-0.35f, -1.0f, 0.45f};
+        fog = kDefaultFog;
+        fogColor = kDefaultFogColor;
+        fogStartDistance = kDefaultFogStartDistance;
+        fogEndDistance = kDefaultFogEndDistance;
+        ambientLight = kDefaultAmbientLight;
+        lightDirection = kDefaultLightDirection;
     }
 };
 

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/DefaultScreen.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/PointerHandler.h"
 
@@ -24,7 +25,7 @@ class EventSystem {
     ~EventSystem();
 
     float dragThreshold = 10.0f;
-    glm::vec2 screenSize{1280.0f, 720.0f};
+    glm::vec2 screenSize{kDefaultScreenSize};
 
     void pointerDown(int pointerId, glm::vec2 screenPosition);
     void pointerMove(int pointerId, glm::vec2 screenPosition);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/core/DefaultScreen.h"
 
 namespace platform {
 
@@ -10,7 +11,7 @@ namespace platform {
 // directly, so polling yields nothing.
 class HeadlessBackend final : public Backend {
   public:
-    static constexpr glm::ivec2 kDefaultSize{1280, 720};
+    static constexpr glm::ivec2 kDefaultSize = kDefaultScreenSize;
 
     bool open(const BackendOptions& options, std::string& error) override;
     void pollEvents(InputSink& sink) override;

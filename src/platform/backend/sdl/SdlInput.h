@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/backend/InputSink.h"
+#include "platform/core/DefaultScreen.h"
 
 namespace platform {
 
@@ -50,7 +51,7 @@ class SdlInput {
     }
 
     glm::vec2 scale_{1.0f};
-    glm::vec2 drawable_{1280.0f, 720.0f};
+    glm::vec2 drawable_{kDefaultScreenSize};
     bool paused_ = false;
     bool mouseDown_ = false;
     glm::vec2 mouseLast_{0.0f};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <epoxy/gl.h>
+#include "platform/core/DefaultScreen.h"
 
 namespace platform {
 
@@ -47,8 +48,8 @@ bool SdlWindow::open(const BackendOptions& options, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.hiddenWindow) flags |= SDL_WINDOW_HIDDEN;
-    const int width = options.width > 0 ? options.width : 1280;
-    const int height = options.height > 0 ? options.height : 720;
+    const int width = options.width > 0 ? options.width : kDefaultScreenSize.x;
+    const int height = options.height > 0 ? options.height : kDefaultScreenSize.y;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
     if (!window_) {
