@@ -1,9 +1,20 @@
 #!/usr/bin/env python3
 """Writes the story levels' content: the data assets kept across scenes (content/prefabs/data/LevelData.json
 with each level's awards and requirements, content/prefabs/data/Boards.json with the designer's leaderboard
-rows).
+rows), the five story level scenes (content/scenes/Level1.json ... Level5.json, numbers 1 and 3 to 6) and
+their animations, and lists the scenes in content/scenes/index.json.
+
+A level is a list of blocks in track order. Block frame as in the arena (tools/make-arena-content.py): the
+block starts at its origin, the floor's top is at local y 0 and the track runs along +z. Each block but the
+last holds a "TriggerBlockPosition" marker near its start that shows the next block at its own "NextAt"
+point (its end, raised or lowered by the block's step); the level's track root copies every block at level
+start. Obstacles: pits, spikes, low bars (slid under), caves (a low ceiling that cuts the jump), world-switch
+zones (a wall only the ghost effect opens), and hazards named by prefab (content/prefabs/hazards/...).
+Souls come before every zone so that the ghost effect can be afforded there.
 Usage: tools/make-level-content.py   (run from anywhere; rewrites the files)
 """
+import copy
+import importlib.util
 import json
 import os
 
@@ -66,10 +77,470 @@ def boards():
             "name": "Boards", "keepAlive": True, "children": children}
 
 
+def _arena_tool():
+    """The arena's tool holds the shared block pieces (boxes, souls, zones, scenery styles)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-arena-content.py")
+    spec = importlib.util.spec_from_file_location("arena_content", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+A = _arena_tool()
+box, solid, trigger, mesh, cue, decor, souls = A.box, A.solid, A.trigger, A.mesh, A.cue, A.decor, A.souls
+ui, text, image, call, centre_text = A.ui, A.text, A.image, A.call, A.centre_text
+WIDTH, FLOOR_DEPTH = A.WIDTH, A.FLOOR_DEPTH
+HUB_SCENE = A.HUB_SCENE
+CAVE_ROCK = [0.24, 0.22, 0.26, 1]
+CAVE_GLOW = [0.5, 1.4, 1.2, 1]
+FINISH = [1.9, 1.7, 0.6, 1]
+CHECKPOINT = [0.4, 1.8, 0.9, 1]
+MARKER_AT = 18.0       # where in a block the marker that shows the next block stands (past the start)
+CHECKPOINT_LENGTH = 14.0
+
+
+def scene_number(level):
+    return 1 if level == 1 else level + 1
+
+
+# Each level: its name in the scene list, its look, the runner's speeds, the checkpoints (block indices) and
+# its blocks. A block is (length, obstacles[, step]): obstacles are (kind, z, size); step raises (or lowers)
+# the next block. Kinds: pit (size: length), spikes (length), bar (length, slid under), cave (length; a pit of
+# 1 inside it), souls (count), zone (a world-switch zone 28 long; souls come before it), hazard (size: the
+# prefab's file under content/prefabs/hazards).
+LEVELS = [
+    {"level": 1, "name": "DawnColonnade", "title": "Dawn Colonnade",
+     "sky": [0.86, 0.64, 0.52, 1], "ambient": [0.56, 0.5, 0.48], "light": [-0.4, -1.0, 0.35],
+     "floor": ([0.52, 0.46, 0.42, 1], [0.48, 0.44, 0.44, 1]), "theme": "colonnade",
+     "speed": (0.22, 0.34), "checkpoints": [3, 6, 9],
+     "blocks": [
+         (70, [("souls", 34, 3)]),
+         (90, [("spikes", 30, 2.0), ("souls", 50, 3), ("pit", 66, 2.5)]),
+         (90, [("bar", 30, 2.5), ("spikes", 60, 2.0)]),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (90, [("pit", 28, 3.0), ("souls", 44, 3), ("bar", 64, 2.5)], 0.8),
+         (96, [("spikes", 26, 2.5), ("cave", 50, 18)]),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (90, [("pit", 30, 3.0), ("spikes", 54, 2.5)], -2.0),
+         (96, [("bar", 30, 2.5), ("pit", 52, 3.0), ("souls", 66, 3)]),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (90, [("spikes", 30, 2.5), ("bar", 56, 2.5)]),
+         (70, [("finish", 30, 0)]),
+     ]},
+    {"level": 2, "name": "CrystalHollow", "title": "Crystal Hollow",
+     "sky": [0.18, 0.2, 0.42, 1], "ambient": [0.42, 0.44, 0.6], "light": [0.3, -1.0, 0.5],
+     "floor": ([0.3, 0.3, 0.42, 1], [0.34, 0.3, 0.46, 1]), "theme": "crystals",
+     "speed": (0.24, 0.36), "checkpoints": [3, 6, 9, 11],
+     "blocks": [
+         (70, [("souls", 34, 3)]),
+         (90, [("pit", 28, 3.0), ("spikes", 50, 2.5), ("souls", 64, 3)]),
+         (96, [("bar", 28, 2.5), ("cave", 48, 20)]),
+         (100, [("souls", 16, 6), ("zone", 40, 0)], 0.8),
+         (96, [("spikes", 26, 3.0), ("pit", 46, 3.0), ("bar", 68, 2.5)]),
+         (96, [("cave", 26, 20), ("spikes", 62, 2.5)], -3.0),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (100, [("pit", 26, 3.5), ("bar", 44, 2.5), ("spikes", 66, 3.0)]),
+         (96, [("souls", 20, 3), ("pit", 40, 3.0), ("pit", 60, 3.0)], 0.8),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (96, [("bar", 26, 3.0), ("spikes", 46, 3.0), ("pit", 66, 3.0)]),
+         (96, [("cave", 26, 20), ("bar", 62, 2.5)]),
+         (70, [("finish", 30, 0)]),
+     ]},
+    {"level": 3, "name": "LanternRoad", "title": "Lantern Road",
+     "sky": [0.1, 0.08, 0.14, 1], "ambient": [0.36, 0.3, 0.34], "light": [-0.2, -1.0, 0.6],
+     "floor": ([0.36, 0.32, 0.3, 1], [0.4, 0.34, 0.3, 1]), "theme": "lamps",
+     "speed": (0.26, 0.38), "checkpoints": [3, 6, 9, 12],
+     "blocks": [
+         (70, [("souls", 34, 3)]),
+         (100, [("pit", 28, 3.5), ("spikes", 46, 3.0), ("bar", 66, 2.5)]),
+         (100, [("cave", 26, 20), ("pit", 60, 3.5)], -2.0),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (104, [("spikes", 26, 3.0), ("bar", 44, 3.0), ("pit", 62, 3.5), ("spikes", 80, 2.5)]),
+         (100, [("pit", 26, 3.0), ("pit", 42, 3.5), ("cave", 58, 20)], 0.8),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (104, [("bar", 26, 3.0), ("spikes", 44, 3.0), ("bar", 62, 3.0), ("pit", 80, 3.5)]),
+         (100, [("cave", 26, 22), ("spikes", 62, 3.0)], -3.0),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (104, [("pit", 26, 3.5), ("bar", 44, 3.0), ("pit", 62, 3.5), ("spikes", 80, 3.0)], 0.8),
+         (100, [("spikes", 26, 3.0), ("cave", 44, 20), ("bar", 78, 3.0)]),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (70, [("finish", 30, 0)]),
+     ]},
+    {"level": 4, "name": "SunkenCliffs", "title": "Sunken Cliffs",
+     "sky": [0.3, 0.46, 0.42, 1], "ambient": [0.44, 0.5, 0.48], "light": [0.4, -1.0, 0.3],
+     "floor": ([0.34, 0.4, 0.38, 1], [0.3, 0.38, 0.34, 1]), "theme": "cliffs",
+     "speed": (0.28, 0.4), "checkpoints": [3, 6, 9, 12, 14],
+     "blocks": [
+         (70, [("souls", 34, 3)]),
+         (104, [("pit", 26, 3.5), ("spikes", 44, 3.0), ("pit", 62, 3.5), ("bar", 80, 3.0)]),
+         (104, [("cave", 26, 22), ("pit", 62, 3.5), ("spikes", 80, 3.0)], -3.0),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (108, [("bar", 26, 3.0), ("pit", 42, 3.5), ("bar", 60, 3.0), ("spikes", 78, 3.0)], 0.8),
+         (104, [("pit", 26, 3.5), ("cave", 42, 22), ("pit", 80, 3.5)]),
+         (100, [("souls", 16, 6), ("zone", 40, 0)], -2.0),
+         (108, [("spikes", 26, 3.0), ("pit", 42, 3.5), ("spikes", 58, 3.0), ("bar", 76, 3.0)]),
+         (104, [("cave", 26, 22), ("bar", 62, 3.0), ("pit", 80, 3.5)], 0.8),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (108, [("pit", 26, 3.5), ("pit", 42, 3.5), ("bar", 58, 3.0), ("spikes", 76, 3.0)]),
+         (104, [("spikes", 26, 3.0), ("cave", 42, 22), ("spikes", 80, 3.0)], -3.0),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (108, [("bar", 26, 3.0), ("spikes", 42, 3.0), ("pit", 58, 3.5), ("bar", 76, 3.0)], 0.8),
+         (104, [("pit", 26, 3.5), ("spikes", 44, 3.0), ("pit", 62, 3.5), ("bar", 80, 3.0)]),
+         (70, [("finish", 30, 0)]),
+     ]},
+    {"level": 5, "name": "EmberSpire", "title": "Ember Spire",
+     "sky": [0.32, 0.06, 0.1, 1], "ambient": [0.5, 0.36, 0.36], "light": [-0.3, -1.0, 0.4],
+     "floor": ([0.26, 0.18, 0.2, 1], [0.3, 0.2, 0.2, 1]), "theme": "spires",
+     "speed": (0.3, 0.42), "checkpoints": [3, 6, 9, 12, 15, 17],
+     "blocks": [
+         (70, [("souls", 34, 3)]),
+         (108, [("pit", 26, 3.5), ("spikes", 42, 3.0), ("bar", 58, 3.0), ("pit", 76, 3.5)]),
+         (108, [("cave", 26, 22), ("spikes", 62, 3.0), ("pit", 80, 3.5)], -3.0),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (112, [("bar", 26, 3.0), ("pit", 42, 3.5), ("spikes", 58, 3.0), ("bar", 74, 3.0), ("pit", 90, 3.5)], 0.8),
+         (108, [("pit", 26, 3.5), ("cave", 42, 22), ("spikes", 80, 3.0)]),
+         (100, [("souls", 16, 6), ("zone", 40, 0)], -2.0),
+         (112, [("spikes", 26, 3.0), ("pit", 42, 3.5), ("bar", 58, 3.0), ("spikes", 74, 3.0), ("pit", 90, 3.5)]),
+         (108, [("cave", 26, 22), ("bar", 62, 3.0), ("pit", 80, 3.5)], 0.8),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (112, [("pit", 26, 3.5), ("bar", 42, 3.0), ("pit", 58, 3.5), ("spikes", 74, 3.0), ("bar", 90, 3.0)]),
+         (108, [("spikes", 26, 3.0), ("cave", 42, 22), ("pit", 80, 3.5)], -3.0),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (112, [("bar", 26, 3.0), ("spikes", 42, 3.0), ("pit", 58, 3.5), ("bar", 74, 3.0), ("spikes", 90, 3.0)], 0.8),
+         (108, [("pit", 26, 3.5), ("cave", 42, 22), ("bar", 80, 3.0)]),
+         (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (112, [("spikes", 26, 3.0), ("pit", 42, 3.5), ("bar", 58, 3.0), ("pit", 74, 3.5), ("spikes", 90, 3.0)]),
+         (110, [("souls", 20, 4), ("finish", 60, 0)]),
+     ]},
+]
+TAIL_FREE = 10.0  # no obstacle this close to a block's end: the next block's start follows
+
+
+def cave(z0, length, n):
+    """A low ceiling over the track that cuts the jump (tag "CaveNOjump"), with a short pit under it."""
+    pit_at = z0 + length / 2 - 0.5
+    out = [
+        box(f"CaveRoof{n}", (0, 4.3, z0 + length / 2), (WIDTH + 0.8, 3.4, length), solid(), mesh(CAVE_ROCK)),
+        box(f"CaveWallL{n}", (-WIDTH / 2 - 0.4, 1.3, z0 + length / 2), (0.8, 2.6, length), mesh(CAVE_ROCK)),
+        box(f"CaveWallR{n}", (WIDTH / 2 + 0.4, 1.3, z0 + length / 2), (0.8, 2.6, length), mesh(CAVE_ROCK)),
+        decor(f"CaveGlow{n}", (0, 2.58, z0 + length / 2), (0.3, 0.04, length - 1), CAVE_GLOW),
+        box(f"Cave{n}", (0, 1.3, z0 + length / 2), (WIDTH, 2.6, length + 1), trigger(), tag="CaveNOjump"),
+    ]
+    return out, [(pit_at, pit_at + 1.0)]
+
+
+def block(level, index, spec):
+    length, obstacles = spec[0], spec[1]
+    step = spec[2] if len(spec) > 2 else 0.0
+    last = index == len(level["blocks"]) - 1
+    floor_colour = level["floor"][index % 2]
+    children, pits, drawn = [], [], []
+    for n, (kind, z0, size) in enumerate(obstacles):
+        assert kind in ("souls", "finish") or z0 + (size if kind != "zone" else 28) <= length - TAIL_FREE, \
+            (level["level"], index, kind)
+        if kind == "pit":
+            pits.append((z0, z0 + size))
+            children.append(box(f"Pit{n}", (0, -0.05, z0 + size / 2), (WIDTH, 0.1, size), cue("jump")))
+            drawn.append(("pit", z0, size))
+        elif kind == "spikes":
+            children.append(box(f"Spikes{n}", (0, 0.25, z0 + size / 2), (WIDTH, 0.5, size), trigger(),
+                                mesh(A.SPIKE), cue("jump"), tag="Death_OnGround"))
+            drawn.append(("spikes", z0, size))
+        elif kind == "bar":
+            children.append(box(f"Bar{n}", (0, 2.55, z0 + size / 2), (WIDTH, 2.9, size), solid(), mesh(A.BAR),
+                                cue("slide")))
+            drawn.append(("bar", z0, size))
+        elif kind == "cave":
+            parts, cave_pits = cave(z0, size, n)
+            children += parts
+            for a, b in cave_pits:
+                pits.append((a, b))
+                children.append(box(f"CavePit{n}", (0, -0.05, (a + b) / 2), (WIDTH, 0.1, b - a), cue("jump")))
+                drawn.append(("pit", a, b - a))
+        elif kind == "souls":
+            children.extend(souls(z0, size))
+        elif kind == "zone":
+            zone_children, _ = A.zone(z0)
+            children.extend(zone_children)
+        elif kind == "finish":
+            children.append(finish_line(level, z0))
+        elif kind == "hazard":
+            children.append({"name": f"Hazard{n}", "prefab": f"hazards/{size}", "position": [0, 0, z0]})
+    floors, at = [], 0.0
+    for a, b in sorted(pits) + [(length, length)]:
+        floors.append((at, a))
+        at = b
+    for i, (a, b) in enumerate(floors):
+        children.insert(i, box(f"Floor{i}", (0, -FLOOR_DEPTH / 2, (a + b) / 2), (WIDTH, FLOOR_DEPTH, b - a),
+                               solid(), mesh(floor_colour)))
+    rng = A.random.Random(level["level"] * 100 + index)
+    style = A.THEMES[level["theme"]]
+    accent = style["accent"][index % 2]
+    scenery = A.kerbs(floors, accent, [c * 1.12 for c in floor_colour[:3]] + [1]) + A.hazards(drawn)
+    far = A.towers(rng, length, style, 3)
+    scenery += A.near_scenery(level["theme"], style, accent, rng, 3.0, length - 4.0, 26 - len(scenery)) + far
+    children.append({"name": "Decor", "children": scenery})
+    if not last:
+        children.append({"name": "NextAt", "position": [0, step, length]})
+        children.append(box("Marker", (0, 18, MARKER_AT), (WIDTH, 44, 1), trigger(),
+                            {"type": "TriggerForCreateBlock", "numberBlock": index + 1, "blockPosition": "../NextAt"},
+                            tag="TriggerBlockPosition"))
+    children.append(box("DeathOut", (0, -37, (length + 6) / 2), (WIDTH + 2, 46, length + 10), trigger(),
+                        tag="Death_Out"))
+    note = f"Level {level['level']} block {index}, {length} units: " + \
+           ", ".join(f"{k} at {z}" for k, z, _ in obstacles)
+    return {"name": f"Block{index:02d}", "comment": note, "active": False, "children": children}
+
+
+def finish_line(level, z0):
+    """The finish volume with its gate; the floor runs on past it, where the runner stops."""
+    return {"name": "Finish", "position": [0, 0, z0], "children": [
+        box("GateL", (-2.3, 2.5, 0), (0.5, 5, 0.5), mesh(FINISH)),
+        box("GateR", (2.3, 2.5, 0), (0.5, 5, 0.5), mesh(FINISH)),
+        box("GateTop", (0, 5.2, 0), (5.1, 0.5, 0.5), mesh(FINISH)),
+        box("Line", (0, 0.02, 0), (WIDTH, 0.04, 0.6), mesh(FINISH)),
+        box("Volume", (0, 2, 3), (WIDTH, 4, 6), trigger(),
+            {"type": "WinCondition", "level": level["level"], "Player": "Player",
+             "lvlCanvas": f"LevelData/Level{level['level']}", "dataRecord": f"Boards/Level{level['level']}",
+             "_winPanel": "LevelCanvas/WinPanel", "fadePanel": "LevelCanvas/WinFade",
+             "buttons": "LevelCanvas/WinPanel/Buttons", "PobedaPanel": "LevelCanvas/Victory",
+             "_timer": "LevelCanvas/Timer", "_animatorTimer": "LevelCanvas/Timer",
+             "_pauseBut": "LevelCanvas/PauseButton", "win_sound": "WinSound"})]}
+
+
+def block_origins(level):
+    """World position of each block's origin along the chain: block 0 starts behind the runner."""
+    at, out = [0.0, 0.0, -14.0], []
+    for spec in level["blocks"]:
+        out.append(list(at))
+        at = [0.0, at[1] + (spec[2] if len(spec) > 2 else 0.0), at[2] + spec[0]]
+    return out
+
+
+def checkpoints(level):
+    """A checkpoint 14 units into each listed block (on its flat start), its volume just behind the marker,
+    so the runner put back 2 units past the marker is outside it and does not mark another checkpoint."""
+    origins = block_origins(level)
+    children = []
+    for n, b in enumerate(level["checkpoints"]):
+        x, y, z = origins[b]
+        children.append({"name": f"CheckPoint{n}", "position": [0, y, z + 14.0], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 3, -CHECKPOINT_LENGTH / 2 - 0.5],
+             "size": [WIDTH, 6, CHECKPOINT_LENGTH]},
+            {"type": "Point"}],
+            "children": [box("Flag", (0, 0.02, -0.5), (WIDTH, 0.04, 0.4), mesh(CHECKPOINT)),
+                         box("PostL", (-2.2, 1.2, -0.5), (0.2, 2.4, 0.2), mesh(CHECKPOINT)),
+                         box("PostR", (2.2, 1.2, -0.5), (0.2, 2.4, 0.2), mesh(CHECKPOINT))]})
+    paths = [f"CheckPoints/CheckPoint{n}" for n in range(len(children))]
+    return {"name": "CheckPoints", "components": [
+        {"type": "CheckPointSystem", "checkPoints": paths, "boolCheckPoints": [False] * len(paths)}],
+        "children": children}
+
+
+def button(label, calls, x, y, key=None, name=None, width=260, colour=(0.16, 0.2, 0.3, 0.95), active=True):
+    o = ui(name or label.replace(" ", ""), [0.5, 0.5], [0.5, 0.5], [x, y], [width, 64], image(colour, True),
+           {"type": "Button", "onClick": calls}, active=active,
+           children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text(label, 28))])
+    if key:
+        o["components"].append({"type": "KeyShortcut", "key": key})
+    return o
+
+
+def level_canvas(level):
+    n = level["level"]
+    click = call("LevelCanvas/Sounds", "SoundsManager", "Select")
+    load_hub = dict(call("LevelCanvas", "SceneSwitch", "LoadByNumber"), arg=HUB_SCENE)
+    replay = call("LevelCanvas", "SceneSwitch", "Reload")
+    buttons_anim = {"type": "Animator", "controller": "arena_win_buttons.json"}
+    lose = ui("LosePanel", [0, 0], [1, 1], [0, 0], [0, 0], image((0.04, 0.03, 0.08, 0.7)), active=False, children=[
+        centre_text("Title", "You fell", 230, (1, 1, 1, 1), active=True, size=52),
+        ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [600, 80], buttons_anim, children=[
+            button("Play again", [click, replay], -150, 0, key="Enter"),
+            button("Menu", [click, load_hub], 150, 0, key="Backspace")])])
+    next_calls = [click, dict(call("LevelCanvas", "SceneSwitch", "LoadByNumber"), arg=scene_number(n + 1))] \
+        if n < 5 else [click, load_hub]
+    win = ui("WinPanel", [0.5, 0.5], [0.5, 0.5], [0, -10], [760, 420], image((0.05, 0.06, 0.12, 0.9)),
+             {"type": "LevelResults", "timer": "LevelCanvas/Timer", "time": "./Time", "gold": "./Gold",
+              "experience": "./Experience"},
+             active=False, children=[
+                 centre_text("Title", f"{level['title']} complete", 150, (1, 0.92, 0.55, 1), active=True, size=46),
+                 centre_text("Time", "Time 0:00", 80, (1, 1, 1, 1), active=True, size=34),
+                 centre_text("Gold", "+0 gold", 30, (1, 0.85, 0.35, 1), active=True, size=30),
+                 centre_text("Experience", "+0 experience", -14, (0.6, 0.9, 1, 1), active=True, size=30),
+                 ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [760, 80], buttons_anim, children=[
+                     button("Play again", [click, replay], -250, 0, key="R", width=230),
+                     button("Next level" if n < 5 else "Finish", next_calls, 0, 0, key="Enter", width=230,
+                            name="NextLevel"),
+                     button("Menu", [click, load_hub], 250, 0, key="Backspace", width=230)])])
+    revive = ui("RevivePanel", [0.5, 0], [0.5, 0], [0, 150], [640, 190], image((0.08, 0.18, 0.16, 0.94), True),
+                {"type": "RevivePanel", "_yesBtn": "./Yes", "_watchVideoBtn": "./Video", "countOfRevive": "./Count",
+                 "_checkPointSystem": "CheckPoints", "_player": "Player", "losePanel": "LevelCanvas/LosePanel",
+                 "fade": "LevelCanvas/LoseFade", "deathPanel": "Canvas/DeathFade",
+                 "_exitGlobal": "LevelCanvas/PauseButton", "_timer": "LevelCanvas/Timer",
+                 "ttoPanel": "LevelCanvas/Countdown", "globalFunc": "LevelCanvas", "speed": level["speed"][0],
+                 "defaultSpeed": level["speed"][0], "forceSpeed": level["speed"][1], "ticTac_sound": "TicTac",
+                 "zuzuze": "Player/Zuzuze"},
+                active=False, children=[
+                    ui("Label", [0, 1], [1, 1], [0, -36], [0, 50], text("Go on from the last checkpoint?", 30)),
+                    ui("Count", [0, 1], [1, 1], [0, -78], [0, 36], text("0", 26, (0.8, 1, 0.9, 1))),
+                    button("Use a revival (R)", [call("LevelCanvas/RevivePanel", "RevivePanel", "YesButton")], -160,
+                           -50, key="R", name="Yes", width=290, colour=(0.16, 0.42, 0.3, 0.95)),
+                    button("Watch a video (V)", [call("LevelCanvas/RevivePanel", "RevivePanel", "WatchVideoButton")],
+                           -160, -50, key="V", name="Video", width=290, active=False),
+                    button("No thanks (N)", [call("LevelCanvas/RevivePanel", "RevivePanel", "Exit")], 160, -50, key="N",
+                           name="No", width=290)])
+    pause = ui("PausePanel", [0.5, 0.5], [0.5, 0.5], [0, 0], [420, 320], image((0.06, 0.07, 0.12, 0.92), True),
+               active=False, children=[
+                   centre_text("Title", "Paused", 100, (1, 1, 1, 1), active=True),
+                   button("Resume", [click, call("LevelCanvas", "CanvasManger", "Exit2")], 0, 10, key="Enter"),
+                   button("Leave", [call("LevelCanvas/Sounds", "SoundsManager", "Exit"),
+                                    call("LevelCanvas", "CanvasManger", "OffPausePanel"), load_hub], 0, -80,
+                          key="Backspace")])
+    countdown = ui("Countdown", [0.5, 0.5], [0.5, 0.5], [0, 0], [300, 200], image((0, 0, 0, 0)), active=False,
+                   children=[ui(name, [0, 0], [1, 1], [0, 0], [0, 0], text(digit, 120, (1, 1, 1, 1), True),
+                                active=False) for name, digit in (("Three", "3"), ("Two", "2"), ("One", "1"))])
+    countdown["components"] += [{"type": "Animator", "controller": "level_countdown.json"},
+                                {"type": "TTOPanel", "timer": "LevelCanvas/Timer", "zuzuzeCtrl": "Player"}]
+    sounds = {"name": "Sounds", "components": [{"type": "SoundsManager"}], "children": [
+        {"name": nm, "components": [{"type": "AudioSource", "clip": c}]}
+        for nm, c in [("exit_sound", "ui_close.wav"), ("buy_sound", "ui_reward.wav"),
+                      ("select_sound", "ui_click.wav"), ("lvlUp_sound", "ui_open.wav")]]}
+    return {
+        "name": "LevelCanvas",
+        "components": [
+            {"type": "Canvas", "sortingOrder": 1},
+            {"type": "GlobalFunctions", "_losePanel": "LevelCanvas/LosePanel", "fadePanel": "LevelCanvas/LoseFade",
+             "buttons": "LevelCanvas/LosePanel/Buttons", "_timer": "LevelCanvas/Timer",
+             "_animatorTimer": "LevelCanvas/Timer", "_pauseButt": "LevelCanvas/PauseButton",
+             "_revivePanel": "LevelCanvas/RevivePanel"},
+            {"type": "CanvasManger", "_fade": "LevelCanvas/PauseFade", "_pausePanel": "LevelCanvas/PausePanel",
+             "_G_func": "LevelCanvas", "_player": "Player", "music": "Music"},
+            {"type": "SceneSwitch"},
+            {"type": "ArenaBot", "enabled": False, "mobileInput": "Canvas/Input", "runner": "Player",
+             "track": "Track"},
+        ],
+        "children": [
+            ui("LevelName", [0.5, 1], [0.5, 1], [0, -24], [600, 50], pivot=[0.5, 1],
+               children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
+                            text(f"{n}. {level['title']}", 30, (1, 1, 1, 0.85), True))]),
+            ui("Timer", [0, 1], [0, 1], [30, -24], [200, 60],
+               {"type": "Timer", "_minutes": "./Minutes", "_seconds": "./Seconds"},
+               {"type": "Animator", "controller": "level_timer.json"}, pivot=[0, 1],
+               children=[ui("Minutes", [0, 0], [0.4, 1], [0, 0], [0, 0], text("0", 38)),
+                         ui("Colon", [0.4, 0], [0.5, 1], [0, 0], [0, 0], text(":", 38)),
+                         ui("Seconds", [0.5, 0], [1, 1], [0, 0], [0, 0], text("0", 38))]),
+            ui("PauseButton", [0, 1], [0, 1], [30, -96], [64, 64], image((0.1, 0.12, 0.2, 0.85), True),
+               {"type": "Button", "onClick": [click, call("LevelCanvas", "CanvasManger", "Exit")]},
+               {"type": "KeyShortcut", "key": "Escape"},
+               pivot=[0, 1], children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("II", 30, bold=True))]),
+            ui("PauseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0, 0, 0, 0.5), True), active=False),
+            pause,
+            ui("LoseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0.02, 0.0, 0.04, 0.45)),
+               {"type": "Animator", "controller": "arena_fade.json"}, active=False),
+            lose,
+            ui("WinFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0.02, 0.0, 0.04, 0.45)),
+               {"type": "Animator", "controller": "arena_fade.json"}, active=False),
+            ui("Victory", [0.5, 1], [0.5, 1], [0, -90], [700, 80], image((0.5, 0.36, 0.08, 0.85)), pivot=[0.5, 1],
+               active=False, children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
+                                          text("Victory!", 50, (1, 0.95, 0.7, 1), True))]),
+            win,
+            revive,
+            countdown,
+            sounds,
+        ],
+    }
+
+
+def camera(sky):
+    """The camera prefab, cleared to the level's sky."""
+    with open(os.path.join(ROOT, "prefabs", "player", "camera.json")) as f:
+        rig = json.load(f)
+    rig = copy.deepcopy(rig)
+    rig.pop("comment", None)
+    for child in rig.get("children", []):
+        for c in child.get("components", []):
+            if c["type"] == "Camera":
+                c["backgroundColor"] = sky
+    rig["components"] = [c for c in rig["components"] if c["type"] != "CameraFollow"] + [
+        {"type": "CameraFollow", "offset": [0, 4.6, -7.6], "heightSmoothing": 2.5, "target": "Player/Zuzuze"}]
+    return rig
+
+
+def level_scene(level):
+    slow, fast = level["speed"]
+    blocks = [block(level, i, spec) for i, spec in enumerate(level["blocks"])]
+    objects = [
+        {"name": "Music", "components": [
+            {"type": "AudioSource", "clip": ["music_easy.wav", "music_easy.wav", "music_medium.wav",
+                                             "music_medium.wav", "music_hard.wav"][level["level"] - 1],
+             "loop": True, "playOnAwake": True, "volume": 0.8}]},
+        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose.wav"}]},
+        {"name": "WinSound", "components": [{"type": "AudioSource", "clip": "ui_reward.wav"}]},
+        {"name": "TicTac", "components": [{"type": "AudioSource", "clip": "ui_click.wav"}]},
+        {"name": "LevelData", "prefab": "data/LevelData.json"},
+        {"name": "Boards", "prefab": "data/Boards.json"},
+        {"name": "Player", "prefab": "player/runner.json", "position": [0, 0, 0], "components": [
+            {"type": "ZuzuzeController", "mobileInput": "Canvas/Input", "_shkalaSouls": "Canvas/SoulBar",
+             "music": "Music", "lose_sound": "LoseSound", "_deathFade": "Canvas/DeathFade",
+             "revivalPanel": "LevelCanvas/RevivePanel", "generic": "Track", "CheckPoint": "CheckPoints/CheckPoint0",
+             "_defaultSpeed": slow, "_forceSpeed": fast},
+            {"type": "DataZuzuze", "_speed": slow, "_speedForce": fast, "_speedDefault": slow}]},
+        camera(level["sky"]),
+        {"name": "Canvas", "prefab": "player/play_canvas.json"},
+        level_canvas(level),
+        {"name": "Templates", "active": False, "comment": "The level's blocks in track order; the track copies them.",
+         "children": blocks},
+        {"name": "TrackData", "components": [
+            {"type": "DataBlockOfWorld", "blocks": [f"Templates/{b['name']}" for b in blocks]}]},
+        {"name": "Track", "position": block_origins(level)[0], "components": [
+            {"type": "GenerationWORLD", "dataBlocks": "TrackData", "_zuzuzeController": "Player"}]},
+        checkpoints(level),
+    ]
+    sky = level["sky"]
+    return {"comment": f"Story level {level['level']}, {level['title']}. Written by tools/make-level-content.py.",
+            "renderSettings": {"fog": True, "fogColor": sky, "fogStartDistance": 24, "fogEndDistance": 115,
+                               "ambientLight": level["ambient"], "lightDirection": level["light"]},
+            "objects": objects}
+
+
+def animations():
+    return {
+        "level_countdown.json": {"states": [
+            {"name": "321", "length": 3, "loop": False, "tracks": [
+                {"path": "Three", "property": "active", "keys": [[0, True], [1, False]]},
+                {"path": "Two", "property": "active", "keys": [[0, False], [1, True], [2, False]]},
+                {"path": "One", "property": "active", "keys": [[0, False], [2, True], [3, False]]},
+                {"path": "Three", "property": "localScale", "keys": [[0, [1.5, 1.5, 1]], [1, [1, 1, 1]]]},
+                {"path": "Two", "property": "localScale", "keys": [[1, [1.5, 1.5, 1]], [2, [1, 1, 1]]]},
+                {"path": "One", "property": "localScale", "keys": [[2, [1.5, 1.5, 1]], [3, [1, 1, 1]]]}],
+             "events": [{"time": 2.9, "component": "TTOPanel", "call": "onLive"},
+                        {"time": 3.0, "component": "TTOPanel", "call": "onLoseORWin"}]}],
+            "defaultState": "321"},
+        "level_timer.json": {"states": [
+            {"name": "New State", "length": 1},
+            {"name": "Timer", "length": 0.5, "loop": False, "tracks": [
+                {"path": ".", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.5, [1.25, 1.25, 1]]]}]}],
+            "defaultState": "New State"},
+    }
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "prefabs", "data"), exist_ok=True)
     write(os.path.join(ROOT, "prefabs", "data", "LevelData.json"), level_data())
     write(os.path.join(ROOT, "prefabs", "data", "Boards.json"), boards())
+    for name, document in animations().items():
+        write(os.path.join(ROOT, "animations", name), document)
+    index_path = os.path.join(ROOT, "scenes", "index.json")
+    with open(index_path) as f:
+        index = json.load(f)
+    numbers = {scene_number(level["level"]) for level in LEVELS}
+    index["scenes"] = [s for s in index["scenes"] if s.get("number") not in numbers]
+    for level in LEVELS:
+        file = f"Level{level['level']}.json"
+        write(os.path.join(ROOT, "scenes", file), level_scene(level))
+        index["scenes"].append({"number": scene_number(level["level"]), "name": level["name"], "file": file})
+    index["scenes"].sort(key=lambda s: s["number"])
+    write(index_path, index)
 
 
 if __name__ == "__main__":

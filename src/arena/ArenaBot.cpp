@@ -4,6 +4,7 @@
 
 #include "arena/ArenaBotCue.h"
 #include "arena/Generator.h"
+#include "levels/GenerationWORLD.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -32,6 +33,7 @@ void ArenaBot::describe(platform::Schema<ArenaBot>& s) {
     s.ref("mobileInput", &ArenaBot::mobileInput)
         .ref("runner", &ArenaBot::runner)
         .ref("generator", &ArenaBot::generator)
+        .ref("track", &ArenaBot::track)
         .refs("blocks", &ArenaBot::blocks);
 }
 
@@ -53,6 +55,7 @@ void ArenaBot::start() {
     if (generator)
         for (platform::GameObject* block : generator->_instantiateBlocks)
             if (block) collectCues(*block);
+    if (track) blocks = track->createdBlocks;
     for (platform::GameObject* block : blocks)
         if (block) collectCues(*block);
 }

@@ -12,13 +12,15 @@ class World;
 }  // namespace platform
 
 class ArenaBotCue;
+class GenerationWORLD;
 class Generator;
 class MobileInput;
 class ZuzuzeController;
 
 // Autoplay: reads the cues of the blocks ahead of the runner (and the steps up between chained blocks) and
 // plays the touch panel's gestures through its own handlers: a swipe up to jump, a swipe down to slide, a
-// still finger held through a world-switch zone. Switched off in the scene; the app switches it on.
+// still finger held through a world-switch zone, in the arena and in story levels. Switched off in the
+// scene; the app switches it on.
 class ArenaBot : public platform::Component {
   public:
     static void describe(platform::Schema<ArenaBot>& s);
@@ -35,6 +37,8 @@ class ArenaBot : public platform::Component {
     ZuzuzeController* runner = nullptr;
     // The arena's generator, whose window is the track ahead; or, without one, a fixed list of blocks.
     Generator* generator = nullptr;
+    // A story level's track streamer, whose copies are the track; read when the bot starts.
+    GenerationWORLD* track = nullptr;
     std::vector<platform::GameObject*> blocks;
 
     int jumps = 0;

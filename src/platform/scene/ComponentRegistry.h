@@ -15,6 +15,7 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<CallInfo> calls;
+    std::vector<ContentCheck> checks;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const CallInfo* call(std::string_view callName) const;
@@ -23,7 +24,7 @@ struct ComponentType {
 // Every component type that scene data can name. Types register themselves from their own source file
 // with SOULRUN_COMPONENT(Type); the type provides `static void describe(Schema<Type>&)`.
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& instance();
 
     template <class T>
@@ -35,7 +36,7 @@ public:
         auto type = std::make_unique<ComponentType>();
         type->name = name;
         type->create = [] { return std::make_unique<T>(); };
-        Schema<T> schema(type->fields, type->calls);
+        Schema<T> schema(type->fields, type->calls, &type->checks);
         describe(schema);
         types_[type->name] = std::move(type);
         return true;
@@ -45,7 +46,7 @@ public:
     // The registered type of a live component (for diagnostics and state dumps).
     const ComponentType* typeOf(const Component& component) const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
 };
 
@@ -53,15 +54,15 @@ private:
 
 #define SOULRUN_COMPONENT_CONCAT2(a, b) a##b
 #define SOULRUN_COMPONENT_CONCAT(a, b) SOULRUN_COMPONENT_CONCAT2(a, b)
-#define SOULRUN_COMPONENT(Type)                                                                         \
-    namespace {                                                                                         \
-    [[maybe_unused]] const bool SOULRUN_COMPONENT_CONCAT(registered_, __LINE__) =                       \
-        ::platform::ComponentRegistry::instance().add<Type>(#Type);                                     \
+#define SOULRUN_COMPONENT(Type)                                                   \
+    namespace {                                                                   \
+    [[maybe_unused]] const bool SOULRUN_COMPONENT_CONCAT(registered_, __LINE__) = \
+        ::platform::ComponentRegistry::instance().add<Type>(#Type);               \
     }
 
 // For engine types, which describe themselves with a function beside the registration.
-#define SOULRUN_ENGINE_COMPONENT(Type, describeFunction)                                               \
-    namespace {                                                                                         \
-    [[maybe_unused]] const bool SOULRUN_COMPONENT_CONCAT(registered_, __LINE__) =                       \
-        ::platform::ComponentRegistry::instance().add<Type>(#Type, &describeFunction);                  \
+#define SOULRUN_ENGINE_COMPONENT(Type, describeFunction)                               \
+    namespace {                                                                        \
+    [[maybe_unused]] const bool SOULRUN_COMPONENT_CONCAT(registered_, __LINE__) =      \
+        ::platform::ComponentRegistry::instance().add<Type>(#Type, &describeFunction); \
     }

@@ -188,6 +188,7 @@ SceneLoader::Staged SceneLoader::stageJson(const json& source, const std::string
             staged.roots.push_back(&root);
         }
         resolveReferences(context);
+        checkContent(context);
     } catch (...) {
         world_.discard(context.roots);
         throw;
@@ -297,6 +298,7 @@ void SceneLoader::buildComponent(GameObject& object, const json& node, const std
     component->typeName_ = type->name;
     Component& c = *component;
     object.attach(std::move(component));
+    context.built.emplace_back(&c, pointer);
     for (auto& [key, value] : node.items()) {
         const std::string at = pointer + "/" + escapePointerToken(key);
         if (key == "type" || key == "comment") continue;
@@ -392,6 +394,22 @@ void SceneLoader::resolveReferences(LoadContext& context) {
                 throw ContentError(context.file, at + "/arg",
                                    "wrong argument type for " + typeName + "." + callName);
             pending.out->push_back(std::move(bound));
+        }
+    }
+}
+
+void SceneLoader::checkContent(const LoadContext& context) {
+    for (const auto& [component, pointer] : context.built) {
+        const ComponentType* type = ComponentRegistry::instance().typeOf(*component);
+        if (!type) continue;
+        for (const ContentCheck& check : type->checks) {
+            const std::optional<ContentFault> fault = check(*component);
+            if (!fault) continue;
+            std::string at = pointer;
+            for (const auto& [other, otherPointer] : context.built)
+                if (other == fault->where) at = otherPointer;
+            if (!fault->field.empty()) at += "/" + fault->field;
+            throw ContentError(context.file, at, fault->problem);
         }
     }
 }

@@ -26,7 +26,8 @@ struct LoadContext {
     std::vector<PendingReference> references;
     std::vector<PendingCalls> calls;
     std::vector<GameObject*> roots;  // of this load, searched first for absolute paths
-    bool wholeWorld = false;         // absolute paths may also name any object of the running world
+    std::vector<std::pair<const Component*, std::string>> built;  // each component and its JSON pointer
+    bool wholeWorld = false;  // absolute paths may also name any object of the running world
 };
 
 // Builds scene objects from JSON scene files (and the prefab files they name) under the content folder.
@@ -67,6 +68,7 @@ class SceneLoader {
     void buildComponent(GameObject& object, const nlohmann::json& node, const std::string& pointer,
                         LoadContext& context);
     void resolveReferences(LoadContext& context);
+    static void checkContent(const LoadContext& context);
     GameObject* findForReference(const std::string& path, Component& owner, const LoadContext& context) const;
     static void applyRenderSettings(const nlohmann::json& document, const std::string& file);
 

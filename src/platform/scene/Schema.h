@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -36,6 +37,15 @@ struct FieldInfo {
     // Sets the field from JSON; throws std::invalid_argument with the problem for a wrong value type.
     std::function<void(Component&, const nlohmann::json&, LoadContext&, const std::string& pointer)> read;
 };
+
+// A fault of scene data that shows only once every reference is wired (an index past a list's end, two
+// lists that must match): the component to blame, its field, and what is wrong.
+struct ContentFault {
+    const Component* where = nullptr;
+    std::string field;
+    std::string problem;
+};
+using ContentCheck = std::function<std::optional<ContentFault>(const Component&)>;
 
 struct CallInfo {
     std::string name;
@@ -134,8 +144,9 @@ void readCalls(std::vector<BoundCall>& out, Component& owner, const nlohmann::js
 template <class T>
 class Schema {
   public:
-    explicit Schema(std::vector<FieldInfo>& fields, std::vector<CallInfo>& calls)
-        : fields_(fields), calls_(calls) {}
+    explicit Schema(std::vector<FieldInfo>& fields, std::vector<CallInfo>& calls,
+                    std::vector<ContentCheck>* checks = nullptr)
+        : fields_(fields), calls_(calls), checks_(checks) {}
 
     template <class F, class B>
     Schema& field(const char* name, F B::*member) {
@@ -267,9 +278,16 @@ class Schema {
         return *this;
     }
 
+    // A test of the loaded data, run when the whole scene is wired; a fault fails the load with one line.
+    Schema& check(std::optional<ContentFault> (*fn)(const T&)) {
+        if (checks_) checks_->push_back([fn](const Component& c) { return fn(static_cast<const T&>(c)); });
+        return *this;
+    }
+
   private:
     std::vector<FieldInfo>& fields_;
     std::vector<CallInfo>& calls_;
+    std::vector<ContentCheck>* checks_ = nullptr;
 };
 
 }  // namespace platform
