@@ -420,9 +420,9 @@ def level_canvas(level):
              "track": "Track"},
         ],
         "children": [
-            ui("LevelName", [0.5, 1], [0.5, 1], [0, -24], [600, 50], pivot=[0.5, 1],
+            ui("LevelName", [0.5, 1], [0.5, 1], [0, -62], [600, 40], pivot=[0.5, 1],
                children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
-                            text(f"{n}. {level['title']}", 30, (1, 1, 1, 0.85), True))]),
+                            text(f"{n}. {level['title']}", 24, (1, 1, 1, 0.8), True))]),
             ui("Timer", [0, 1], [0, 1], [30, -24], [200, 60],
                {"type": "Timer", "_minutes": "./Minutes", "_seconds": "./Seconds"},
                {"type": "Animator", "controller": "level_timer.json"}, pivot=[0, 1],
@@ -524,6 +524,126 @@ def animations():
     }
 
 
+def hub_buttons():
+    """Until the main menu's level carousel exists, the hub lists the story levels: a button per level,
+    and its number key."""
+    rect = lambda pos, size: {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                              "anchoredPosition": pos, "sizeDelta": size}
+    children = [{"name": "Heading", "components": [
+        rect([0, 0], [280, 36]),
+        {"type": "Text", "text": "STORY LEVELS", "fontSize": 26, "color": [0.85, 0.87, 1, 1], "alignment": 4,
+         "bold": True}]}]
+    for n, level in enumerate(LEVELS):
+        number = level["level"]
+        children.append({"name": f"Level{number}", "components": [
+            rect([0, -44 - n * 56], [280, 48]),
+            {"type": "Image", "color": [0.26, 0.3, 0.52, 1], "raycastTarget": True},
+            {"type": "Button", "onClick": [{"target": "Canvas", "component": "SceneSwitch", "call": "LoadByNumber",
+                                            "arg": scene_number(number)}]},
+            {"type": "KeyShortcut", "key": str(number)}],
+            "children": [{"name": "Label", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                 "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
+                {"type": "Text", "text": f"{number}  {level['title']}", "fontSize": 24, "color": [1, 1, 1, 1],
+                 "alignment": 4, "bold": True}]}]})
+    return {"name": "StoryLevels", "comment": "Written by tools/make-level-content.py.",
+            "components": [rect([-24, -328], [280, 330])], "children": children}
+
+
+def add_hub_buttons():
+    path = os.path.join(ROOT, "scenes", "ProgressionTest.json")
+    with open(path) as f:
+        hub = json.load(f)
+    canvas = next(o for o in hub["objects"] if o["name"] == "Canvas")
+    kept = [c for c in canvas["children"] if c["name"] != "StoryLevels"]
+    at = next((i for i, c in enumerate(kept) if c["name"] == "PlayButton"), len(kept) - 1) + 1
+    canvas["children"] = kept[:at] + [hub_buttons()] + kept[at:]
+    write(path, hub)
+
+
+# The input scripts the tests finish each level with (tests/fixtures/levels/levelN-input.json): a player
+# who starts in the hub, presses the level's number key and runs at the cruising speed, swiping and holding
+# where the obstacles are. On level 1 the player misses the first jump after the first checkpoint, falls,
+# and revives with an item.
+HUB_KEY_AT = 0.5
+LEVEL_STARTS = HUB_KEY_AT + 2 / 60   # the key's frame ends with the load; the level's first frame follows
+GESTURE_LATE = 0.05                  # a swipe acts a few frames after the finger goes down
+JUMP_AHEAD, STEP_AHEAD, SLIDE_AHEAD, HOLD_AHEAD = 1.2, 1.7, 1.0, 8.0
+REVIVE_AFTER, COUNTDOWN = 2.0, 3.02  # a fall switches the runner off until the countdown ends
+
+
+def gestures(level):
+    """(world z where the gesture must act, kind, hold length in units, over a pit) along the track, in
+    order."""
+    out = []
+    for origin, spec in zip(block_origins(level), level["blocks"]):
+        z = origin[2]
+        for kind, z0, size in spec[1]:
+            if kind in ("pit", "spikes"):
+                out.append((z + z0 - JUMP_AHEAD, "up", 0, kind == "pit"))
+            elif kind == "bar":
+                out.append((z + z0 - SLIDE_AHEAD, "down", 0, False))
+            elif kind == "cave":
+                out.append((z + z0 + size / 2 - 0.5 - JUMP_AHEAD * 0.8, "up", 0, True))
+            elif kind == "zone":
+                out.append((z + z0 + 16 - HOLD_AHEAD, "hold", HOLD_AHEAD + 2.5, False))
+        if len(spec) > 2 and spec[2] > 0.3:
+            out.append((z + spec[0] - STEP_AHEAD, "up", 0, False))
+    return sorted(out)
+
+
+def finish_z(level):
+    origin = block_origins(level)[-1]
+    return origin[2] + next(z for kind, z, _ in level["blocks"][-1][1] if kind == "finish")
+
+
+def run_events(level, start_t, revive):
+    """The gestures of one run from the level's start at start_t; returns them and when the finish is met."""
+    speed = level["speed"][0] / 0.02
+    events, start_z = [], 0.0
+    checkpoint = block_origins(level)[level["checkpoints"][0]][2] + 14.0
+    plan, missed, i = gestures(level), not revive, 0
+    while i < len(plan):
+        z, kind, hold, over_pit = plan[i]
+        i += 1
+        if z < start_z:
+            continue
+        t = start_t + (z - start_z) / speed - GESTURE_LATE
+        if not missed and over_pit and z > checkpoint:
+            # this jump is missed: the fall, the offer, "R" for the revive, and the track again from the
+            # checkpoint once the countdown is over
+            missed = True
+            revive_at = t + REVIVE_AFTER
+            events.append({"t": round(revive_at, 3), "key": "R"})
+            start_z, start_t, i = checkpoint + 2.0, revive_at + COUNTDOWN, 0
+            continue
+        if kind == "hold":
+            events.append({"t": round(t, 3), "hold": round(hold / speed, 3)})
+        else:
+            events.append({"t": round(t, 3), "swipe": kind})
+    return events, start_t + (finish_z(level) - start_z) / speed
+
+
+def input_script(level, revive=False, again_with_revive=False):
+    events, finished = run_events(level, LEVEL_STARTS, revive)
+    events.insert(0, {"t": HUB_KEY_AT, "key": str(level["level"])})
+    if again_with_revive:
+        # "Play again" on the win panel (its key R), and a slower run with a fall and a revive
+        again = finished + 2.0
+        events.append({"t": round(again, 3), "key": "R"})
+        more, _ = run_events(level, again + 2 / 60, True)
+        events += more
+    return events
+
+
+def write_scripts():
+    folder = os.path.join(ROOT, "..", "tests", "fixtures", "levels")
+    os.makedirs(folder, exist_ok=True)
+    for level in LEVELS:
+        write(os.path.join(folder, f"level{level['level']}-input.json"), input_script(level, level["level"] == 1))
+    write(os.path.join(folder, "level2-twice-input.json"), input_script(LEVELS[1], False, True))
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "prefabs", "data"), exist_ok=True)
     write(os.path.join(ROOT, "prefabs", "data", "LevelData.json"), level_data())
@@ -541,6 +661,8 @@ def main():
         index["scenes"].append({"number": scene_number(level["level"]), "name": level["name"], "file": file})
     index["scenes"].sort(key=lambda s: s["number"])
     write(index_path, index)
+    add_hub_buttons()
+    write_scripts()
 
 
 if __name__ == "__main__":
