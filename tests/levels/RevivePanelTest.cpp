@@ -99,24 +99,26 @@ TEST_F(RevivePanelTest, OneItemPaysOnceThenOnlyTheVideoIsOffered) {
     EXPECT_TRUE(shown("LevelCanvas/RevivePanel/Video"));
 }
 
-TEST_F(RevivePanelTest, OnlyAVideoClosedAtItsEndRevives) {
+TEST_F(RevivePanelTest, OnlyAVideoWatchedToItsEndRevives) {
     reach(2);
     die();
     ads.setLoaded(platform::AdKind::RewardedVideo, false);
     panel().WatchVideoButton();
+    scene.frame();
     EXPECT_EQ(ads.shows(platform::AdKind::RewardedVideo), 0) << "nothing loaded, nothing shown";
     ads.setLoaded(platform::AdKind::RewardedVideo, true);
+    ads.settings().closedFinished = false;
     panel().ShowVideo();
+    scene.frame();
     EXPECT_EQ(ads.shows(platform::AdKind::RewardedVideo), 1);
-    ASSERT_EQ(ads.rewardedVideoListener(), &panel());
-    ads.rewardedVideoListener()->onRewardedVideoFinished(1.0, "revive");
-    ads.rewardedVideoListener()->onRewardedVideoExpired();
-    ads.rewardedVideoListener()->onRewardedVideoClosed(false);
     EXPECT_TRUE(shown("LevelCanvas/RevivePanel")) << "closed early: no revive";
-    ads.rewardedVideoListener()->onRewardedVideoClosed(true);
+    ads.setLoaded(platform::AdKind::RewardedVideo, true);
+    ads.settings().closedFinished = true;
+    panel().ShowVideo();
+    scene.frame();
     EXPECT_FALSE(shown("LevelCanvas/RevivePanel"));
     EXPECT_TRUE(panel().revive);
-    EXPECT_EQ(Gold_manager::revival, 0);
+    EXPECT_EQ(Gold_manager::revival, 0) << "a revive paid by a video leaves the count at 0";
 }
 
 TEST_F(RevivePanelTest, TheRunnerWaitsForTheCountdownAndRunsInNormalModeAtThePanelsSpeeds) {
