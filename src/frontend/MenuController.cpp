@@ -58,9 +58,9 @@ void MenuController::awake() {
         if (i < dataRecord.size() && dataRecord[i])
             BecomeRecords(*dataRecord[i], static_cast<int>(i));
         else
-            wiring_.check(nullptr, *this, "dataRecord (a board for each stored time)", 0);
+            wiring_.check(nullptr, *this, "dataRecord (a board for each stored time)");
     }
-    if (Xp_manager::firstTime && wiring_.check(brindlexPanel, *this, "brindlexPanel", 1))
+    if (Xp_manager::firstTime && wiring_.check(brindlexPanel, *this, "brindlexPanel"))
         brindlexPanel->setActive(true);
     collectRecordTexts();
 }
@@ -103,8 +103,8 @@ void MenuController::localRecord(int board) {
 }
 
 void MenuController::localRecord(DataRecord& data) {
-    if (wiring_.check(_choicePanel, *this, "_choicePanel", 2)) _choicePanel->setActive(false);
-    if (wiring_.check(_recordPanel, *this, "_recordPanel", 3)) _recordPanel->setActive(true);
+    if (wiring_.check(_choicePanel, *this, "_choicePanel")) _choicePanel->setActive(false);
+    if (wiring_.check(_recordPanel, *this, "_recordPanel")) _recordPanel->setActive(true);
     for (std::size_t i = 0; i < boardRows; ++i) {
         const bool filled = i < data.rows();
         if (platform::Text* name = nameRec[i]) {
@@ -123,14 +123,14 @@ void MenuController::localRecord(DataRecord& data) {
 }
 
 void MenuController::collectRecordTexts() {
-    if (!wiring_.check(_recTextS, *this, "_recTextS", 4)) return;
+    if (!wiring_.check(_recTextS, *this, "_recTextS")) return;
     for (std::size_t i = 0; i < boardRows; ++i) {
         platform::GameObject* name = _recTextS->child(i);
         platform::GameObject* score = _recTextS->child(i + boardRows);
         nameRec[i] = name ? name->getComponent<platform::Text>() : nullptr;
         scoreRec[i] = score ? score->getComponent<platform::Text>() : nullptr;
         if (!nameRec[i] || !scoreRec[i])
-            wiring_.check(nullptr, *this, "_recTextS (20 children with texts: 10 names, then 10 times)", 5);
+            wiring_.check(nullptr, *this, "_recTextS (20 children with texts: 10 names, then 10 times)");
     }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "player/WiringReport.h"
+#include "platform/core/WiringReport.h"
 
 namespace platform {
 template <class T>
@@ -48,5 +48,5 @@ class MenuController : public platform::Component {
     platform::GameObject* _recTextS = nullptr;
     platform::GameObject* _recordPanel = nullptr;
     platform::GameObject* brindlexPanel = nullptr;
-    WiringReport wiring_;
+    platform::WiringReport wiring_;
 };

@@ -29,18 +29,6 @@ using platform::moveTowards;
 
 namespace {
 
-enum Slot : unsigned {
-    kGeneric,
-    kMobileInput,
-    kBody,
-    kModel,
-    kLoseSound,
-    kMusic,
-    kDeathFade,
-    kMetronom,
-    kBlockMarker,
-};
-
 constexpr int kDeathsPerInterstitial = 10;
 constexpr float kFadeStep = 0.2f;
 constexpr float kFullMusicVolume = 0.8f;
@@ -119,7 +107,7 @@ void ZuzuzeController::awake() {
 }
 
 void ZuzuzeController::update() {
-    if (!wiring_.check(_charController, *this, "_charController", kBody)) return;
+    if (!wiring_.check(_charController, *this, "_charController")) return;
     canJump = _charController->isGrounded();
     canRun_ = _charController->isGrounded() && canPodkat;
     if (revivalPanel && revivalPanel->revive) {
@@ -130,11 +118,11 @@ void ZuzuzeController::update() {
 
 void ZuzuzeController::fixedUpdate() {
     if (!live) return;
-    if (!wiring_.check(_charController, *this, "_charController", kBody)) return;
+    if (!wiring_.check(_charController, *this, "_charController")) return;
     if (!wiring_.check(_zuzuzeAnimationSCR && _zuzuzeSwitchControllerSCR ? this : nullptr, *this,
-                       "_zuzuzeAnimationSCR", kModel))
+                       "_zuzuzeAnimationSCR"))
         return;
-    wiring_.check(mobileInput, *this, "mobileInput", kMobileInput);
+    wiring_.check(mobileInput, *this, "mobileInput");
     const float dt = platform::Time::deltaTime;
     Run(dt);
     InputMobile();
@@ -214,12 +202,11 @@ void ZuzuzeController::onTriggerEnter(platform::BoxCollider& other) {
     if (tag == "ChangeTheReality") _g = volume.getComponent<ChangeWorldTrigger>();
     if (tag == "TriggerBlockPosition") {
         TriggerForCreateBlock* marker = volume.getComponent<TriggerForCreateBlock>();
-        if (wiring_.check(marker, *this, "TriggerForCreateBlock of a \"TriggerBlockPosition\" volume",
-                          kBlockMarker)) {
+        if (wiring_.check(marker, *this, "TriggerForCreateBlock of a \"TriggerBlockPosition\" volume")) {
             numberBloc = marker->numberBlock;
             blocPosition = marker->blockPosition;
             newBlock = true;
-            if (blocPosition && wiring_.check(generic, *this, "generic", kGeneric)) generic->GenerateBlock();
+            if (blocPosition && wiring_.check(generic, *this, "generic")) generic->GenerateBlock();
         }
     }
     if (tag == "GoNextBlock" && goNextBlock.hasSubscribers() && !AlreadyInCollider) {
@@ -263,13 +250,13 @@ void ZuzuzeController::deathOut() {
 }
 
 void ZuzuzeController::playLoseSound() {
-    if (wiring_.check(lose_sound, *this, "lose_sound", kLoseSound)) lose_sound->play();
+    if (wiring_.check(lose_sound, *this, "lose_sound")) lose_sound->play();
 }
 
 void ZuzuzeController::playMetronomEnd() {
     platform::SceneManager* scenes = world().scenes();
     if (!scenes || scenes->activeSceneNumber() != kArenaScene) return;
-    if (wiring_.check(_metronom, *this, "_metronom", kMetronom)) _metronom->play("Metronom_endScale");
+    if (wiring_.check(_metronom, *this, "_metronom")) _metronom->play("Metronom_endScale");
 }
 
 void ZuzuzeController::showInterstitialIfDue() {
@@ -296,7 +283,7 @@ void ZuzuzeController::StartEvent1() {
 }
 
 void ZuzuzeController::DeathFade() {
-    if (wiring_.check(_deathFade, *this, "_deathFade", kDeathFade)) _deathFade->setActive(true);
+    if (wiring_.check(_deathFade, *this, "_deathFade")) _deathFade->setActive(true);
 }
 
 void ZuzuzeController::SwitchCollider() {
@@ -305,7 +292,7 @@ void ZuzuzeController::SwitchCollider() {
 }
 
 platform::Routine ZuzuzeController::muteMusic() {
-    if (!wiring_.check(music, *this, "music", kMusic)) co_return;
+    if (!wiring_.check(music, *this, "music")) co_return;
     music->volume = fadeStep(music->volume, 0.0f);
     co_await platform::WaitForSeconds{0.2f};
     if (music->volume > 0.0f)
@@ -316,7 +303,7 @@ platform::Routine ZuzuzeController::muteMusic() {
 
 platform::Routine ZuzuzeController::UnmuteMusic() {
     if (revivalPanel) revivalPanel->revive = false;
-    if (!wiring_.check(music, *this, "music", kMusic)) co_return;
+    if (!wiring_.check(music, *this, "music")) co_return;
     music->volume = fadeStep(music->volume, kFullMusicVolume);
     co_await platform::WaitForSeconds{0.7f};
     if (music->volume < kFullMusicVolume)

@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
-#include "player/WiringReport.h"
+#include "platform/core/WiringReport.h"
 
 namespace platform {
 template <class T>
@@ -118,5 +118,5 @@ class ZuzuzeController : public platform::Component {
     platform::Animator* modelAnimator() const;
     bool mainBodyGrounded() const;
 
-    WiringReport wiring_;
+    platform::WiringReport wiring_;
 };

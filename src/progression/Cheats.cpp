@@ -12,11 +12,11 @@ void Cheats::describe(platform::Schema<Cheats>& s) {
 void Cheats::update() {
     using platform::Key;
     using platform::Keyboard;
-    if (Keyboard::wasPressed(Key::G) && wiring_.check(goldSystem, *this, "goldSystem", 0)) {
+    if (Keyboard::wasPressed(Key::G) && wiring_.check(goldSystem, *this, "goldSystem")) {
         goldSystem->awardGold = goldPerKey;
         goldSystem->AddGold();
     }
-    if (Keyboard::wasPressed(Key::X) && wiring_.check(xpSystem, *this, "xpSystem", 1)) {
+    if (Keyboard::wasPressed(Key::X) && wiring_.check(xpSystem, *this, "xpSystem")) {
         xpSystem->awardXp = experiencePerKey;
         xpSystem->AwardValue(shownExperiencePerKey);
     }

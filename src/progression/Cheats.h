@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "player/WiringReport.h"
+#include "platform/core/WiringReport.h"
 
 namespace platform {
 template <class T>
@@ -25,5 +25,5 @@ class Cheats : public platform::Component {
   private:
     GOLDsystem* goldSystem = nullptr;
     XPsystem* xpSystem = nullptr;
-    WiringReport wiring_;
+    platform::WiringReport wiring_;
 };

@@ -60,10 +60,10 @@ void GOLDsystem::apply(bool gain) {
     gold = static_cast<int>(std::clamp(static_cast<long long>(gold) + awardGold,
                                        static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
     if (awardGold != 0) {
-        if (gain && wiring_.check(money_sound, *this, "money_sound", 0)) money_sound->play();
-        if (wiring_.check(_animator, *this, "_animator", 1)) _animator->play("goldUp");
-        if (wiring_.check(_aPlusGold, *this, "_aPlusGold", 2)) _aPlusGold->play("+GOLD");
-        if (wiring_.check(_PlusGOLDtext, *this, "_PlusGOLDtext", 3))
+        if (gain && wiring_.check(money_sound, *this, "money_sound")) money_sound->play();
+        if (wiring_.check(_animator, *this, "_animator")) _animator->play("goldUp");
+        if (wiring_.check(_aPlusGold, *this, "_aPlusGold")) _aPlusGold->play("+GOLD");
+        if (wiring_.check(_PlusGOLDtext, *this, "_PlusGOLDtext"))
             _PlusGOLDtext->text = (gain ? "+" : "") + std::to_string(awardGold);
     }
     awardGold = 0;
@@ -72,7 +72,7 @@ void GOLDsystem::apply(bool gain) {
 }
 
 void GOLDsystem::showGold() {
-    if (wiring_.check(visualiseText, *this, "visualiseText", 4)) visualiseText->text = std::to_string(gold);
+    if (wiring_.check(visualiseText, *this, "visualiseText")) visualiseText->text = std::to_string(gold);
 }
 
 SOULRUN_COMPONENT(GOLDsystem)

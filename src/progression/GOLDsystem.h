@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "player/WiringReport.h"
+#include "platform/core/WiringReport.h"
 
 namespace platform {
 template <class T>
@@ -40,5 +40,5 @@ class GOLDsystem : public platform::Component {
     platform::Animator* _aPlusGold = nullptr;
     platform::Text* _PlusGOLDtext = nullptr;
     platform::Text* visualiseText = nullptr;
-    WiringReport wiring_;
+    platform::WiringReport wiring_;
 };

@@ -56,20 +56,19 @@ void MiniMagazineController::findTexts() {
 
 void MiniMagazineController::BuyStamina() {
     findTexts();
-    if (std::optional<int> count = buy(stamina, _stamina_text, "_stamina_text (child \"10\")", 1))
+    if (std::optional<int> count = buy(stamina, _stamina_text, "_stamina_text (child \"10\")"))
         Gold_manager::stamina = *count;
 }
 
 void MiniMagazineController::BuyRevival() {
     findTexts();
-    if (std::optional<int> count = buy(revival, _revival_text, "_revival_text (child \"1\")", 2))
+    if (std::optional<int> count = buy(revival, _revival_text, "_revival_text (child \"1\")"))
         Gold_manager::revival = *count;
 }
 
-std::optional<int> MiniMagazineController::buy(const Item& item, platform::Text* text, const char* textName,
-                                               unsigned slot) {
-    if (!wiring_.check(goldSytem, *this, "goldSytem", 0)) return std::nullopt;
-    if (!wiring_.check(text, *this, textName, slot)) return std::nullopt;
+std::optional<int> MiniMagazineController::buy(const Item& item, platform::Text* text, const char* textName) {
+    if (!wiring_.check(goldSytem, *this, "goldSytem")) return std::nullopt;
+    if (!wiring_.check(text, *this, textName)) return std::nullopt;
     const std::optional<int> owned = countIn(*text);
     if (!owned) {
         platform::Log::info(gameObject().path() + ": the shop's count text \"" + text->text +
@@ -77,7 +76,7 @@ std::optional<int> MiniMagazineController::buy(const Item& item, platform::Text*
         return std::nullopt;
     }
     if (goldSytem->gold < item.price || *owned > item.most - item.amount) return std::nullopt;
-    if (wiring_.check(buy_sound, *this, "buy_sound", 3)) buy_sound->play();
+    if (wiring_.check(buy_sound, *this, "buy_sound")) buy_sound->play();
     goldSytem->awardGold = -item.price;
     goldSytem->MinusGold();
     text->text = std::to_string(*owned + item.amount);
@@ -97,11 +96,11 @@ void MiniMagazineController::OffMagazine() {
 }
 
 void MiniMagazineController::raiseGoldBar(int sortingOrder) {
-    if (!wiring_.check(goldBar, *this, "goldBar", 4)) return;
+    if (!wiring_.check(goldBar, *this, "goldBar")) return;
     if (auto* canvas = goldBar->getComponent<platform::Canvas>())
         canvas->sortingOrder = sortingOrder;
     else
-        wiring_.check(nullptr, *this, "goldBar's canvas", 5);
+        wiring_.check(nullptr, *this, "goldBar's canvas");
 }
 
 SOULRUN_COMPONENT(MiniMagazineController)

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/core/Component.h"
-#include "player/WiringReport.h"
+#include "platform/core/WiringReport.h"
 
 namespace platform {
 template <class T>
@@ -39,7 +39,7 @@ class MiniMagazineController : public platform::Component {
 
   private:
     // Buys one `item` counted in `text`; returns the new count, or nothing when the purchase is refused.
-    std::optional<int> buy(const Item& item, platform::Text* text, const char* textName, unsigned slot);
+    std::optional<int> buy(const Item& item, platform::Text* text, const char* textName);
     void findTexts();
     void raiseGoldBar(int sortingOrder);
 
@@ -48,5 +48,5 @@ class MiniMagazineController : public platform::Component {
     GOLDsystem* goldSytem = nullptr;
     platform::GameObject* goldBar = nullptr;
     bool textsFound_ = false;
-    WiringReport wiring_;
+    platform::WiringReport wiring_;
 };

@@ -94,9 +94,8 @@ void XPsystem::GetOutManager() {
 
 void XPsystem::AwardValue(int award) {
     if (award > 0) {
-        if (wiring_.check(_aPlusXP, *this, "_aPlusXP", 0)) _aPlusXP->play("+XP");
-        if (wiring_.check(_plusXPtext, *this, "_plusXPtext", 1))
-            _plusXPtext->text = "+" + std::to_string(award);
+        if (wiring_.check(_aPlusXP, *this, "_aPlusXP")) _aPlusXP->play("+XP");
+        if (wiring_.check(_plusXPtext, *this, "_plusXPtext")) _plusXPtext->text = "+" + std::to_string(award);
     }
     const int sum = clampedSum(awardXp, _inBetweenValue);
     if (sum > maxBetweenValue) {
@@ -110,7 +109,7 @@ void XPsystem::AwardValue(int award) {
 }
 
 void XPsystem::Multiply() {
-    if (!wiring_.check(_foreGround, *this, "_foreGround", 2)) return;
+    if (!wiring_.check(_foreGround, *this, "_foreGround")) return;
     if (_fillAmount != 0.0f) {
         _foreGround->setFillAmount(_fillAmount);
         _fillAmount = 0.0f;
@@ -130,7 +129,7 @@ void XPsystem::Multiply() {
 
 void XPsystem::LVLup() {
     if (!_foreGround || _foreGround->fillAmount() < 1.0f) return;
-    if (wiring_.check(_animator, *this, "_animator", 4)) _animator->play("levelUp");
+    if (wiring_.check(_animator, *this, "_animator")) _animator->play("levelUp");
     ShowLevelUpPanel();
     _level = clampedSum(_level, 1);
     _foreGround->setFillAmount(0.0f);
@@ -144,8 +143,8 @@ void XPsystem::LVLup() {
 }
 
 void XPsystem::ShowLevelUpPanel() {
-    if (wiring_.check(lvlUp_sound, *this, "lvlUp_sound", 5)) lvlUp_sound->play();
-    if (!wiring_.check(_levelUP, *this, "_levelUP", 6)) return;
+    if (wiring_.check(lvlUp_sound, *this, "lvlUp_sound")) lvlUp_sound->play();
+    if (!wiring_.check(_levelUP, *this, "_levelUP")) return;
     _levelUP->setActive(true);
     startRoutine(closeLevelUpPanel());
 }
@@ -165,7 +164,7 @@ void XPsystem::SaveInManager() {
 }
 
 void XPsystem::showLevel() {
-    if (wiring_.check(_levelTextVisual, *this, "_levelTextVisual", 7))
+    if (wiring_.check(_levelTextVisual, *this, "_levelTextVisual"))
         _levelTextVisual->text = std::to_string(_level);
 }
 

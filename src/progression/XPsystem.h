@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
-#include "player/WiringReport.h"
+#include "platform/core/WiringReport.h"
 
 namespace platform {
 template <class T>
@@ -60,7 +60,7 @@ class XPsystem : public platform::Component {
     platform::Animator* _animator = nullptr;
     platform::Animator* _aPlusXP = nullptr;
     platform::Text* _plusXPtext = nullptr;
-    WiringReport wiring_;
+    platform::WiringReport wiring_;
     bool thresholdReported_ = false;
     // Set once start has taken the state from the registry.
     bool tookOver_ = false;
