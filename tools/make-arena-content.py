@@ -423,17 +423,34 @@ def centre_text(name, value, y, colour, active=False, size=44):
     return ui(name, [0.5, 0.5], [0.5, 0.5], [0, y], [700, 60], text(value, size, colour, True), active=active)
 
 
+def results_row():
+    """The run's numbers on the lose panel, written by GlobalFunctions when the run ends."""
+    columns = [("Distance", "Distance", "0", (1, 1, 1, 1)), ("Best", "Best", "0", (0.8, 0.85, 0.95, 1)),
+               ("Gold", "Gold", "+0", (1.0, 0.85, 0.35, 1)), ("Xp", "Experience", "+0", (0.55, 0.85, 1.0, 1))]
+    children = []
+    for i, (name, label, value, colour) in enumerate(columns):
+        unit = [ui("Unit", [0.5, 0], [1, 0.62], [0, 0], [0, 0], text("m", 24, (0.85, 0.9, 1, 1)))] \
+            if name in ("Distance", "Best") else []
+        children.append(ui(name, [0.5, 0.5], [0.5, 0.5], [(i - 1.5) * 230, 0], [210, 110],
+                           image((0.10, 0.10, 0.18, 0.85)), children=[
+                               ui("Label", [0, 0.62], [1, 1], [0, 0], [0, 0], text(label, 22, (0.75, 0.78, 0.9, 1))),
+                               ui("Value", [0, 0], [1, 0.62], [0, 0], [0, 0], text(value, 40, colour, True)),
+                           ] + unit))
+    return ui("Results", [0.5, 0.5], [0.5, 0.5], [0, 60], [940, 110], children=children)
+
+
 def arena_canvas():
     click = call("ArenaCanvas/Sounds", "SoundsManager", "Select")
     load_hub = dict(call("ArenaCanvas", "SceneSwitch", "LoadByNumber"), arg=HUB_SCENE)
-    rating = [centre_text("TextBAD", "You can do better", 150, (0.9, 0.5, 0.45, 1)),
-              centre_text("TextNOTBAD", "Not bad", 150, (0.95, 0.8, 0.4, 1)),
-              centre_text("TextGOOD", "Good run!", 150, (0.6, 0.95, 0.55, 1)),
-              centre_text("TextNEWRECORD", "New record!", 150, (1.0, 0.9, 0.3, 1))]
+    rating = [centre_text("TextBAD", "You can do better", 175, (0.9, 0.5, 0.45, 1)),
+              centre_text("TextNOTBAD", "Not bad", 175, (0.95, 0.8, 0.4, 1)),
+              centre_text("TextGOOD", "Good run!", 175, (0.6, 0.95, 0.55, 1)),
+              centre_text("TextNEWRECORD", "New record!", 175, (1.0, 0.9, 0.3, 1))]
     lose = ui("LosePanel", [0, 0], [1, 1], [0, 0], [0, 0], image((0.04, 0.03, 0.08, 0.7)), active=False,
               children=rating + [
-                  centre_text("Title", "The run is over", 230, (1, 1, 1, 1), active=True, size=52),
-                  ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -40], [320, 200],
+                  centre_text("Title", "The run is over", 250, (1, 1, 1, 1), active=True, size=52),
+                  results_row(),
+                  ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -110], [320, 200],
                      {"type": "Animator", "controller": "arena_win_buttons.json"},
                      children=[button("Play again", [click, call("ArenaCanvas", "SceneSwitch", "Reload")], 40,
                                       key="Enter"),
@@ -462,7 +479,11 @@ def arena_canvas():
              "buttons": "ArenaCanvas/LosePanel/Buttons", "_timer": "ArenaCanvas/Timer",
              "_animatorTimer": "ArenaCanvas/Timer", "_pauseButt": "ArenaCanvas/PauseButton",
              "_recText": "ArenaCanvas/Record/Value", "_metronom": "ArenaCanvas/Metronom",
-             "_revivePanel": "ArenaCanvas/RevivePanel"},
+             "_revivePanel": "ArenaCanvas/RevivePanel",
+             "_distanceText": "ArenaCanvas/LosePanel/Results/Distance/Value",
+             "_bestText": "ArenaCanvas/LosePanel/Results/Best/Value",
+             "_goldText": "ArenaCanvas/LosePanel/Results/Gold/Value",
+             "_xpText": "ArenaCanvas/LosePanel/Results/Xp/Value"},
             {"type": "CanvasManger", "_fade": "ArenaCanvas/PauseFade", "_pausePanel": "ArenaCanvas/PausePanel",
              "_G_func": "ArenaCanvas", "_player": "Player", "music": "Music"},
             {"type": "SceneSwitch"},
@@ -478,9 +499,10 @@ def arena_canvas():
             ui("Timer", [0, 1], [0, 1], [30, -24], [200, 60],
                {"type": "Timer", "_minutes": "./Minutes", "_seconds": "./Seconds"},
                {"type": "Animator", "controller": "arena_timer.json"}, pivot=[0, 1],
-               children=[ui("Minutes", [0, 0], [0.4, 1], [0, 0], [0, 0], text("0", 38)),
-                         ui("Colon", [0.4, 0], [0.5, 1], [0, 0], [0, 0], text(":", 38)),
-                         ui("Seconds", [0.5, 0], [1, 1], [0, 0], [0, 0], text("0", 38))]),
+               # minutes against the colon from the left, seconds against it from the right: one time
+               children=[ui("Minutes", [0, 0], [0.45, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=5)),
+                         ui("Colon", [0.45, 0], [0.55, 1], [0, 0], [0, 0], text(":", 38)),
+                         ui("Seconds", [0.55, 0], [1, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=3))]),
             ui("Record", [1, 1], [1, 1], [-30, -96], [260, 40], pivot=[1, 1], children=[
                 ui("Label", [0, 0], [0.6, 1], [0, 0], [0, 0], text("Best", 24, (0.8, 0.85, 0.95, 1))),
                 ui("Value", [0.6, 0], [1, 1], [0, 0], [0, 0], text("0", 24, (0.8, 0.85, 0.95, 1)))]),

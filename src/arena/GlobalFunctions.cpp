@@ -38,6 +38,10 @@ void GlobalFunctions::describe(platform::Schema<GlobalFunctions>& s) {
         .ref("_animatorTimer", &GlobalFunctions::_animatorTimer)
         .ref("_pauseButt", &GlobalFunctions::_pauseButt)
         .ref("_recText", &GlobalFunctions::_recText)
+        .ref("_distanceText", &GlobalFunctions::_distanceText)
+        .ref("_bestText", &GlobalFunctions::_bestText)
+        .ref("_goldText", &GlobalFunctions::_goldText)
+        .ref("_xpText", &GlobalFunctions::_xpText)
         .ref("_metronom", &GlobalFunctions::_metronom)
         .ref("_revivePanel", &GlobalFunctions::_revivePanel)
         .call("multi_G", &GlobalFunctions::multi_G)
@@ -83,6 +87,7 @@ void GlobalFunctions::multi() {
     CalculateXP(metres);
     Xp_manager::awardValue += XpCount;
     Gold_manager::awardGold += GoldCount;
+    showResults(metres);
     ZuzuzeController::deathEvent.unsubscribe(this, &GlobalFunctions::multi);
 }
 
@@ -102,7 +107,16 @@ void GlobalFunctions::rate(int metres) {
     } else if (platform::GameObject* newRecord = _losePanel->findChild("TextNEWRECORD")) {
         newRecord->setActive(true);
         Xp_manager::ArenaRecord = metres;
+        // the play screen's "Best" behind the panel tells the new record too
+        showNumber(_recText, metres);
     }
+}
+
+void GlobalFunctions::showResults(int metres) {
+    showNumber(_distanceText, metres);
+    showNumber(_bestText, std::max(metres, Xp_manager::ArenaRecord));
+    if (_goldText) _goldText->text = "+" + std::to_string(GoldCount);
+    if (_xpText) _xpText->text = "+" + std::to_string(XpCount);
 }
 
 namespace {

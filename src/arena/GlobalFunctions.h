@@ -36,6 +36,12 @@ class GlobalFunctions : public platform::Component {
     int GoldCount = 0;
     int XpCount = 0;
     RevivePanel* _revivePanel = nullptr;
+    // The lose panel's numbers of the run (each may be absent): its distance and the best after it in
+    // metres, and the gold and experience it earned.
+    platform::Text* _distanceText = nullptr;
+    platform::Text* _bestText = nullptr;
+    platform::Text* _goldText = nullptr;
+    platform::Text* _xpText = nullptr;
 
     // The rewards of a run of `metres` whole metres.
     static int goldFor(int metres);
@@ -45,5 +51,6 @@ class GlobalFunctions : public platform::Component {
     void CalculateGOLD(int metres);
     void CalculateXP(int metres);
     void rate(int metres);
+    void showResults(int metres);
     bool inArena() const;
 };

@@ -7,6 +7,7 @@
 #include "arena/MetronomCtrl.h"
 #include "arena/Timer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Text.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/Xp_manager.h"
@@ -27,6 +28,7 @@ struct RunEnd : ::testing::Test {
 
     void dieInArenaAt(int record, float metres) {
         Xp_manager::ArenaRecord = record;
+        Xp_manager::firstMinute = false;  // as after the menu read the save file
         scene.loadScene("Arena");
         scene.component<MetronomCtrl>("ArenaCanvas/Metronom").metros = metres;
         scene.component<ZuzuzeController>("Player").StartEvent1();
@@ -57,6 +59,30 @@ TEST_F(RunEnd, TheDistanceIsRatedAgainstTheRecord) {
         EXPECT_TRUE(scene.object("ArenaCanvas/LosePanel").activeSelf());
         EXPECT_FALSE(scene.object("ArenaCanvas/PauseButton").activeSelf());
         EXPECT_TRUE(scene.component<Timer>("ArenaCanvas/Timer").loseORwin);
+    }
+}
+
+TEST_F(RunEnd, TheLosePanelShowsTheRunsNumbersAndTheHudTheNewBest) {
+    struct Case {
+        int record;
+        float metres;
+        const char *distance, *best, *gold, *xp, *hudBest;
+    } cases[] = {{0, 100.0f, "100", "100", "+150", "+350", "100"},
+                 {500, 100.0f, "100", "500", "+150", "+350", "500"},
+                 {222, 223.0f, "223", "223", "+785", "+797", "223"}};
+    auto shown = [&](const std::string& path) {
+        return scene.component<platform::Text>("ArenaCanvas/" + path).text;
+    };
+    for (const Case& c : cases) {
+        ZuzuzeController::deathEvent.clear();
+        Xp_manager::resetToInitial();
+        Gold_manager::resetToInitial();
+        dieInArenaAt(c.record, c.metres);
+        EXPECT_EQ(shown("LosePanel/Results/Distance/Value"), c.distance);
+        EXPECT_EQ(shown("LosePanel/Results/Best/Value"), c.best);
+        EXPECT_EQ(shown("LosePanel/Results/Gold/Value"), c.gold);
+        EXPECT_EQ(shown("LosePanel/Results/Xp/Value"), c.xp);
+        EXPECT_EQ(shown("Record/Value"), c.hudBest) << "the play screen's Best behind the panel";
     }
 }
 
