@@ -1,0 +1,292 @@
+#include "app/Recording.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/FileStore.h"
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kStepAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+static_assert(kStepAlphabet.size() == kStepAlphabetSize);
+
+// An hour of play is well under a megabyte.
+constexpr std::size_t kMaxRecordingBytes = 64u << 20;
+
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+std::string toHex(const std::vector<std::uint8_t>& bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (std::uint8_t b : bytes) {
+        out += kHexDigits[b >> 4];
+        out += kHexDigits[b & 15];
+    }
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> fromHex(std::string_view text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    std::vector<std::uint8_t> out;
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const auto high = kHexDigits.find(text[i]);
+        const auto low = kHexDigits.find(text[i + 1]);
+        if (high == std::string_view::npos || low == std::string_view::npos) return std::nullopt;
+        out.push_back(static_cast<std::uint8_t>(high << 4 | low));
+    }
+    return out;
+}
+
+std::size_t lineAt(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset; ++i) line += text[i] == '\n';
+    return line;
+}
+
+// nlohmann's message after its "parse error at line L, column C: " prefix.
+std::string parseReason(const char* what) {
+    const std::string_view message(what);
+    const auto column = message.find("column ");
+    const auto colon = column == std::string_view::npos ? column : message.find(": ", column);
+    return std::string(colon == std::string_view::npos ? message : message.substr(colon + 2));
+}
+
+class Reader {
+  public:
+    explicit Reader(const std::string& file) : file_(file) {}
+
+    Recording read(std::string_view text) {
+        const json doc = parse(text);
+        if (!doc.is_array() || doc.empty() || !doc[0].is_object() || !doc[0].contains("recording"))
+            throw std::runtime_error(file_ + ": not a recording (its first element must be the header)");
+        Recording r;
+        r.header = header(doc[0]);
+        for (std::size_t i = 1; i < doc.size(); ++i) event(doc[i], i, r);
+        return r;
+    }
+
+  private:
+    json parse(std::string_view text) {
+        const std::size_t end = text.find_last_not_of(" \t\r\n");
+        if (end == std::string_view::npos) throw std::runtime_error(file_ + ": the recording is empty");
+        const bool closed = text[end] == ']';
+        if (closed) {
+            try {
+                json doc = json::parse(text, nullptr, false);
+                if (!doc.is_discarded()) return doc;
+            } catch (const json::exception&) {
+                // read again below, to say where
+            }
+        }
+        // the recorder ends every event with its line, so a game killed while recording leaves whole
+        // lines and only the closing bracket missing; a last line without its end was cut off
+        if (text.back() != '\n')
+            throw std::runtime_error(file_ + ": line " + std::to_string(lineAt(text, text.size())) +
+                                     ": the recording is cut off in the middle of an event");
+        std::string whole(text);
+        if (!closed) whole += "]";
+        try {
+            return json::parse(whole);
+        } catch (const json::parse_error& e) {
+            throw std::runtime_error(file_ + ": line " +
+                                     std::to_string(lineAt(whole, e.byte == 0 ? 0 : e.byte - 1)) +
+                                     ": the recording is damaged: " + parseReason(e.what()));
+        } catch (const json::exception& e) {
+            throw std::runtime_error(file_ + ": the recording is damaged: " + parseReason(e.what()));
+        }
+    }
+
+    [[noreturn]] void failHeader(const std::string& problem) const {
+        throw std::runtime_error(file_ + ": header: " + problem);
+    }
+
+    [[noreturn]] void fail(std::size_t index, const std::string& problem) const {
+        throw std::runtime_error(file_ + ": event " + std::to_string(index) + ": " + problem);
+    }
+
+    RecordingHeader header(const json& h) const {
+        if (!h["recording"].is_number_integer() || h["recording"].get<int>() != kRecordingVersion)
+            failHeader("\"recording\" must be " + std::to_string(kRecordingVersion) +
+                       " (the format's version)");
+        RecordingHeader out;
+        if (!h.contains("scene") || !h["scene"].is_number_integer())
+            failHeader("\"scene\" needs the scene number");
+        out.scene = h["scene"].get<int>();
+        if (!h.contains("seed") || !h["seed"].is_number_unsigned())
+            failHeader("\"seed\" needs a number >= 0");
+        out.seed = h["seed"].get<std::uint64_t>();
+        const json* screen = h.contains("screen") ? &h["screen"] : nullptr;
+        if (!screen || !screen->is_array() || screen->size() != 2 || !(*screen)[0].is_number_integer() ||
+            !(*screen)[1].is_number_integer() || (*screen)[0].get<int>() <= 0 ||
+            (*screen)[1].get<int>() <= 0 || (*screen)[0].get<int>() > 16384 ||
+            (*screen)[1].get<int>() > 16384)
+            failHeader("\"screen\" needs [width, height] in pixels");
+        out.screen = {(*screen)[0].get<int>(), (*screen)[1].get<int>()};
+        if (h.contains("autoplay")) {
+            if (!h["autoplay"].is_boolean()) failHeader("\"autoplay\" is true or false");
+            out.autoplay = h["autoplay"].get<bool>();
+        }
+        if (h.contains("game") && h["game"].is_string()) out.game = h["game"].get<std::string>();
+        if (h.contains("save") && !h["save"].is_null()) {
+            std::optional<std::vector<std::uint8_t>> bytes;
+            if (h["save"].is_string()) bytes = fromHex(h["save"].get<std::string>());
+            if (!bytes) failHeader("\"save\" holds the save file in hexadecimal digits, or null");
+            out.save = std::move(bytes);
+        }
+        if (h.contains("prefs") && !h["prefs"].is_null()) {
+            if (!h["prefs"].is_object()) failHeader("\"prefs\" holds the preferences object, or null");
+            out.prefs = h["prefs"].dump();
+        }
+        return out;
+    }
+
+    glm::vec2 point(const json& j, std::size_t index) const {
+        // far off screen is still a place a finger can be; past a million pixels it is a damaged number
+        constexpr double kFarthest = 1e6;
+        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number() ||
+            !(std::abs(j[0].get<double>()) <= kFarthest) || !(std::abs(j[1].get<double>()) <= kFarthest))
+            fail(index, "expected [x, y] in screen pixels");
+        return {j[0].get<float>(), j[1].get<float>()};
+    }
+
+    void event(const json& e, std::size_t index, Recording& r) const {
+        if (!e.is_object()) fail(index, "expected an object");
+        if (!e.contains("t") || !e["t"].is_number() || e["t"].get<double>() < 0.0)
+            fail(index, "missing \"t\" (seconds from the start)");
+        static constexpr const char* kKinds[] = {"dt",      "down",  "move", "up",
+                                                 "keyDown", "keyUp", "app",  "screen"};
+        const char* kind = nullptr;
+        for (const char* k : kKinds)
+            if (e.contains(k)) {
+                if (kind) fail(index, "one event kind per event");
+                kind = k;
+            }
+        const bool hasSteps = e.contains("steps");
+        if (!kind && !hasSteps) fail(index, "no event kind");
+        const std::string_view which(kind ? kind : "steps");
+        const bool pointer = which == "down" || which == "move" || which == "up";
+        for (auto& [key, value] : e.items())
+            if (key != "t" && key != which && key != "steps" && !(pointer && key == "id"))
+                fail(index, "unknown event key \"" + key + "\"");
+        if (which == "dt" && hasSteps) fail(index, "a \"dt\" frame has no \"steps\"");
+        if (kind) input(e, which, index, r);
+        if (hasSteps) steps(e["steps"], index, r);
+    }
+
+    void steps(const json& value, std::size_t index, Recording& r) const {
+        if (!value.is_string()) fail(index, "\"steps\" is a string of frame steps");
+        for (char c : value.get<std::string>()) {
+            const float step = stepFromCharacter(c);
+            if (step < 0.0f) fail(index, std::string("\"") + c + "\" is no frame step");
+            r.steps.push_back(step);
+        }
+    }
+
+    void input(const json& e, std::string_view which, std::size_t index, Recording& r) const {
+        const json& value = e[std::string(which)];
+        if (which == "dt") {
+            if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0)
+                fail(index, "\"dt\" needs the frame's seconds (a number >= 0)");
+            r.steps.push_back(static_cast<float>(value.get<double>()));
+            return;
+        }
+        RecordedEvent out;
+        out.frame = static_cast<std::uint32_t>(r.steps.size());
+        if (which == "down" || which == "move" || which == "up") {
+            out.kind = which == "down"   ? RecordedEvent::Kind::PointerDown
+                       : which == "move" ? RecordedEvent::Kind::PointerMove
+                                         : RecordedEvent::Kind::PointerUp;
+            out.position = point(value, index);
+            if (e.contains("id")) {
+                if (!e["id"].is_number_integer()) fail(index, "\"id\" is the pointer's number");
+                out.pointerId = e["id"].get<int>();
+            }
+        } else if (which == "keyDown" || which == "keyUp") {
+            out.kind = which == "keyDown" ? RecordedEvent::Kind::KeyDown : RecordedEvent::Kind::KeyUp;
+            out.key =
+                value.is_string() ? platform::keyFromName(value.get<std::string>()) : platform::Key::Unknown;
+            if (out.key == platform::Key::Unknown) fail(index, "unknown key " + value.dump());
+        } else if (which == "app") {
+            const std::string what = value.is_string() ? value.get<std::string>() : "";
+            if (what == "pause")
+                out.kind = RecordedEvent::Kind::Pause;
+            else if (what == "resume")
+                out.kind = RecordedEvent::Kind::Resume;
+            else if (what == "quit")
+                out.kind = RecordedEvent::Kind::Quit;
+            else
+                fail(index, "\"app\" is \"pause\", \"resume\" or \"quit\"");
+        } else {
+            out.kind = RecordedEvent::Kind::Screen;
+            out.position = point(value, index);
+            if (out.position.x < 1.0f || out.position.y < 1.0f || out.position.x > 16384.0f ||
+                out.position.y > 16384.0f)
+                fail(index, "a screen is [width, height], 1 to 16384 pixels each");
+        }
+        r.events.push_back(out);
+    }
+
+    const std::string& file_;
+};
+
+}  // namespace
+
+char stepCharacter(float seconds) {
+    if (!(seconds >= 0.0f) || seconds >= kStepAlphabetSize / 1000.0f) return 0;
+    const long ms = std::lround(seconds * 1000.0);
+    if (ms >= kStepAlphabetSize || static_cast<float>(ms) / 1000.0f != seconds) return 0;
+    return kStepAlphabet[static_cast<std::size_t>(ms)];
+}
+
+float stepFromCharacter(char c) {
+    const auto ms = kStepAlphabet.find(c);
+    return ms == std::string_view::npos ? -1.0f : static_cast<float>(ms) / 1000.0f;
+}
+
+std::string headerLine(const RecordingHeader& header) {
+    json h = {{"recording", kRecordingVersion},
+              {"game", header.game},
+              {"scene", header.scene},
+              {"seed", header.seed},
+              {"screen", {header.screen.x, header.screen.y}},
+              {"autoplay", header.autoplay},
+              {"save", header.save ? json(toHex(*header.save)) : json(nullptr)},
+              {"prefs", nullptr}};
+    if (header.prefs) {
+        // preferences that do not read as an object are left out: the game started with none of them
+        json prefs = json::parse(*header.prefs, nullptr, false);
+        if (prefs.is_object()) h["prefs"] = std::move(prefs);
+    }
+    return "[" + h.dump() + "\n";
+}
+
+bool isRecording(std::string_view text) {
+    const auto open = text.find_first_not_of(" \t\r\n");
+    if (open == std::string_view::npos || text[open] != '[') return false;
+    const auto brace = text.find_first_not_of(" \t\r\n", open + 1);
+    if (brace == std::string_view::npos || text[brace] != '{') return false;
+    const auto key = text.find_first_not_of(" \t\r\n", brace + 1);
+    return key != std::string_view::npos && text.substr(key).starts_with("\"recording\"");
+}
+
+Recording parseRecording(std::string_view text, const std::string& fileName) {
+    return Reader(fileName).read(text);
+}
+
+Recording readRecording(const std::filesystem::path& file) {
+    std::string error;
+    const auto bytes = platform::storage::readFile(file, &error, kMaxRecordingBytes);
+    if (!bytes) throw std::runtime_error(error);
+    return parseRecording(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                          file.string());
+}
+
+}  // namespace app

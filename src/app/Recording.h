@@ -1,0 +1,72 @@
+#pragma once
+// A recorded run: what `soulrun play --record FILE` writes and `soulrun run --headless --input FILE` replays.
+// It is an input script with a header and the time step of every frame, one line at a time:
+//   [{"recording":1,"scene":2,"seed":7,"screen":[1280,720],"autoplay":false,"save":null,...}
+//   ,{"t":0.000,"steps":"GHHGHHG"}             seven frames of 16, 17, 17, ... ms (a character a frame)
+//   ,{"t":0.115,"down":[640,360],"id":0,"steps":"H"}   input, then the frames that ran after it
+//   ,{"t":0.132,"dt":0.25}                      one frame of any other step, written exactly
+//   ,{"t":0.382,"app":"pause"}
+//   ]
+// The commas open the lines, so a game killed while recording leaves whole events and only the closing
+// bracket missing; the reader takes such a file as it is. Input belongs to the frame after the steps
+// before it.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Key.h"
+
+namespace app {
+
+inline constexpr int kRecordingVersion = 1;
+
+// Where the run started: the scene, the random source's seed, the screen and what the data directory held.
+struct RecordingHeader {
+    int scene = 0;
+    std::uint64_t seed = 0;
+    glm::ivec2 screen{1280, 720};
+    bool autoplay = false;
+    std::string game;                               // the version line of the game that recorded it
+    std::optional<std::vector<std::uint8_t>> save;  // the save file, when there was one
+    std::optional<std::string> prefs;               // the preferences file's text, when there was one
+};
+
+struct RecordedEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Pause, Resume, Quit, Screen };
+    std::uint32_t frame = 0;  // fed before this frame runs
+    Kind kind = Kind::PointerDown;
+    int pointerId = 0;
+    glm::vec2 position{0.0f};  // pointer: screen pixels, origin top left, y downwards; Screen: the size
+    platform::Key key = platform::Key::Unknown;
+};
+
+struct Recording {
+    RecordingHeader header;
+    std::vector<float> steps;  // real seconds of each frame
+    std::vector<RecordedEvent> events;
+};
+
+// Frames of a whole number of milliseconds below this are written as one character of the steps line.
+inline constexpr int kStepAlphabetSize = 62;
+// The character for a step, or 0 when the step is not a whole number of milliseconds in that range.
+char stepCharacter(float seconds);
+// The step of a character, or a negative number for one outside the alphabet.
+float stepFromCharacter(char c);
+
+// The header as the first line of the file, with its opening bracket.
+std::string headerLine(const RecordingHeader& header);
+
+// Whether the text is a recording rather than a plain input script (its first element is the header).
+bool isRecording(std::string_view text);
+
+// Throws std::runtime_error with one line naming the file and what is wrong: a file cut off in the middle
+// of an event, text that is not JSON, a header or an event that does not hold what it must.
+Recording parseRecording(std::string_view text, const std::string& fileName);
+Recording readRecording(const std::filesystem::path& file);
+
+}  // namespace app
