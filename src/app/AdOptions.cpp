@@ -59,7 +59,7 @@ bool configureAdNetwork(const RunOptions& options, bool windowed, platform::AdNe
         return false;
     }
     out.closedFinished = options.adClose == "finished";
-    out.presentCards = windowed;
+    out.presentCards = options.adCards.value_or(windowed);
     out.configuredKey = platform::AdSettings::current().appKey;
     return true;
 }

@@ -1,21 +1,27 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "app/FrameClock.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/KeyGestureMapper.h"
 
 namespace app {
 
 class GameSession;
+class RunRecorder;
 class ScriptedInput;
 
 // How a run's frames are timed and how many there are.
 struct FramePacing {
-    // Each frame advances the clock by this much; none: by the wall-clock time since the last frame.
+    // Each frame advances the clock by this much; none: by the wall-clock time since the last frame, in
+    // whole milliseconds (FrameClock).
     std::optional<float> fixedFrameSeconds;
     // The run ends after this many frames; none: when the game quits.
     std::optional<std::uint64_t> frameLimit;
+    // A replay: frame i advances the clock by entry i, and the run ends after the last.
+    const std::vector<float>* recordedSteps = nullptr;
 };
 
 // The one frame loop of the game, whichever backend runs it: the backend's events (through the keyboard's
@@ -27,6 +33,11 @@ class FrameLoop {
 
     // Plays an input script into the session (optional; the script must outlive the loop).
     void setScript(ScriptedInput* script) { script_ = script; }
+    // Writes the run down as it is played (optional; the recorder must outlive the loop and pass its
+    // input on to input()).
+    void setRecorder(RunRecorder* recorder) { recorder_ = recorder; }
+    // Where the backend's events go: the keyboard's gesture keys, then the game.
+    platform::InputSink& input() { return keys_; }
 
     // Runs frames until the game quits or the frame limit is reached.
     void run();
@@ -43,6 +54,8 @@ class FrameLoop {
     FramePacing pacing_;
     platform::KeyGestureMapper keys_;
     ScriptedInput* script_ = nullptr;
+    RunRecorder* recorder_ = nullptr;
+    FrameClock clock_;
     std::uint64_t frames_ = 0;
     std::optional<std::int64_t> lastTick_;  // the wall clock at the previous frame, in nanoseconds
 };

@@ -7,6 +7,8 @@
 #include "app/ExitStatus.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/RecordedStart.h"
+#include "app/RunRecorder.h"
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
 #include "platform/core/ContentDirectory.h"
@@ -58,6 +60,11 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
         }
     }
 
+    // the data directory as it is before the scene loads, which may write the save file
+    const RecordingHeader start =
+        options.record.empty()
+            ? RecordingHeader{}
+            : recordedStart(options, scene->number, backend.screenSize(), session.ads().settings());
     try {
         session.start(*scene);
     } catch (const platform::ContentError& e) {
@@ -67,7 +74,13 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
     ScriptedInput script(std::move(actions));
     FrameLoop loop(session, backend, pacing);
     loop.setScript(&script);
+    RunRecorder recorder(loop.input());
+    if (!options.record.empty()) {
+        if (!recorder.open(options.record, start, error)) return fail(error, kExitBadInput);
+        loop.setRecorder(&recorder);
+    }
     loop.run();
+    recorder.close();
 
     if (!options.screenshot.empty() && !backend.screenshot(options.screenshot, error))
         return fail(error, kExitFailed);

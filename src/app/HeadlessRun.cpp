@@ -5,6 +5,7 @@
 
 #include "app/ExitStatus.h"
 #include "app/GameRun.h"
+#include "app/ReplayRun.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -20,6 +21,7 @@ int runHeadless(const RunOptions& options) {
         std::fprintf(stderr, "soulrun: --seconds must not be negative\n");
         return kExitBadInput;
     }
+    if (!options.input.empty() && isRecordingFile(options.input)) return runReplay(options);
     FramePacing pacing;
     pacing.fixedFrameSeconds = static_cast<float>(1.0 / options.fps);
     pacing.frameLimit = static_cast<std::uint64_t>(std::llround(options.seconds * options.fps));

@@ -135,6 +135,7 @@ class Reader {
             out.autoplay = h["autoplay"].get<bool>();
         }
         if (h.contains("game") && h["game"].is_string()) out.game = h["game"].get<std::string>();
+        if (h.contains("ads")) out.ads = ads(h["ads"]);
         if (h.contains("save") && !h["save"].is_null()) {
             std::optional<std::vector<std::uint8_t>> bytes;
             if (h["save"].is_string()) bytes = fromHex(h["save"].get<std::string>());
@@ -145,6 +146,21 @@ class Reader {
             if (!h["prefs"].is_object()) failHeader("\"prefs\" holds the preferences object, or null");
             out.prefs = h["prefs"].dump();
         }
+        return out;
+    }
+
+    RecordingHeader::Ads ads(const json& a) const {
+        RecordingHeader::Ads out;
+        const auto has = [&](const char* key, bool (json::*is)() const noexcept) {
+            return a.is_object() && a.contains(key) && (a[key].*is)();
+        };
+        if (!has("fill", &json::is_string) || !has("latency", &json::is_number) ||
+            !has("close", &json::is_string) || !has("cards", &json::is_boolean))
+            failHeader("\"ads\" holds the simulated network's fill, latency, close and cards");
+        out.fill = a["fill"].get<std::string>();
+        out.latency = a["latency"].get<double>();
+        out.close = a["close"].get<std::string>();
+        out.cards = a["cards"].get<bool>();
         return out;
     }
 
@@ -252,17 +268,23 @@ float stepFromCharacter(char c) {
 }
 
 std::string headerLine(const RecordingHeader& header) {
-    json h = {{"recording", kRecordingVersion},
-              {"game", header.game},
-              {"scene", header.scene},
-              {"seed", header.seed},
-              {"screen", {header.screen.x, header.screen.y}},
-              {"autoplay", header.autoplay},
-              {"save", header.save ? json(toHex(*header.save)) : json(nullptr)},
-              {"prefs", nullptr}};
+    // in this order, so the first words of the file say what it is
+    nlohmann::ordered_json h = {{"recording", kRecordingVersion},
+                                {"game", header.game},
+                                {"scene", header.scene},
+                                {"seed", header.seed},
+                                {"screen", {header.screen.x, header.screen.y}},
+                                {"autoplay", header.autoplay},
+                                {"ads",
+                                 {{"fill", header.ads.fill},
+                                  {"latency", header.ads.latency},
+                                  {"close", header.ads.close},
+                                  {"cards", header.ads.cards}}},
+                                {"save", header.save ? json(toHex(*header.save)) : json(nullptr)},
+                                {"prefs", nullptr}};
     if (header.prefs) {
         // preferences that do not read as an object are left out: the game started with none of them
-        json prefs = json::parse(*header.prefs, nullptr, false);
+        nlohmann::ordered_json prefs = nlohmann::ordered_json::parse(*header.prefs, nullptr, false);
         if (prefs.is_object()) h["prefs"] = std::move(prefs);
     }
     return "[" + h.dump() + "\n";
@@ -273,8 +295,9 @@ bool isRecording(std::string_view text) {
     if (open == std::string_view::npos || text[open] != '[') return false;
     const auto brace = text.find_first_not_of(" \t\r\n", open + 1);
     if (brace == std::string_view::npos || text[brace] != '{') return false;
-    const auto key = text.find_first_not_of(" \t\r\n", brace + 1);
-    return key != std::string_view::npos && text.substr(key).starts_with("\"recording\"");
+    // the header's own key, before the end of its first object
+    const std::string_view first = text.substr(brace, text.find('}', brace) - brace);
+    return first.find("\"recording\"") != std::string_view::npos;
 }
 
 Recording parseRecording(std::string_view text, const std::string& fileName) {

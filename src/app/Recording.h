@@ -25,12 +25,19 @@ namespace app {
 
 inline constexpr int kRecordingVersion = 1;
 
-// Where the run started: the scene, the random source's seed, the screen and what the data directory held.
+// Where the run started: the scene, the random source's seed, the screen, the simulated ad network and what
+// the data directory held.
 struct RecordingHeader {
     int scene = 0;
     std::uint64_t seed = 0;
     glm::ivec2 screen{1280, 720};
     bool autoplay = false;
+    struct Ads {
+        std::string fill = "interstitial,rewardedVideo,banner";  // as --ad-fill takes it
+        double latency = 1.0;
+        std::string close = "finished";
+        bool cards = true;  // shown on the window's card
+    } ads;
     std::string game;                               // the version line of the game that recorded it
     std::optional<std::vector<std::uint8_t>> save;  // the save file, when there was one
     std::optional<std::string> prefs;               // the preferences file's text, when there was one

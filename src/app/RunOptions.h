@@ -20,6 +20,7 @@ struct RunOptions {
     std::string adFill = "interstitial,rewardedVideo,banner";
     std::optional<double> adLatency;   // default: 1 s in the window, 0 in scripted runs
     std::string adClose = "finished";  // without a window: "finished" or "early"
+    std::optional<bool> adCards;       // ads on the window's card; default: in the window only
 
     // play
     bool fullscreen = false;
@@ -27,6 +28,7 @@ struct RunOptions {
     int height = platform::kDefaultScreenSize.y;
     std::string screenshot;  // write the last of `frames` frames as a PNG, then quit
     int frames = 0;
+    std::string record;  // write the run down as it is played, for a replay
 
     // run --headless
     bool headless = false;

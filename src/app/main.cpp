@@ -58,13 +58,17 @@ int main(int argc, char** argv) {
     CLI::App* play = cli.add_subcommand("play", "open the window and play (the default)");
     addCommonOptions(*play, options);
     addWindowOptions(*play, options);
+    play->add_option("--record", options.record,
+                     "write the run down as it is played, for `soulrun run --headless --input FILE`");
+    play->add_option("--dump-state", options.dumpState, "write the state as JSON when the window closes");
 
     CLI::App* run = cli.add_subcommand("run", "run scenes without window or sound, in fixed frames");
     addCommonOptions(*run, options);
     run->add_flag("--headless", options.headless, "no window and no sound device (required)")->required();
     run->add_option("--seconds", options.seconds, "seconds of game to run (default 10)");
     run->add_option("--fps", options.fps, "frames per second (default 60)");
-    run->add_option("--input", options.input, "input script: a JSON array of timed events");
+    run->add_option("--input", options.input,
+                    "input script (a JSON array of timed events) or a recording of a windowed run");
     run->add_option("--dump-state", options.dumpState, "write the final state as JSON");
 
     CLI::App* save = cli.add_subcommand("save", "show or write a save file");

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 std::mt19937_64& engine() {
-    static std::mt19937_64 generator{0x5eed};
+    static std::mt19937_64 generator{Random::defaultSeed};
     return generator;
 }
 }  // namespace

@@ -1,0 +1,90 @@
+#include "app/ReplayRun.h"
+
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "app/ExitStatus.h"
+#include "app/GameRun.h"
+#include "app/RecordedStart.h"
+#include "app/Recording.h"
+#include "app/ReplayBackend.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/Prefs.h"
+
+namespace app {
+
+namespace {
+
+int fail(const std::string& line, int status) {
+    std::fprintf(stderr, "soulrun: %s\n", line.c_str());
+    return status;
+}
+
+// A folder of its own for a replay's save file, removed with everything in it at the end.
+class ScratchDirectory {
+  public:
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "soulrun-replay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+bool isRecordingFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 256> start{};
+    in.read(start.data(), start.size());
+    return isRecording(std::string_view(start.data(), static_cast<std::size_t>(in.gcount())));
+}
+
+int runReplay(const RunOptions& given) {
+    if (given.seed || !given.scene.empty() || given.autoplay)
+        return fail(
+            "--scene, --seed and --autoplay come from the recording " + given.input + "; leave them out",
+            kExitBadInput);
+    Recording recording;
+    try {
+        recording = readRecording(given.input);
+    } catch (const std::runtime_error& e) {
+        return fail(e.what(), kExitBadInput);
+    }
+
+    ScratchDirectory scratch;
+    const std::filesystem::path data =
+        given.dataDir.empty() ? scratch.path() : std::filesystem::path(given.dataDir);
+    if (data.empty()) return fail("cannot make a temporary folder for the replay's save file", kExitFailed);
+    std::string error;
+    if (!restoreRecordedStart(recording.header, data, error))
+        return fail(error, given.dataDir.empty() ? kExitFailed : kExitBadInput);
+    platform::storage::setDataDirectory(data);
+    platform::storage::Prefs::reload();
+    platform::Random::seed(recording.header.seed);
+    // the window opened pages in the browser without a log line, and so does its replay
+    platform::Application::setUrlOpener([](const std::string&) { return true; });
+
+    FramePacing pacing;
+    pacing.recordedSteps = &recording.steps;
+    ReplayBackend backend(recording);
+    return runGame(replayOptions(given, recording.header), backend, pacing, false);
+}
+
+}  // namespace app
