@@ -1,12 +1,11 @@
 #include "app/RecordedStart.h"
 
+#include <algorithm>
 #include <span>
 
 #include "app/AppInfo.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
-#include "platform/storage/Prefs.h"
-#include "progression/SaveFile.h"
 
 namespace app {
 
@@ -14,18 +13,27 @@ namespace storage = platform::storage;
 
 namespace {
 
-std::filesystem::path saveFileIn(const std::filesystem::path& directory) {
-    return directory / progression::SaveFile::fileName;
-}
-
-std::filesystem::path prefsFileIn(const std::filesystem::path& directory) {
-    return directory / storage::Prefs::file().filename();
-}
+// Larger files are no game state of ours.
+constexpr std::size_t kLargestDataFile = 1u << 20;
 
 bool write(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
     const storage::FileResult result = storage::replaceFile(file, bytes);
     if (!result) error = result.error;
     return result.ok;
+}
+
+// The files directly in the data directory, by name, except the temporary ones of a write under way.
+std::vector<RecordingHeader::DataFile> dataFiles(const std::filesystem::path& directory) {
+    std::vector<RecordingHeader::DataFile> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(ec) || name.ends_with(".tmp") || !isPlainFileName(name)) continue;
+        if (auto bytes = storage::readFile(entry.path(), nullptr, kLargestDataFile))
+            files.push_back({name, std::move(*bytes)});
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return files;
 }
 
 }  // namespace
@@ -48,33 +56,25 @@ RecordingHeader recordedStart(const RunOptions& options, int scene, glm::ivec2 s
     header.ads.latency = ads.latencySeconds;
     header.ads.close = ads.closedFinished ? "finished" : "early";
     header.ads.cards = ads.presentCards;
-    const std::filesystem::path data = storage::dataDirectory();
-    if (storage::fileExists(saveFileIn(data))) header.save = storage::readFile(saveFileIn(data));
-    if (storage::fileExists(prefsFileIn(data))) {
-        if (const auto prefs = storage::readFile(prefsFileIn(data)))
-            header.prefs = std::string(prefs->begin(), prefs->end());
-    }
+    header.data = dataFiles(storage::dataDirectory());
     return header;
 }
 
 bool restoreRecordedStart(const RecordingHeader& header, const std::filesystem::path& directory,
                           std::string& error) {
-    for (const auto& file : {saveFileIn(directory), prefsFileIn(directory)}) {
-        if (storage::fileExists(file)) {
-            error = "a replay starts from the recording's own save file, and " + file.string() +
-                    " is there already; give --data-dir an empty folder, or leave it out";
-            return false;
-        }
+    const std::vector<RecordingHeader::DataFile> there = dataFiles(directory);
+    if (!there.empty()) {
+        error = "a replay starts from the recording's own data files, and " +
+                (directory / there[0].name).string() +
+                " is there already; give --data-dir an empty folder, or leave it out";
+        return false;
     }
     if (const storage::FileResult made = storage::createDirectories(directory); !made) {
         error = made.error;
         return false;
     }
-    if (header.save && !write(saveFileIn(directory), *header.save, error)) return false;
-    if (header.prefs) {
-        const auto* text = reinterpret_cast<const std::uint8_t*>(header.prefs->data());
-        if (!write(prefsFileIn(directory), {text, header.prefs->size()}, error)) return false;
-    }
+    for (const RecordingHeader::DataFile& file : header.data)
+        if (!write(directory / file.name, file.bytes, error)) return false;
     return true;
 }
 

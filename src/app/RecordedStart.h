@@ -11,13 +11,13 @@
 namespace app {
 
 // What a recording must know of the start for its replay to end the same: the scene and screen the
-// window has, the seed, the autoplay and ad network settings of the run, and the save file and
-// preferences of the data directory as they are before the scene loads.
+// window has, the seed, the autoplay and ad network settings of the run, and the files of the data
+// directory (save file, preferences, pending awards) as they are before the scene loads.
 RecordingHeader recordedStart(const RunOptions& options, int scene, glm::ivec2 screen,
                               const platform::AdNetworkSettings& ads);
 
-// Puts the recorded save file and preferences into a data directory that holds neither, so a replay
-// starts from them and never overwrites a player's own; false with a one-line reason.
+// Puts the recorded data files into a data directory that holds none, so a replay starts from them and
+// never overwrites a player's own; false with a one-line reason.
 bool restoreRecordedStart(const RecordingHeader& header, const std::filesystem::path& dataDirectory,
                           std::string& error);
 

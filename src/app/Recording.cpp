@@ -136,15 +136,16 @@ class Reader {
         }
         if (h.contains("game") && h["game"].is_string()) out.game = h["game"].get<std::string>();
         if (h.contains("ads")) out.ads = ads(h["ads"]);
-        if (h.contains("save") && !h["save"].is_null()) {
-            std::optional<std::vector<std::uint8_t>> bytes;
-            if (h["save"].is_string()) bytes = fromHex(h["save"].get<std::string>());
-            if (!bytes) failHeader("\"save\" holds the save file in hexadecimal digits, or null");
-            out.save = std::move(bytes);
-        }
-        if (h.contains("prefs") && !h["prefs"].is_null()) {
-            if (!h["prefs"].is_object()) failHeader("\"prefs\" holds the preferences object, or null");
-            out.prefs = h["prefs"].dump();
+        if (h.contains("data")) {
+            if (!h["data"].is_object()) failHeader("\"data\" holds the data directory's files by name");
+            for (auto& [name, hex] : h["data"].items()) {
+                if (!isPlainFileName(name))
+                    failHeader("\"data\": " + json(name).dump() + " is no plain file name");
+                std::optional<std::vector<std::uint8_t>> bytes;
+                if (hex.is_string()) bytes = fromHex(hex.get<std::string>());
+                if (!bytes) failHeader("\"data\": " + json(name).dump() + " is not in hexadecimal digits");
+                out.data.push_back({name, std::move(*bytes)});
+            }
         }
         return out;
     }
@@ -191,7 +192,7 @@ class Reader {
         const bool pointer = which == "down" || which == "move" || which == "up";
         for (auto& [key, value] : e.items())
             if (key != "t" && key != which && key != "steps" && !(pointer && key == "id"))
-                fail(index, "unknown event key \"" + key + "\"");
+                fail(index, "unknown event key " + json(key).dump());
         if (which == "dt" && hasSteps) fail(index, "a \"dt\" frame has no \"steps\"");
         if (kind) input(e, which, index, r);
         if (hasSteps) steps(e["steps"], index, r);
@@ -201,7 +202,7 @@ class Reader {
         if (!value.is_string()) fail(index, "\"steps\" is a string of frame steps");
         for (char c : value.get<std::string>()) {
             const float step = stepFromCharacter(c);
-            if (step < 0.0f) fail(index, std::string("\"") + c + "\" is no frame step");
+            if (step < 0.0f) fail(index, json(std::string(1, c)).dump() + " is no frame step");
             r.steps.push_back(step);
         }
     }
@@ -280,14 +281,14 @@ std::string headerLine(const RecordingHeader& header) {
                                   {"latency", header.ads.latency},
                                   {"close", header.ads.close},
                                   {"cards", header.ads.cards}}},
-                                {"save", header.save ? json(toHex(*header.save)) : json(nullptr)},
-                                {"prefs", nullptr}};
-    if (header.prefs) {
-        // preferences that do not read as an object are left out: the game started with none of them
-        nlohmann::ordered_json prefs = nlohmann::ordered_json::parse(*header.prefs, nullptr, false);
-        if (prefs.is_object()) h["prefs"] = std::move(prefs);
-    }
+                                {"data", nlohmann::ordered_json::object()}};
+    for (const RecordingHeader::DataFile& file : header.data) h["data"][file.name] = toHex(file.bytes);
     return "[" + h.dump() + "\n";
+}
+
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name.size() <= 255 && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 bool isRecording(std::string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 // A recorded run: what `soulrun play --record FILE` writes and `soulrun run --headless --input FILE` replays.
 // It is an input script with a header and the time step of every frame, one line at a time:
-//   [{"recording":1,"scene":2,"seed":7,"screen":[1280,720],"autoplay":false,"save":null,...}
+//   [{"recording":1,"scene":2,"seed":7,"screen":[1280,720],"autoplay":false,"data":{"Data.d":"0001..."},...}
 //   ,{"t":0.000,"steps":"GHHGHHG"}             seven frames of 16, 17, 17, ... ms (a character a frame)
 //   ,{"t":0.115,"down":[640,360],"id":0,"steps":"H"}   input, then the frames that ran after it
 //   ,{"t":0.132,"dt":0.25}                      one frame of any other step, written exactly
@@ -38,10 +38,18 @@ struct RecordingHeader {
         std::string close = "finished";
         bool cards = true;  // shown on the window's card
     } ads;
-    std::string game;                               // the version line of the game that recorded it
-    std::optional<std::vector<std::uint8_t>> save;  // the save file, when there was one
-    std::optional<std::string> prefs;               // the preferences file's text, when there was one
+    std::string game;  // the version line of the game that recorded it
+    // The files of the data directory (save file, preferences, pending awards) as they were.
+    struct DataFile {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+        bool operator==(const DataFile&) const = default;
+    };
+    std::vector<DataFile> data;
 };
+
+// A name that can only be a file directly inside the data directory.
+bool isPlainFileName(std::string_view name);
 
 struct RecordedEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Pause, Resume, Quit, Screen };

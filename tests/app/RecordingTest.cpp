@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 const std::string kHeader =
-    R"([{"recording": 1, "game": "soulrun 0.1.0", "scene": 2, "seed": 7, "screen": [1280, 720], "autoplay": false, "save": "0001ff", "prefs": {"result_gdpr": 1}})"
+    R"([{"recording": 1, "game": "soulrun 0.1.0", "scene": 2, "seed": 7, "screen": [1280, 720], "autoplay": false, "data": {"Data.d": "0001ff", "prefs.json": "7b7d"}})"
     "\n";
 
 // What the recorder leaves: steps, then input of the next frame, an exact step, the end.
@@ -29,7 +29,8 @@ TEST(Recording, ReadsWhatTheRecorderWrites) {
     EXPECT_EQ(r.header.scene, 2);
     EXPECT_EQ(r.header.seed, 7u);
     EXPECT_EQ(r.header.screen, glm::ivec2(1280, 720));
-    EXPECT_EQ(r.header.save, (std::vector<std::uint8_t>{0x00, 0x01, 0xff}));
+    EXPECT_EQ(r.header.data, (std::vector<RecordingHeader::DataFile>{{"Data.d", {0x00, 0x01, 0xff}},
+                                                                     {"prefs.json", {'{', '}'}}}));
     EXPECT_EQ(r.steps, (std::vector<float>{0.016f, 0.017f, 0.017f, 1.0f / 60.0f, 0.016f}));
     ASSERT_EQ(r.events.size(), 4u);
     EXPECT_EQ(r.events[0].frame, 3u);
@@ -99,9 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"seed\""},
         BadCase{"ZeroScreen", "[{\"recording\": 1, \"scene\": 2, \"seed\": 1, \"screen\": [0, 720]}\n]\n",
                 "\"screen\""},
-        BadCase{"SaveNotHex",
-                "[{\"recording\": 1, \"scene\": 2, \"seed\": 1, \"screen\": [9, 9], \"save\": \"0g\"}\n]\n",
-                "\"save\""},
+        BadCase{"DataNotHex",
+                "[{\"recording\": 1, \"scene\": 2, \"seed\": 1, \"screen\": [9, 9], \"data\": {\"Data.d\": "
+                "\"0g\"}}\n]\n",
+                "\"Data.d\" is not in hexadecimal"},
+        BadCase{"DataOutsideTheFolder",
+                "[{\"recording\": 1, \"scene\": 2, \"seed\": 1, \"screen\": [9, 9], \"data\": "
+                "{\"../.bashrc\": \"00\"}}\n]\n",
+                "no plain file name"},
         BadCase{"PlainScript", R"([{"t": 1, "swipe": "up"}])", "not a recording"},
         BadCase{"UnknownStep", withEvent(",{\"t\": 0, \"steps\": \"GG!\"}"),
                 "event 2: \"!\" is no frame step"},

@@ -140,7 +140,7 @@ TEST(ReplayRun, StartsFromTheRecordedSaveFileAndLeavesThePlayersOwnAlone) {
     RecordingHeader header = arenaHeader();
     header.scene = 0;
     const std::string saved = ownBytes;
-    header.save = std::vector<std::uint8_t>(saved.begin(), saved.end());
+    header.data = {{"Data.d", std::vector<std::uint8_t>(saved.begin(), saved.end())}};
     // the start scene reads the save file
     const Result start = runProgram("run --headless --seconds 0 --data-dir " + own.string() +
                                     " --dump-state " + (dir / "start.json").string());

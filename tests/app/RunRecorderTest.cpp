@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/FrameClock.h"
 #include "app/Recording.h"
 #include "support/AllocationCount.h"
@@ -37,8 +35,7 @@ RecordingHeader someHeader() {
     h.screen = {1920, 1080};
     h.autoplay = true;
     h.game = "soulrun 0.1.0";
-    h.save = std::vector<std::uint8_t>{0x00, 0x01, 0xff, 0x7a};
-    h.prefs = R"({"result_gdpr": 1})";
+    h.data = {{"Awards.json", {'{', '}'}}, {"Data.d", {0x00, 0x01, 0xff, 0x7a}}, {"prefs.json", {'{', '}'}}};
     return h;
 }
 
@@ -71,9 +68,7 @@ TEST_F(RunRecorderTest, HeaderComesBackAsWritten) {
     EXPECT_EQ(r.header.screen, expected.screen);
     EXPECT_TRUE(r.header.autoplay);
     EXPECT_EQ(r.header.game, expected.game);
-    EXPECT_EQ(r.header.save, expected.save);
-    ASSERT_TRUE(r.header.prefs);
-    EXPECT_EQ(nlohmann::json::parse(*r.header.prefs), nlohmann::json::parse(*expected.prefs));
+    EXPECT_EQ(r.header.data, expected.data);
     EXPECT_TRUE(r.steps.empty());
     EXPECT_TRUE(r.events.empty());
 }
