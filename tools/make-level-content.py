@@ -96,7 +96,7 @@ CAVE_GLOW = [0.5, 1.4, 1.2, 1]
 FINISH = [1.9, 1.7, 0.6, 1]
 CHECKPOINT = [0.4, 1.8, 0.9, 1]
 MARKER_AT = 18.0       # where in a block the marker that shows the next block stands (past the start)
-CHECKPOINT_LENGTH = 14.0
+CHECKPOINT_LENGTH = 1.0
 
 
 def scene_number(level):
@@ -112,16 +112,18 @@ LEVELS = [
     {"level": 1, "name": "DawnColonnade", "title": "Dawn Colonnade",
      "sky": [0.86, 0.64, 0.52, 1], "ambient": [0.56, 0.5, 0.48], "light": [-0.4, -1.0, 0.35],
      "floor": ([0.52, 0.46, 0.42, 1], [0.48, 0.44, 0.44, 1]), "theme": "colonnade",
-     "speed": (0.22, 0.34), "checkpoints": [3, 6, 9],
+     "speed": (0.22, 0.34), "checkpoints": [4, 7, 11],
      "blocks": [
-         (70, [("souls", 34, 3)]),
+         (70, [("pickup", 8, "guide_light.json"), ("souls", 34, 3), ("pickup", 52, "veil_gate.json")]),
          (90, [("spikes", 30, 2.0), ("souls", 50, 3), ("pit", 66, 2.5)]),
          (90, [("bar", 30, 2.5), ("spikes", 60, 2.0)]),
+         (72, [("piece", 20, "closing_wall.json")]),
          (100, [("souls", 16, 6), ("zone", 40, 0)]),
          (90, [("pit", 28, 3.0), ("souls", 44, 3), ("bar", 64, 2.5)], 0.8),
          (96, [("spikes", 26, 2.5), ("cave", 50, 18)]),
          (100, [("souls", 16, 6), ("zone", 40, 0)]),
          (90, [("pit", 30, 3.0), ("spikes", 54, 2.5)], -2.0),
+         (64, [("piece", 20, "spike_trap.json"), ("pickup", 50, "soul_pickup.json")]),
          (96, [("bar", 30, 2.5), ("pit", 52, 3.0), ("souls", 66, 3)]),
          (100, [("souls", 16, 6), ("zone", 40, 0)]),
          (90, [("spikes", 30, 2.5), ("bar", 56, 2.5)]),
@@ -130,18 +132,20 @@ LEVELS = [
     {"level": 2, "name": "CrystalHollow", "title": "Crystal Hollow",
      "sky": [0.18, 0.2, 0.42, 1], "ambient": [0.42, 0.44, 0.6], "light": [0.3, -1.0, 0.5],
      "floor": ([0.3, 0.3, 0.42, 1], [0.34, 0.3, 0.46, 1]), "theme": "crystals",
-     "speed": (0.24, 0.36), "checkpoints": [3, 6, 9, 11],
+     "speed": (0.24, 0.36), "checkpoints": [3, 7, 10, 13],
      "blocks": [
-         (70, [("souls", 34, 3)]),
+         (70, [("pickup", 8, "guide_light.json"), ("souls", 34, 3), ("pickup", 52, "veil_gate.json")]),
          (90, [("pit", 28, 3.0), ("spikes", 50, 2.5), ("souls", 64, 3)]),
          (96, [("bar", 28, 2.5), ("cave", 48, 20)]),
          (100, [("souls", 16, 6), ("zone", 40, 0)], 0.8),
          (96, [("spikes", 26, 3.0), ("pit", 46, 3.0), ("bar", 68, 2.5)]),
+         (72, [("piece", 20, "closing_wall.json")]),
          (96, [("cave", 26, 20), ("spikes", 62, 2.5)], -3.0),
          (100, [("souls", 16, 6), ("zone", 40, 0)]),
          (100, [("pit", 26, 3.5), ("bar", 44, 2.5), ("spikes", 66, 3.0)]),
          (96, [("souls", 20, 3), ("pit", 40, 3.0), ("pit", 60, 3.0)], 0.8),
          (100, [("souls", 16, 6), ("zone", 40, 0)]),
+         (64, [("piece", 20, "spike_trap.json"), ("pickup", 50, "soul_pickup.json")]),
          (96, [("bar", 26, 3.0), ("spikes", 46, 3.0), ("pit", 66, 3.0)]),
          (96, [("cave", 26, 20), ("bar", 62, 2.5)]),
          (70, [("finish", 30, 0)]),
@@ -151,7 +155,7 @@ LEVELS = [
      "floor": ([0.36, 0.32, 0.3, 1], [0.4, 0.34, 0.3, 1]), "theme": "lamps",
      "speed": (0.26, 0.38), "checkpoints": [3, 6, 9, 12],
      "blocks": [
-         (70, [("souls", 34, 3)]),
+         (70, [("pickup", 8, "guide_light.json"), ("souls", 34, 3), ("pickup", 52, "veil_gate.json")]),
          (100, [("pit", 28, 3.5), ("spikes", 46, 3.0), ("bar", 66, 2.5)]),
          (100, [("cave", 26, 20), ("pit", 60, 3.5)], -2.0),
          (100, [("souls", 16, 6), ("zone", 40, 0)]),
@@ -171,7 +175,7 @@ LEVELS = [
      "floor": ([0.34, 0.4, 0.38, 1], [0.3, 0.38, 0.34, 1]), "theme": "cliffs",
      "speed": (0.28, 0.4), "checkpoints": [3, 6, 9, 12, 14],
      "blocks": [
-         (70, [("souls", 34, 3)]),
+         (70, [("pickup", 8, "guide_light.json"), ("souls", 34, 3), ("pickup", 52, "veil_gate.json")]),
          (104, [("pit", 26, 3.5), ("spikes", 44, 3.0), ("pit", 62, 3.5), ("bar", 80, 3.0)]),
          (104, [("cave", 26, 22), ("pit", 62, 3.5), ("spikes", 80, 3.0)], -3.0),
          (100, [("souls", 16, 6), ("zone", 40, 0)]),
@@ -193,7 +197,7 @@ LEVELS = [
      "floor": ([0.26, 0.18, 0.2, 1], [0.3, 0.2, 0.2, 1]), "theme": "spires",
      "speed": (0.3, 0.42), "checkpoints": [3, 6, 9, 12, 15, 17],
      "blocks": [
-         (70, [("souls", 34, 3)]),
+         (70, [("pickup", 8, "guide_light.json"), ("souls", 34, 3), ("pickup", 52, "veil_gate.json")]),
          (108, [("pit", 26, 3.5), ("spikes", 42, 3.0), ("bar", 58, 3.0), ("pit", 76, 3.5)]),
          (108, [("cave", 26, 22), ("spikes", 62, 3.0), ("pit", 80, 3.5)], -3.0),
          (100, [("souls", 16, 6), ("zone", 40, 0)]),
@@ -214,6 +218,29 @@ LEVELS = [
      ]},
 ]
 TAIL_FREE = 10.0  # no obstacle this close to a block's end: the next block's start follows
+WALL = (72, [("piece", 20, "closing_wall.json")])
+TRAP = (64, [("piece", 20, "spike_trap.json"), ("pickup", 50, "soul_pickup.json")])
+BOSS = (196, [("pickup", 6, "soul_pickup.json"), ("piece", 20, "boss_arena.json")])
+PIECES = {3: [(1, WALL), (7, TRAP), (10, WALL)],
+          4: [(1, WALL), (4, TRAP), (10, TRAP), (13, WALL)],
+          5: [(1, WALL), (4, TRAP), (7, WALL), (10, TRAP), (13, WALL), (16, BOSS)]}
+
+
+def place_pieces(level):
+    """Puts the level's hazard pieces after the blocks they follow; checkpoints stay with their blocks."""
+    after = dict(PIECES.get(level["level"], []))
+    blocks, moved = [], {}
+    for i, spec in enumerate(level["blocks"]):
+        moved[i] = len(blocks)
+        blocks.append(spec)
+        if i in after:
+            blocks.append(after[i])
+    level["blocks"] = blocks
+    level["checkpoints"] = [moved[b] for b in level["checkpoints"]]
+
+
+for _level in LEVELS:
+    place_pieces(_level)
 
 
 def cave(z0, length, n):
@@ -229,15 +256,42 @@ def cave(z0, length, n):
     return out, [(pit_at, pit_at + 1.0)]
 
 
+def piece_length(prefab):
+    """A track piece's length, from its comment ("Track piece, length 36: ...")."""
+    with open(os.path.join(ROOT, "prefabs", "hazards", prefab)) as f:
+        comment = json.load(f)["comment"]
+    return float(comment.split("length ")[1].split(":")[0])
+
+
+def piece_cues(prefab):
+    """(start z, action) of the bot's cues in a hazard prefab, in its own frame."""
+    with open(os.path.join(ROOT, "prefabs", "hazards", prefab)) as f:
+        root = json.load(f)
+    out = []
+
+    def walk(o, z):
+        at = z + o.get("position", [0, 0, 0])[2]
+        for c in o.get("components", []):
+            if c["type"] == "ArenaBotCue":
+                out.append((at - o.get("scale", [1, 1, 1])[2] / 2, c.get("action", 0)))
+        for child in o.get("children", []):
+            walk(child, at)
+
+    walk(root, 0.0)
+    return sorted(out)
+
+
 def block(level, index, spec):
     length, obstacles = spec[0], spec[1]
     step = spec[2] if len(spec) > 2 else 0.0
+    before = level["blocks"][index - 1] if index > 0 else None
+    rise = before[2] if before and len(before) > 2 else 0.0
     last = index == len(level["blocks"]) - 1
     floor_colour = level["floor"][index % 2]
     children, pits, drawn = [], [], []
     for n, (kind, z0, size) in enumerate(obstacles):
-        assert kind in ("souls", "finish") or z0 + (size if kind != "zone" else 28) <= length - TAIL_FREE, \
-            (level["level"], index, kind)
+        reach = {"zone": 28, "piece": piece_length(size) if kind == "piece" else 0}.get(kind, size)
+        assert kind in ("souls", "finish", "pickup") or z0 + reach <= length - TAIL_FREE, (level["level"], index, kind)
         if kind == "pit":
             pits.append((z0, z0 + size))
             children.append(box(f"Pit{n}", (0, -0.05, z0 + size / 2), (WIDTH, 0.1, size), cue("jump")))
@@ -249,6 +303,7 @@ def block(level, index, spec):
         elif kind == "bar":
             children.append(box(f"Bar{n}", (0, 2.55, z0 + size / 2), (WIDTH, 2.9, size), solid(), mesh(A.BAR),
                                 cue("slide")))
+            children.append(A.deadly_face(f"BarFace{n}", z0, 1.15, 4.0))
             drawn.append(("bar", z0, size))
         elif kind == "cave":
             parts, cave_pits = cave(z0, size, n)
@@ -264,8 +319,13 @@ def block(level, index, spec):
             children.extend(zone_children)
         elif kind == "finish":
             children.append(finish_line(level, z0))
-        elif kind == "hazard":
-            children.append({"name": f"Hazard{n}", "prefab": f"hazards/{size}", "position": [0, 0, z0]})
+        elif kind == "piece":
+            # a track piece brings its own floor over its length
+            length_of_piece = piece_length(size)
+            pits.append((z0, z0 + length_of_piece))
+            children.append({"name": f"Piece{n}", "prefab": f"hazards/{size}", "position": [0, 0, z0]})
+        elif kind == "pickup":
+            children.append({"name": f"Pickup{n}", "prefab": f"hazards/{size}", "position": [0, 0, z0]})
     floors, at = [], 0.0
     for a, b in sorted(pits) + [(length, length)]:
         floors.append((at, a))
@@ -280,6 +340,9 @@ def block(level, index, spec):
     far = A.towers(rng, length, style, 3)
     scenery += A.near_scenery(level["theme"], style, accent, rng, 3.0, length - 4.0, 26 - len(scenery)) + far
     children.append({"name": "Decor", "children": scenery})
+    if rise > 0.3:
+        # the block stands higher than the one before: a runner that did not jump meets its face and dies
+        children.append(A.deadly_face("StepFace", 0.0, -rise - 0.05, -0.35))
     if not last:
         children.append({"name": "NextAt", "position": [0, step, length]})
         children.append(box("Marker", (0, 18, MARKER_AT), (WIDTH, 44, 1), trigger(),
@@ -299,7 +362,8 @@ def finish_line(level, z0):
         box("GateR", (2.3, 2.5, 0), (0.5, 5, 0.5), mesh(FINISH)),
         box("GateTop", (0, 5.2, 0), (5.1, 0.5, 0.5), mesh(FINISH)),
         box("Line", (0, 0.02, 0), (WIDTH, 0.04, 0.6), mesh(FINISH)),
-        box("Volume", (0, 2, 3), (WIDTH, 4, 6), trigger(),
+        # thin, so that a slide ending inside it (the other body entering) cannot finish the level twice
+        box("Volume", (0, 2, 0.5), (WIDTH, 4, 1), trigger(),
             {"type": "WinCondition", "level": level["level"], "Player": "Player",
              "lvlCanvas": f"LevelData/Level{level['level']}", "dataRecord": f"Boards/Level{level['level']}",
              "_winPanel": "LevelCanvas/WinPanel", "fadePanel": "LevelCanvas/WinFade",
@@ -318,15 +382,16 @@ def block_origins(level):
 
 
 def checkpoints(level):
-    """A checkpoint 14 units into each listed block (on its flat start), its volume just behind the marker,
-    so the runner put back 2 units past the marker is outside it and does not mark another checkpoint."""
+    """A checkpoint 14 units into each listed block (on its flat start), its volume a thin gate just behind
+    the marker: the runner put back 2 units past the marker is outside it and does not mark another
+    checkpoint, and a slide ending inside it (the runner's other body entering) is unlikely."""
     origins = block_origins(level)
     children = []
     for n, b in enumerate(level["checkpoints"]):
         x, y, z = origins[b]
         children.append({"name": f"CheckPoint{n}", "position": [0, y, z + 14.0], "components": [
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 3, -CHECKPOINT_LENGTH / 2 - 0.5],
-             "size": [WIDTH, 6, CHECKPOINT_LENGTH]},
+             "size": [WIDTH, 6, CHECKPOINT_LENGTH]},  # thin: see above
             {"type": "Point"}],
             "children": [box("Flag", (0, 0.02, -0.5), (WIDTH, 0.04, 0.4), mesh(CHECKPOINT)),
                          box("PostL", (-2.2, 1.2, -0.5), (0.2, 2.4, 0.2), mesh(CHECKPOINT)),
@@ -587,6 +652,10 @@ def gestures(level):
                 out.append((z + z0 + size / 2 - 0.5 - JUMP_AHEAD * 0.8, "up", 0, True))
             elif kind == "zone":
                 out.append((z + z0 + 16 - HOLD_AHEAD, "hold", HOLD_AHEAD + 2.5, False))
+            elif kind == "piece":
+                for start, action in piece_cues(size):
+                    ahead = SLIDE_AHEAD if action == 1 else JUMP_AHEAD
+                    out.append((z + z0 + start - ahead, "down" if action == 1 else "up", 0, False))
         if len(spec) > 2 and spec[2] > 0.3:
             out.append((z + spec[0] - STEP_AHEAD, "up", 0, False))
     return sorted(out)

@@ -74,7 +74,7 @@ TEST_F(RevivePanelTest, TheRevivePutsTheRunnerJustPastTheLastReachedCheckpoint) 
 TEST_F(RevivePanelTest, PassingACheckpointVolumeMarksTheNextFlagEachTime) {
     platform::GameObject& player = scene.object("Player");
     const glm::vec3 inside =
-        scene.object("CheckPoints/CheckPoint0").transform.position() - glm::vec3(0, 0, 6);
+        scene.object("CheckPoints/CheckPoint0").transform.position() - glm::vec3(0, 0, 1.5f);
     for (int pass = 0; pass < 2; ++pass) {
         player.transform.setPosition(inside);
         scene.run(0.1f);
