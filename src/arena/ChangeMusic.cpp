@@ -4,23 +4,14 @@
 #include <string>
 
 #include "arena/LevelController.h"
+#include "arena/MusicFade.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Interpolate.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "player/ZuzuzeController.h"
 
-namespace {
-constexpr float kFullVolume = 0.8f;
-constexpr float kFadeStep = 0.2f;
-// Four steps of 0.2 take 0.8 to 0 although 0.8 - 0.2 - 0.2 - 0.2 is a hair above 0.2 in floats.
-constexpr float kStepSlack = 1e-5f;
-
-float fadeStep(float volume, float target) {
-    const float next = platform::moveTowards(volume, target, kFadeStep);
-    return std::abs(next - target) <= kStepSlack ? target : next;
-}
-}  // namespace
+using MusicFade::kFullVolume;
 
 void ChangeMusic::describe(platform::Schema<ChangeMusic>& s) {
     s.ref("lvlCtrl", &ChangeMusic::lvlCtrl)
@@ -64,7 +55,7 @@ platform::Routine ChangeMusic::muteMusic() {
     const std::uint32_t run = fadeOutRun_;
     for (;;) {
         changeLevel = false;
-        music->volume = fadeStep(music->volume, 0.0f);
+        music->volume = MusicFade::step(music->volume, 0.0f);
         co_await platform::WaitForSeconds{0.2f};
         if (run != fadeOutRun_) co_return;
         if (music->volume <= 0.0f) break;
@@ -85,7 +76,7 @@ platform::Routine ChangeMusic::UnmuteMusic() {
     const std::uint32_t run = fadeInRun_;
     for (;;) {
         music->mute = false;
-        music->volume = fadeStep(music->volume, kFullVolume);
+        music->volume = MusicFade::step(music->volume, kFullVolume);
         co_await platform::WaitForSeconds{0.7f};
         if (run != fadeInRun_) co_return;
         if (music->volume >= kFullVolume) break;

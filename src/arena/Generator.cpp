@@ -58,6 +58,8 @@ void Generator::awake() {
 void Generator::InstantiateBlocks() {
     _instantiateBlocks.clear();
     _instantiateBlocks.reserve(_blocks.size());
+    endMarkers_.clear();
+    endMarkers_.reserve(_blocks.size());
     auto* scenes = world().scenes();
     for (platform::GameObject* original : _blocks) {
         platform::GameObject* copy = nullptr;
@@ -66,16 +68,19 @@ void Generator::InstantiateBlocks() {
             platform::Log::info("Generator: cannot copy block template " +
                                 std::to_string(_instantiateBlocks.size()) + " into the scene");
             _instantiateBlocks.push_back(nullptr);
+            endMarkers_.push_back(nullptr);
             continue;
         }
         const glm::vec3 where = original->transform.position();
         copy->setParent(&gameObject());
         copy->transform.setPosition(where);
         copy->setActive(false);
-        if (!copy->findChild("EndBlock"))
+        const platform::GameObject* end = copy->findChild("EndBlock");
+        if (!end)
             platform::Log::info("Generator: block template " + original->path() +
                                 " has no child \"EndBlock\"");
         _instantiateBlocks.push_back(copy);
+        endMarkers_.push_back(end);
     }
 }
 
@@ -184,10 +189,15 @@ void Generator::adjustForPreviousBlock() {
     }
 }
 
+// The draw's upper end: `bound` in Easy, more designs as the difficulty rises.
+int Generator::boundAtLevel(int bound) const {
+    if (lvlController->level == Level::Medium) return 18;
+    if (lvlController->level == Level::Hard) return 24;
+    return bound;
+}
+
 void Generator::RandomR(int bound) {
-    int upper = bound;
-    if (lvlController->level == Level::Medium) upper = 18;
-    if (lvlController->level == Level::Hard) upper = 24;
+    const int upper = boundAtLevel(bound);
     if (r % 2 == 0)
         r = r <= upper - r - 2 ? platform::Random::range(r + 2, upper) : platform::Random::range(0, r);
     else
@@ -204,10 +214,7 @@ void Generator::IfActiveThenRandomR() {
 }
 
 int Generator::drawBound() const {
-    int upper = kDrawBound;
-    if (lvlController->level == Level::Medium) upper = 18;
-    if (lvlController->level == Level::Hard) upper = 24;
-    return std::min(upper, static_cast<int>(_instantiateBlocks.size()));
+    return std::min(boundAtLevel(kDrawBound), static_cast<int>(_instantiateBlocks.size()));
 }
 
 // The copy about to be placed is on the track (the draw gave up, or the block that follows 10 and 11 is
@@ -259,7 +266,7 @@ void Generator::placeBlock() {
     platform::GameObject* block = pooled(r);
     if (!block) return;
     const platform::GameObject* last = _dynamicsBlocks.back();
-    const platform::GameObject* end = last->findChild("EndBlock");
+    const platform::GameObject* end = endMarkerOf(*last);
     block->transform.setPosition(end ? end->transform.position() : last->transform.position());
     generateForLevelMap(y, z);
     block->setActive(true);
@@ -274,6 +281,11 @@ void Generator::placeBlock() {
     twin->transform.setPosition(kResetPlace);
     twin->setActive(true);
     appendToWindow(*twin);
+}
+
+const platform::GameObject* Generator::endMarkerOf(const platform::GameObject& block) const {
+    const auto it = std::find(_instantiateBlocks.begin(), _instantiateBlocks.end(), &block);
+    return it == _instantiateBlocks.end() ? nullptr : endMarkers_[it - _instantiateBlocks.begin()];
 }
 
 void Generator::generateForLevelMap(int dy, int dz) {

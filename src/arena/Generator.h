@@ -58,8 +58,11 @@ class Generator : public platform::Component {
     void appendToWindow(platform::GameObject& block);
     void takeFreeBlockIfLive();
     void takeFreeTwinIfLive();
+    int boundAtLevel(int bound) const;
     // The upper end of the draw at the current difficulty, within the pool.
     int drawBound() const;
+    // The "EndBlock" child of a pool copy, where the next block goes (found once, when the pool is made).
+    const platform::GameObject* endMarkerOf(const platform::GameObject& block) const;
     // Pool copy `index`, or null (with a diagnostic line) when the index lies outside the pool.
     platform::GameObject* pooled(int index) const;
     bool live(int index) const;
@@ -67,4 +70,5 @@ class Generator : public platform::Component {
     void keepInPool();
 
     ZuzuzeController* runner_ = nullptr;
+    std::vector<const platform::GameObject*> endMarkers_;  // of the pool copies, in pool order
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arena/ArenaScene.h"
+#include "arena/MusicFade.h"
 #include "levels/GenerationWORLD.h"
 #include "levels/RevivePanel.h"
 #include "levels/TriggerForCreateBlock.h"
@@ -30,15 +31,6 @@ using platform::moveTowards;
 namespace {
 
 constexpr int kDeathsPerInterstitial = 10;
-constexpr float kFadeStep = 0.2f;
-constexpr float kFullMusicVolume = 0.8f;
-// Four fifths take 0.8 to 0 although 0.8 - 0.2 - 0.2 - 0.2 is a hair above 0.2 in floats.
-constexpr float kFadeSlack = 1e-5f;
-
-float fadeStep(float volume, float target) {
-    const float next = moveTowards(volume, target, kFadeStep);
-    return std::abs(next - target) <= kFadeSlack ? target : next;
-}
 
 }  // namespace
 
@@ -293,7 +285,7 @@ void ZuzuzeController::SwitchCollider() {
 
 platform::Routine ZuzuzeController::muteMusic() {
     if (!wiring_.check(music, *this, "music")) co_return;
-    music->volume = fadeStep(music->volume, 0.0f);
+    music->volume = MusicFade::step(music->volume, 0.0f);
     co_await platform::WaitForSeconds{0.2f};
     if (music->volume > 0.0f)
         startRoutine(muteMusic());
@@ -304,12 +296,12 @@ platform::Routine ZuzuzeController::muteMusic() {
 platform::Routine ZuzuzeController::UnmuteMusic() {
     if (revivalPanel) revivalPanel->revive = false;
     if (!wiring_.check(music, *this, "music")) co_return;
-    music->volume = fadeStep(music->volume, kFullMusicVolume);
+    music->volume = MusicFade::step(music->volume, MusicFade::kFullVolume);
     co_await platform::WaitForSeconds{0.7f};
-    if (music->volume < kFullMusicVolume)
+    if (music->volume < MusicFade::kFullVolume)
         startRoutine(UnmuteMusic());
     else
-        music->volume = kFullMusicVolume;
+        music->volume = MusicFade::kFullVolume;
 }
 
 platform::Routine ZuzuzeController::liveOn() {
