@@ -1,0 +1,103 @@
+// The training level as a player meets it: the bot, and a recorded player's input script run by the game.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "arena/ArenaBot.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Keyboard.h"
+#include "platform/core/Time.h"
+#include "player/ZuzuzeController.h"
+#include "support/TempDir.h"
+#include "support/TestScene.h"
+
+namespace {
+
+constexpr float kFinishZ = 250.0f;
+const char* const kSteps[] = {"Step1", "Step2", "Step3", "Step4"};
+
+TEST(TrainingLevel, TheBotFinishesItAfterEveryLessonAtAnyFrameRate) {
+    for (float fps : {30.0f, 60.0f, 144.0f}) {
+        test::TestScene scene;
+        scene.loadScene("Training");
+        ASSERT_EQ(ArenaBot::switchOnIn(scene.world), 1);
+        auto& runner = scene.component<ZuzuzeController>("Player");
+        auto& steps = scene.component<platform::Animator>("TrainingCanvas/Overlay/Steps");
+        platform::GameObject& done = scene.object("TrainingCanvas/Done");
+        int pausedFrames = 0;
+        for (int frame = 0; frame < static_cast<int>(80 * fps) && !done.activeSelf() && runner.live;
+             ++frame) {
+            scene.frame(1.0f / fps);
+            if (platform::Time::timeScale == 0.0f) ++pausedFrames;
+        }
+        EXPECT_TRUE(runner.live) << fps << " fps: fell at z "
+                                 << scene.object("Player").transform.position().z;
+        ASSERT_TRUE(done.activeSelf())
+            << fps << " fps: stopped at z " << scene.object("Player").transform.position().z;
+        EXPECT_NEAR(scene.object("Player").transform.position().z, kFinishZ, 1.0f);
+        EXPECT_EQ(platform::Time::timeScale, 0.0f) << "the closing panel stands the game still";
+        for (const char* step : kSteps)
+            EXPECT_EQ(steps.timesEntered(step), 1) << step << " at " << fps << " fps";
+        EXPECT_EQ(steps.currentState(), "Default");
+        // about a second of reading at each of the four lessons
+        EXPECT_NEAR(pausedFrames / fps, 4.0f, 0.5f) << fps << " fps";
+    }
+}
+
+TEST(TrainingLevel, AStepPanelsGestureAnimatesWhileTheGameStandsStill) {
+    test::TestScene scene;
+    scene.loadScene("Training");
+    auto& steps = scene.component<platform::Animator>("TrainingCanvas/Overlay/Steps");
+    scene.run(3.0f);
+    ASSERT_EQ(platform::Time::timeScale, 0.0f);
+    ASSERT_EQ(steps.currentState(), "Step1");
+    ASSERT_TRUE(scene.object("TrainingCanvas/Overlay/Steps/Step1").activeInHierarchy());
+    EXPECT_FALSE(scene.object("TrainingCanvas/Overlay/Steps/Step2").activeSelf());
+    const glm::vec3 runnerAt = scene.object("Player").transform.position();
+    const float before = steps.stateTime();
+    scene.run(0.5f);
+    EXPECT_NEAR(steps.stateTime() - before, 0.5f, 0.02f);
+    EXPECT_EQ(scene.object("Player").transform.position(), runnerAt) << "the runner stands still";
+}
+
+TEST(TrainingLevel, EnterAndATapOnTheOverlayBothGoOn) {
+    for (bool tap : {true, false}) {
+        test::TestScene scene;
+        scene.loadScene("Training");
+        scene.run(2.0f);
+        ASSERT_EQ(platform::Time::timeScale, 0.0f);
+        if (tap) {
+            scene.events.pointerDown(0, {300.0f, 600.0f});
+            scene.frame();
+            scene.events.pointerUp(0, {300.0f, 600.0f});
+        } else {
+            platform::Keyboard::set(platform::Key::Enter, true);
+        }
+        scene.frame();
+        EXPECT_EQ(platform::Time::timeScale, 1.0f) << (tap ? "tap" : "Enter");
+        EXPECT_FALSE(scene.object("TrainingCanvas/Overlay").activeSelf());
+        EXPECT_EQ(scene.component<platform::Animator>("TrainingCanvas/Overlay/Steps").currentState(),
+                  "Default");
+    }
+}
+
+TEST(TrainingLevel, ARecordedPlayerFinishesItThroughTheGamesOwnInput) {
+    const TempDir dir;
+    const std::string dump = (dir.path() / "state.json").string();
+    const std::string command = std::string(SOULRUN_BINARY) +
+                                " run --headless --scene Training --seconds 30" + " --data-dir " +
+                                dir.path().string() + " --input " +
+                                test::fixture("levels/training-run.json") + " --dump-state " + dump + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(state["scene"]["number"], 7);
+    EXPECT_TRUE(state["runner"]["live"]);
+    EXPECT_NEAR(state["runner"]["position"][2].get<float>(), kFinishZ, 1.0f);
+    const auto& log = state["log"];
+    EXPECT_GE(std::count(log.begin(), log.end(), "switch the world"), 1)
+        << "the wall was passed in the other world";
+}
+
+}  // namespace
