@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -50,6 +51,8 @@ class Component {
     void stopAllRoutines();
 
     std::string_view typeName() const { return typeName_; }
+    // Counts up as components join the world: the world's order of components.
+    std::uint64_t joinOrder() const { return joinOrder_; }
     // Expires when the component is destroyed: events and handles use it to notice a dead subscriber.
     std::weak_ptr<void> lifeToken() const { return life_; }
 
@@ -60,6 +63,7 @@ class Component {
 
     GameObject* owner_ = nullptr;
     std::string_view typeName_;
+    std::uint64_t joinOrder_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool enabled_ = true;
     bool awoken_ = false;

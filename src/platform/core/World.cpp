@@ -29,10 +29,7 @@ GameObject& World::stageObject(std::string name) {
 void World::enterWorld(GameObject& object, std::vector<GameObject*>& order) {
     object.inWorld_ = true;
     order.push_back(&object);
-    for (auto& c : object.components_) {
-        components_.push_back(c.get());
-        physics_.add(*c);
-    }
+    for (auto& c : object.components_) join(*c);
     for (GameObject* child : object.children_) enterWorld(*child, order);
 }
 
@@ -77,6 +74,7 @@ void World::sendEnable(Component& component) {
     if (component.enableSent_ || !component.enabled_) return;
     component.enableSent_ = true;
     physics_.switched(component, true);
+    presentation_.switched(component, true);
     component.onEnable();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
@@ -88,6 +86,7 @@ void World::sendDisable(Component& component) {
     if (!component.enableSent_) return;
     component.enableSent_ = false;
     physics_.switched(component, false);
+    presentation_.switched(component, false);
     component.onDisable();
 }
 
@@ -128,9 +127,15 @@ void World::activeChanged(GameObject& object) {
     if (was && !object.activeInHierarchy_) routines_.stopInactive();
 }
 
-void World::componentAdded(Component& component) {
+void World::join(Component& component) {
+    component.joinOrder_ = nextJoinOrder_++;
     components_.push_back(&component);
     physics_.add(component);
+    presentation_.add(component);
+}
+
+void World::componentAdded(Component& component) {
+    join(component);
     if (component.owner_->activeInHierarchy_) {
         wake(component);
         if (component.owner_->activeInHierarchy_) sendEnable(component);
@@ -162,6 +167,7 @@ void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
     std::erase_if(components_, [&](Component* c) {
         if (!doomed(*rootOf(c->gameObject()))) return false;
         physics_.remove(*c);
+        presentation_.remove(*c);
         return true;
     });
     for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_})
@@ -185,7 +191,10 @@ void World::destroyAll() {
                    "being walked; it shuts the world down between frames (a scene change is "
                    "SceneManager::loadScene())");
     routines_.stopAll();
-    for (Component* c : components_) physics_.remove(*c);
+    for (Component* c : components_) {
+        physics_.remove(*c);
+        presentation_.remove(*c);
+    }
     components_.clear();
     for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_}) list->clear();
     objects_.clear();

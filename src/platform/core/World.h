@@ -6,6 +6,7 @@
 
 #include "platform/core/RoutineScheduler.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Presentation.h"
 
 namespace platform {
 
@@ -51,6 +52,7 @@ class World {
     void sendApplicationQuit();
 
     Physics& physics() { return physics_; }
+    const Presentation& presentation() const { return presentation_; }
     RoutineScheduler& routines() { return routines_; }
 
     SceneManager* scenes() const { return scenes_; }
@@ -80,6 +82,7 @@ class World {
     friend class GameObject;
     void activeChanged(GameObject& object);
     void componentAdded(Component& component);
+    void join(Component& component);
     void componentEnabledChanged(Component& component);
     friend class Component;
 
@@ -104,6 +107,8 @@ class World {
     // components that may still do something in fixedUpdate, update and lateUpdate
     std::vector<Component*> fixedList_, updateList_, lateList_;
     Physics physics_;
+    Presentation presentation_;
+    std::uint64_t nextJoinOrder_ = 0;
     RoutineScheduler routines_;
     SceneManager* scenes_ = nullptr;
     EventSystem* eventSystem_ = nullptr;

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"

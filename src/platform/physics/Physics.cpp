@@ -10,7 +10,6 @@ namespace platform {
 
 Physics::Physics() {
     colliders_.reserve(4096);
-    participants_.reserve(4096);
     bodies_.reserve(8);
     contacts_.reserve(256);
     overlapping_.reserve(64);
@@ -20,7 +19,6 @@ void Physics::add(Component& component) {
     if (auto* body = dynamic_cast<CharacterBody*>(&component)) {
         bodies_.push_back(body);
     } else if (auto* box = dynamic_cast<BoxCollider*>(&component)) {
-        box->order_ = nextOrder_++;
         colliders_.push_back(box);
     }
 }
@@ -36,15 +34,11 @@ void Physics::remove(Component& component) {
 
 void Physics::switched(Component& component, bool on) {
     auto* box = dynamic_cast<BoxCollider*>(&component);
-    if (!box || box->listed_ == on || dynamic_cast<CharacterBody*>(box)) return;
-    box->listed_ = on;
-    const auto place =
-        std::lower_bound(participants_.begin(), participants_.end(), box,
-                         [](const BoxCollider* a, const BoxCollider* b) { return a->order_ < b->order_; });
+    if (!box || dynamic_cast<CharacterBody*>(box)) return;
     if (on)
-        participants_.insert(place, box);
-    else if (place != participants_.end() && *place == box)
-        participants_.erase(place);
+        participants_.add(box);
+    else
+        participants_.remove(box);
 }
 
 void Physics::solidsNear(const Aabb& region, std::vector<Aabb>& out) const {

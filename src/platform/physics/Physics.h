@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
+#include "platform/core/JoinOrderList.h"
 #include "platform/physics/Aabb.h"
 
 namespace platform {
@@ -44,10 +44,8 @@ class Physics {
     static void deliver(const Contact& contact);
 
     std::vector<BoxCollider*> colliders_;  // not bodies
-    // the switched-on ones, kept in the order they joined, so that contacts come in the same order as if
-    // every collider were walked
-    std::vector<BoxCollider*> participants_;
-    std::uint64_t nextOrder_ = 0;
+    // the switched-on ones, in the order they joined, so contacts come in the same order as before
+    JoinOrderList<BoxCollider> participants_{4096};
     std::vector<CharacterBody*> bodies_;
     std::vector<Contact> contacts_;
     std::vector<BoxCollider*> overlapping_;

@@ -8,7 +8,7 @@ namespace platform {
 
 // Looks from its object's position towards position + lookAt, clearing to backgroundColor.
 class Camera : public Component {
-public:
+  public:
     glm::vec4 backgroundColor{0.45f, 0.62f, 0.85f, 1.0f};
     glm::vec3 lookAt{0.0f, -0.35f, 1.0f};
     float fieldOfView = 60.0f;

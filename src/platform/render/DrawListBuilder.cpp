@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Presentation.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -23,93 +24,160 @@ DrawListBuilder::DrawListBuilder() {
     list_.ui.reserve(512);
     canvases_.reserve(16);
     voices_.reserve(64);
+    plans_.reserve(16);
+    nodes_.reserve(1024);
+    graphics_.reserve(1024);
+    rects_.reserve(1024);
 }
 
 const DrawList& DrawListBuilder::build(const World& world, glm::vec2 screen) {
     list_.clear();
     canvases_.clear();
-    bool haveCamera = false;
-    for (const Component* c : world.components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (const auto* r = dynamic_cast<const MeshRenderer*>(c)) {
-            glm::vec3 origin, scale;
-            r->gameObject().transform.worldPlacement(origin, scale);
-            glm::mat4 model = glm::translate(glm::mat4(1.0f), origin + scale * r->center);
-            model = glm::scale(model, scale * r->size);
-            list_.boxes.push_back(BoxInstance{model, r->color});
-        } else if (const auto* cam = dynamic_cast<const Camera*>(c); cam && !haveCamera) {
-            haveCamera = true;
-            const glm::vec3 eye = cam->gameObject().transform.position();
-            list_.camera.position = eye;
-            list_.camera.target = eye + cam->lookAt;
-            list_.camera.background = cam->backgroundColor;
-            list_.camera.fovYDegrees = cam->fieldOfView;
-            list_.camera.nearZ = cam->nearClipPlane;
-            list_.camera.farZ = cam->farClipPlane;
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(c);
-                   canvas && UiLayout::isRootCanvas(*canvas)) {
-            canvases_.push_back(canvas);
-        }
+    addBoxes(world);
+    const Presentation& shown = world.presentation();
+    for (const Camera* cam : shown.cameras()) {
+        if (!cam->isActiveAndEnabled()) continue;
+        const glm::vec3 eye = cam->gameObject().transform.position();
+        list_.camera.position = eye;
+        list_.camera.target = eye + cam->lookAt;
+        list_.camera.background = cam->backgroundColor;
+        list_.camera.fovYDegrees = cam->fieldOfView;
+        list_.camera.nearZ = cam->nearClipPlane;
+        list_.camera.farZ = cam->farClipPlane;
+        break;
     }
+    for (const Canvas* canvas : shown.canvases())
+        if (canvas->isActiveAndEnabled() && UiLayout::isRootCanvas(*canvas)) canvases_.push_back(canvas);
     list_.fog = FogView{RenderSettings::fog, RenderSettings::fogColor, RenderSettings::fogStartDistance,
                         RenderSettings::fogEndDistance};
     list_.ambient = RenderSettings::ambientLight;
     list_.lightDirection = RenderSettings::lightDirection;
     UiLayout::sortForDrawing(canvases_);
-    for (const Canvas* canvas : canvases_) addCanvas(*canvas, screen);
+    planInterface();
+    for (const CanvasPlan& plan : plans_) addCanvas(plan, screen);
     return list_;
 }
 
-void DrawListBuilder::addCanvas(const Canvas& canvas, glm::vec2 screen) {
-    const float scale = canvas.scaleFor(screen);
-    const glm::vec4 full{0.0f, 0.0f, screen.x, screen.y};
-    for (const GameObject* child : canvas.gameObject().children()) addElement(*child, full, scale, screen);
+void DrawListBuilder::addBoxes(const World& world) {
+    // renderers that share a parent (a block's scenery) come one after another in the list: the parent's
+    // world placement is found once for all of them
+    const GameObject* lastParent = nullptr;
+    glm::vec3 parentOrigin{0.0f}, parentScale{1.0f};
+    for (const MeshRenderer* r : world.presentation().renderers()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const GameObject& object = r->gameObject();
+        const GameObject* parent = object.parent();
+        if (!parent) {
+            parentOrigin = glm::vec3{0.0f};
+            parentScale = glm::vec3{1.0f};
+        } else if (parent != lastParent) {
+            parent->transform.worldPlacement(parentOrigin, parentScale);
+        }
+        lastParent = parent;
+        const glm::vec3 origin = parentOrigin + parentScale * object.transform.localPosition;
+        const glm::vec3 scale = parentScale * object.transform.localScale;
+        const glm::vec3 middle = origin + scale * r->center;
+        const glm::vec3 extent = scale * r->size;
+        glm::mat4 model{1.0f};  // the unit cube scaled, then moved: no rotation on the track
+        model[0][0] = extent.x;
+        model[1][1] = extent.y;
+        model[2][2] = extent.z;
+        model[3] = glm::vec4(middle, 1.0f);
+        list_.boxes.push_back(BoxInstance{model, r->color});
+    }
 }
 
-void DrawListBuilder::addElement(const GameObject& object, const glm::vec4& parentRect, float scale,
-                                 glm::vec2 screen) {
-    if (!object.activeInHierarchy()) return;
-    const RectTransform* rt = object.getComponent<RectTransform>();
-    const glm::vec4 rect = rt ? rt->resolve(parentRect, scale) : parentRect;
-    // the draw list's rectangles have their origin at the top left, y downwards
-    const glm::vec4 screenRect{rect.x, screen.y - (rect.y + rect.w), rect.z, rect.w};
+void DrawListBuilder::planInterface() {
+    bool same = plannedAt_ == GameObject::hierarchyGeneration() && plans_.size() == canvases_.size();
+    for (std::size_t i = 0; same && i < plans_.size(); ++i) same = plans_[i].canvas == canvases_[i];
+    if (same) return;
+    plannedAt_ = GameObject::hierarchyGeneration();
+    plans_.clear();
+    nodes_.clear();
+    graphics_.clear();
+    for (const Canvas* canvas : canvases_) {
+        CanvasPlan plan{canvas, nodes_.size(), 0};
+        for (const GameObject* child : canvas->gameObject().children()) planElement(*child, -1);
+        plan.nodeEnd = nodes_.size();
+        plans_.push_back(plan);
+    }
+    rects_.resize(nodes_.size());
+}
+
+void DrawListBuilder::planElement(const GameObject& object, std::ptrdiff_t parent) {
+    const std::size_t index = nodes_.size();
+    UiNode node;
+    node.object = &object;
+    node.rect = object.getComponent<RectTransform>();
+    node.parent = parent;
+    node.firstGraphic = graphics_.size();
     for (const auto& c : object.components()) {
-        if (!c->enabled()) continue;
-        UiItem item;
-        item.rect = screenRect;
-        if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-            if (image->color.a <= 0.0f) continue;
-            item.kind = image->sprite.empty() ? UiItem::Kind::Quad : UiItem::Kind::Texture;
-            item.color = image->color;
-            item.fill = image->fillMethod;
-            item.fillAmount = image->fillAmount();
-            item.fillOrigin = image->fillOrigin;
-            item.texture = image->sprite.empty() ? nullptr : &image->sprite;
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(c.get())) {
-            if (raw->color.a <= 0.0f || raw->texture.empty()) continue;
-            item.kind = UiItem::Kind::Texture;
-            item.color = raw->color;
-            item.texture = &raw->texture;
-        } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-            if (text->text.empty() || text->color.a <= 0.0f) continue;
-            item.kind = UiItem::Kind::Text;
-            item.color = text->color;
-            item.text = &text->text;
-            item.fontSize = text->fontSize * scale;
-            item.align = text->alignment;
-            item.bold = text->bold;
+        UiGraphic g;
+        if ((g.image = dynamic_cast<const Image*>(c.get()))) {
+        } else if ((g.raw = dynamic_cast<const RawImage*>(c.get()))) {
+        } else if ((g.text = dynamic_cast<const Text*>(c.get()))) {
         } else {
             continue;
         }
-        list_.ui.push_back(item);
+        graphics_.push_back(g);
     }
-    for (const GameObject* child : object.children()) addElement(*child, rect, scale, screen);
+    node.graphicEnd = graphics_.size();
+    nodes_.push_back(node);
+    for (const GameObject* child : object.children()) planElement(*child, static_cast<std::ptrdiff_t>(index));
+    nodes_[index].subtreeEnd = nodes_.size();
+}
+
+void DrawListBuilder::addCanvas(const CanvasPlan& plan, glm::vec2 screen) {
+    const float scale = plan.canvas->scaleFor(screen);
+    const glm::vec4 full{0.0f, 0.0f, screen.x, screen.y};
+    for (std::size_t i = plan.firstNode; i < plan.nodeEnd;) {
+        const UiNode& node = nodes_[i];
+        if (!node.object->activeInHierarchy()) {
+            i = node.subtreeEnd;
+            continue;
+        }
+        const glm::vec4& parentRect = node.parent < 0 ? full : rects_[static_cast<std::size_t>(node.parent)];
+        const glm::vec4 rect = node.rect ? node.rect->resolve(parentRect, scale) : parentRect;
+        rects_[i] = rect;
+        // the draw list's rectangles have their origin at the top left, y downwards
+        const glm::vec4 screenRect{rect.x, screen.y - (rect.y + rect.w), rect.z, rect.w};
+        for (std::size_t g = node.firstGraphic; g < node.graphicEnd; ++g)
+            addGraphic(graphics_[g], screenRect, scale);
+        ++i;
+    }
+}
+
+void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale) {
+    UiItem item;
+    item.rect = screenRect;
+    if (const Image* image = graphic.image) {
+        if (!image->enabled() || image->color.a <= 0.0f) return;
+        item.kind = image->sprite.empty() ? UiItem::Kind::Quad : UiItem::Kind::Texture;
+        item.color = image->color;
+        item.fill = image->fillMethod;
+        item.fillAmount = image->fillAmount();
+        item.fillOrigin = image->fillOrigin;
+        item.texture = image->sprite.empty() ? nullptr : &image->sprite;
+    } else if (const RawImage* raw = graphic.raw) {
+        if (!raw->enabled() || raw->color.a <= 0.0f || raw->texture.empty()) return;
+        item.kind = UiItem::Kind::Texture;
+        item.color = raw->color;
+        item.texture = &raw->texture;
+    } else if (const Text* text = graphic.text) {
+        if (!text->enabled() || text->text.empty() || text->color.a <= 0.0f) return;
+        item.kind = UiItem::Kind::Text;
+        item.color = text->color;
+        item.text = &text->text;
+        item.fontSize = text->fontSize * scale;
+        item.align = text->alignment;
+        item.bold = text->bold;
+    }
+    list_.ui.push_back(item);
 }
 
 const std::vector<VoiceState>& DrawListBuilder::voices(const World& world) {
     voices_.clear();
-    for (const Component* c : world.components())
-        if (const auto* source = dynamic_cast<const AudioSource*>(c)) voices_.push_back(source->voice());
+    for (const AudioSource* source : world.presentation().audioSources()) voices_.push_back(source->voice());
     return voices_;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -11,23 +13,54 @@ namespace platform {
 class World;
 class GameObject;
 class Canvas;
+class RectTransform;
+class Image;
+class RawImage;
+class Text;
 
 // Gathers what a backend needs from the world once a frame: the boxes, camera, fog and light, the
 // interface elements in drawing order, and the audio sources' state. Reuses its containers.
 class DrawListBuilder {
-public:
+  public:
     DrawListBuilder();
 
     const DrawList& build(const World& world, glm::vec2 screen);
     const std::vector<VoiceState>& voices(const World& world);
 
-private:
-    void addCanvas(const Canvas& canvas, glm::vec2 screen);
-    void addElement(const GameObject& object, const glm::vec4& parentRect, float scale, glm::vec2 screen);
+  private:
+    // A canvas's elements in drawing order (each object, then its children), with their rectangle and
+    // graphic components found once and found again only after the hierarchy changes.
+    struct UiNode {
+        const GameObject* object = nullptr;
+        const RectTransform* rect = nullptr;
+        std::ptrdiff_t parent = -1;  // node whose rectangle this one is placed in; -1: the screen
+        std::size_t subtreeEnd = 0;  // first node after this one's descendants
+        std::size_t firstGraphic = 0, graphicEnd = 0;
+    };
+    struct UiGraphic {
+        const Image* image = nullptr;
+        const RawImage* raw = nullptr;
+        const Text* text = nullptr;
+    };
+    struct CanvasPlan {
+        const Canvas* canvas = nullptr;
+        std::size_t firstNode = 0, nodeEnd = 0;
+    };
+
+    void addBoxes(const World& world);
+    void planInterface();
+    void planElement(const GameObject& object, std::ptrdiff_t parent);
+    void addCanvas(const CanvasPlan& plan, glm::vec2 screen);
+    void addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale);
 
     DrawList list_;
     std::vector<const Canvas*> canvases_;
     std::vector<VoiceState> voices_;
+    std::vector<CanvasPlan> plans_;
+    std::vector<UiNode> nodes_;
+    std::vector<UiGraphic> graphics_;
+    std::vector<glm::vec4> rects_;  // this frame's rectangle of each node
+    std::uint64_t plannedAt_ = 0;   // the hierarchy's generation the plan was made in
 };
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 void describeMeshRenderer(Schema<MeshRenderer>& s) {
-    s.field("color", &MeshRenderer::color).field("center", &MeshRenderer::center).field("size", &MeshRenderer::size);
+    s.field("color", &MeshRenderer::color)
+        .field("center", &MeshRenderer::center)
+        .field("size", &MeshRenderer::size);
 }
 void describeCamera(Schema<Camera>& s) {
     s.field("backgroundColor", &Camera::backgroundColor)
