@@ -71,6 +71,13 @@ struct DrawList {
     std::vector<BoxInstance> boxes;
     std::vector<UiItem> ui;
 
+    // What every holder of a draw list (the builder, a backend keeping a copy) reserves, so that a frame
+    // that draws more than the ones before it still allocates nothing.
+    static constexpr std::size_t kBoxCapacity = 8192, kUiCapacity = 512;
+    void reserve() {
+        boxes.reserve(kBoxCapacity);
+        ui.reserve(kUiCapacity);
+    }
     void clear() {
         boxes.clear();
         ui.clear();

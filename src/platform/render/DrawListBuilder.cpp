@@ -20,8 +20,7 @@
 namespace platform {
 
 DrawListBuilder::DrawListBuilder() {
-    list_.boxes.reserve(8192);
-    list_.ui.reserve(512);
+    list_.reserve();
     canvases_.reserve(16);
     voices_.reserve(64);
     plans_.reserve(16);

@@ -2,6 +2,11 @@
 
 namespace platform {
 
+HeadlessBackend::HeadlessBackend() {
+    lastDrawList_.reserve();
+    lastVoices_.reserve(64);
+}
+
 bool HeadlessBackend::open(const BackendOptions& options, std::string& error) {
     if (options.width <= 0 || options.height <= 0) {
         error = "headless screen size must be positive, got " + std::to_string(options.width) + "x" +

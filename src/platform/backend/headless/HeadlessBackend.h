@@ -12,6 +12,7 @@ namespace platform {
 class HeadlessBackend final : public Backend {
   public:
     static constexpr glm::ivec2 kDefaultSize = kDefaultScreenSize;
+    HeadlessBackend();
 
     bool open(const BackendOptions& options, std::string& error) override;
     void pollEvents(InputSink& sink) override;
