@@ -7,6 +7,7 @@
 
 #include "platform/core/ContentDirectory.h"
 #include "platform/scene/ContentError.h"
+#include "platform/scene/JsonFile.h"
 #include "platform/scene/Schema.h"
 
 namespace platform {
@@ -34,7 +35,8 @@ glm::vec4 keyValue(const json& j, const std::string& file, const std::string& at
     glm::vec4 v{0.0f, 0.0f, 0.0f, 1.0f};
     if (j.is_boolean()) return glm::vec4(j.get<bool>() ? 1.0f : 0.0f);
     if (j.is_number()) return glm::vec4(j.get<float>());
-    if (!j.is_array() || j.size() < 1 || j.size() > 4) throw ContentError(file, at, "expected a value of 1 to 4 numbers");
+    if (!j.is_array() || j.size() < 1 || j.size() > 4)
+        throw ContentError(file, at, "expected a value of 1 to 4 numbers");
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throw ContentError(file, at, "expected numbers");
         v[static_cast<int>(i)] = j[i].get<float>();
@@ -51,7 +53,8 @@ AnimatorController parse(const json& doc, const std::string& file) {
         const json& p = doc["parameters"][i];
         const std::string at = "/parameters/" + std::to_string(i);
         if (!p.is_object() || !p.contains("name")) throw ContentError(file, at, "a parameter has a \"name\"");
-        c.parameters.push_back({p["name"].get<std::string>(), p.value("type", "bool") == "trigger", p.value("default", false)});
+        c.parameters.push_back(
+            {p["name"].get<std::string>(), p.value("type", "bool") == "trigger", p.value("default", false)});
     }
     for (std::size_t i = 0; i < doc["states"].size(); ++i) {
         const json& s = doc["states"][i];
@@ -63,7 +66,8 @@ AnimatorController parse(const json& doc, const std::string& file) {
         state.length = s.value("length", 1.0f);
         state.loop = s.value("loop", true);
         state.speed = s.value("speed", 1.0f);
-        if (state.length <= 0.0f) throw ContentError(file, at + "/length", "a state's length must be above 0");
+        if (state.length <= 0.0f)
+            throw ContentError(file, at + "/length", "a state's length must be above 0");
         for (std::size_t t = 0; s.contains("tracks") && t < s["tracks"].size(); ++t) {
             const json& tr = s["tracks"][t];
             const std::string tat = at + "/tracks/" + std::to_string(t);
@@ -92,9 +96,12 @@ AnimatorController parse(const json& doc, const std::string& file) {
             call.call = ev["call"].get<std::string>();
             if (ev.contains("arg")) {
                 const json& a = ev["arg"];
-                if (a.is_boolean()) call.argument = {CallArgument::Kind::Bool, 0, 0.0f, a.get<bool>(), {}};
-                else if (a.is_number_integer()) call.argument = {CallArgument::Kind::Int, a.get<int>(), a.get<float>(), false, {}};
-                else if (a.is_number()) call.argument = {CallArgument::Kind::Float, 0, a.get<float>(), false, {}};
+                if (a.is_boolean())
+                    call.argument = {CallArgument::Kind::Bool, 0, 0.0f, a.get<bool>(), {}};
+                else if (a.is_number_integer())
+                    call.argument = {CallArgument::Kind::Int, a.get<int>(), a.get<float>(), false, {}};
+                else if (a.is_number())
+                    call.argument = {CallArgument::Kind::Float, 0, a.get<float>(), false, {}};
             }
             state.events.push_back(std::move(call));
         }
@@ -137,16 +144,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::st
     const std::filesystem::path full = ContentDirectory::path() / "animations" / name;
     const std::string key = full.string();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    std::ifstream in(full);
-    if (!in) throw ContentError(key, "", "cannot open the animation controller");
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw ContentError(key, "", std::string("invalid JSON: ") + e.what());
-    } catch (const json::exception& e) {
-        throw ContentError(key, "", e.what());
-    }
+    const json doc = readJsonFile(full);
+    requireFloatRange(doc, key);
     std::shared_ptr<const AnimatorController> asset;
     try {
         asset = std::make_shared<AnimatorController>(parse(doc, key));

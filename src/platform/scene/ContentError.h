@@ -8,8 +8,20 @@ namespace platform {
 class ContentError : public std::runtime_error {
   public:
     ContentError(const std::string& file, const std::string& pointer, const std::string& problem)
-        : std::runtime_error(file + (pointer.empty() ? "" : ": " + pointer) + ": " + problem) {}
-    explicit ContentError(const std::string& line) : std::runtime_error(line) {}
+        : std::runtime_error(file + (pointer.empty() ? "" : ": " + pointer) + ": " + problem),
+          file_(file),
+          pointer_(pointer),
+          problem_(problem) {}
+    explicit ContentError(const std::string& line) : std::runtime_error(line), problem_(line) {}
+
+    const std::string& file() const { return file_; }
+    const std::string& pointer() const { return pointer_; }
+    const std::string& problem() const { return problem_; }
+
+  private:
+    std::string file_;
+    std::string pointer_;
+    std::string problem_;
 };
 
 }  // namespace platform

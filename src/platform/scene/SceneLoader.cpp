@@ -1,13 +1,13 @@
 #include "platform/scene/SceneLoader.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ContentError.h"
+#include "platform/scene/JsonFile.h"
+#include "platform/storage/FileStore.h"
 
 namespace platform {
 
@@ -67,11 +67,11 @@ CallArgument readArgument(const json& j) {
         a.b = j.get<bool>();
     } else if (j.is_number_integer()) {
         a.kind = CallArgument::Kind::Int;
-        a.i = j.get<int>();
+        detail::readValue(a.i, j);
         a.f = static_cast<float>(a.i);
     } else if (j.is_number()) {
         a.kind = CallArgument::Kind::Float;
-        a.f = j.get<float>();
+        detail::readValue(a.f, j);
     } else if (j.is_string()) {
         a.kind = CallArgument::Kind::String;
         a.s = j.get<std::string>();
@@ -89,66 +89,132 @@ std::filesystem::path SceneLoader::resolve(const std::filesystem::path& file) co
 }
 
 json SceneLoader::readJson(const std::filesystem::path& file) const {
-    const std::filesystem::path full = resolve(file);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) throw ContentError(full.string(), "", "cannot open the file");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    try {
-        return json::parse(buffer.str());
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        const std::size_t colon = what.find("] ");
-        throw ContentError(full.string(), "",
-                           "invalid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+    return readJsonFile(resolve(file));
+}
+
+namespace {
+
+// A scene may ask this much of the loader, prefabs included; the game's scenes stay far below.
+constexpr int kMaxPrefabDepth = 16;
+constexpr int kMaxObjectDepth = 64;
+constexpr std::size_t kMaxObjects = 50000;
+
+void checkComponentShapes(const json& node, const std::string& file, const std::string& pointer) {
+    if (!node.contains("components")) return;
+    const json& components = node["components"];
+    if (!components.is_array()) throw ContentError(file, pointer + "/components", "expected an array");
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const std::string at = pointer + "/components/" + std::to_string(i);
+        if (!components[i].is_object() || !components[i].contains("type"))
+            throw ContentError(file, at, "a component is an object with a \"type\"");
+        if (!components[i]["type"].is_string())
+            throw ContentError(file, at + "/type", "expected a type name");
     }
 }
 
-void SceneLoader::expandPrefabs(json& node, const std::string& file, const std::string& pointer,
-                                int depth) const {
-    if (!node.is_object()) throw ContentError(file, pointer, "expected an object");
-    if (node.contains("prefab")) {
-        if (depth > 16) throw ContentError(file, pointer + "/prefab", "prefabs nest too deep (a cycle?)");
-        if (!node["prefab"].is_string())
-            throw ContentError(file, pointer + "/prefab", "expected a file name");
-        const std::string prefabFile = node["prefab"].get<std::string>();
-        json base;
-        try {
-            base = readJson(std::filesystem::path("prefabs") / prefabFile);
-        } catch (const ContentError& e) {
-            throw ContentError(file, pointer + "/prefab",
-                               std::string("the prefab cannot be read: ") + e.what());
-        }
-        expandPrefabs(base, resolve(std::filesystem::path("prefabs") / prefabFile).string(), "", depth + 1);
-        for (auto& [key, value] : node.items()) {
-            if (key == "prefab") continue;
-            if (key == "components" && value.is_array() && base.contains("components")) {
-                // components of the instance patch the prefab's components of the same type
-                for (const json& patch : value) {
-                    bool merged = false;
-                    for (json& existing : base["components"])
-                        if (patch.is_object() && existing.value("type", "") == patch.value("type", "")) {
-                            existing.update(patch);
-                            merged = true;
-                            break;
-                        }
-                    if (!merged) base["components"].push_back(patch);
-                }
-            } else if (key == "children" && value.is_array() && base.contains("children")) {
-                for (const json& child : value) base["children"].push_back(child);
-            } else {
-                base[key] = value;
-            }
-        }
-        node = std::move(base);
+// A prefab is named relative to the prefabs folder and stays inside it.
+bool insidePrefabs(const std::filesystem::path& name) {
+    if (name.empty() || name.is_absolute()) return false;
+    for (const auto& part : name)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+SceneLoader::Origin SceneLoader::Expansion::locate(const std::string& expanded,
+                                                   const std::string& file) const {
+    std::string prefix = expanded;
+    for (;;) {
+        if (auto it = origins.find(prefix); it != origins.end())
+            return {it->second.file, it->second.pointer + expanded.substr(prefix.size())};
+        if (prefix.empty()) return {file, expanded};
+        prefix.resize(prefix.rfind('/'));
     }
+}
+
+// Replaces each prefab instance by its prefab with the instance's keys laid over it, and notes where every
+// part of the expanded tree comes from (`expanded` is a node's pointer in the expanded document, `pointer`
+// its pointer in `file`), so that an error found later names the file and place that hold the bad value.
+void SceneLoader::expandPrefabs(json& node, const std::string& file, const std::string& pointer,
+                                const std::string& expanded, int prefabDepth, int objectDepth,
+                                Expansion& expansion) const {
+    if (!node.is_object()) throw ContentError(file, pointer, "expected an object");
+    if (objectDepth > kMaxObjectDepth)
+        throw ContentError(file, pointer,
+                           "children nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    if (++expansion.objects > kMaxObjects)
+        throw ContentError(file, pointer,
+                           "more than " + std::to_string(kMaxObjects) + " objects in one scene");
+    if (node.contains("children") && !node["children"].is_array())
+        throw ContentError(file, pointer + "/children", "expected an array of objects");
+    checkComponentShapes(node, file, pointer);
+    expansion.origins[expanded] = {file, pointer};
+
+    if (!node.contains("prefab")) {
+        if (!node.contains("children")) return;
+        json& children = node["children"];
+        for (std::size_t i = 0; i < children.size(); ++i)
+            expandPrefabs(children[i], file, pointer + "/children/" + std::to_string(i),
+                          expanded + "/children/" + std::to_string(i), prefabDepth, objectDepth + 1,
+                          expansion);
+        return;
+    }
+
+    const std::string at = pointer + "/prefab";
+    if (prefabDepth >= kMaxPrefabDepth) throw ContentError(file, at, "prefabs nest too deep (a cycle?)");
+    if (!node["prefab"].is_string()) throw ContentError(file, at, "expected a file name");
+    const std::filesystem::path name = node["prefab"].get<std::string>();
+    if (!insidePrefabs(name)) throw ContentError(file, at, "a prefab is named inside the prefabs folder");
+    const std::filesystem::path prefabPath = resolve(std::filesystem::path("prefabs") / name);
+    std::string error;
+    const auto bytes = storage::readFile(prefabPath, &error, JsonLimits{}.maxBytes);
+    if (!bytes) throw ContentError(file, at, "the prefab cannot be read: " + error);
+    json base = parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                          prefabPath.string());
+    expandPrefabs(base, prefabPath.string(), "", expanded, prefabDepth + 1, objectDepth, expansion);
+
+    // the instance's own children come after the prefab's
+    const std::size_t baseChildren = base.contains("children") ? base["children"].size() : 0;
     if (node.contains("children")) {
         json& children = node["children"];
-        if (!children.is_array())
-            throw ContentError(file, pointer + "/children", "expected an array of objects");
         for (std::size_t i = 0; i < children.size(); ++i)
-            expandPrefabs(children[i], file, pointer + "/children/" + std::to_string(i), depth);
+            expandPrefabs(children[i], file, pointer + "/children/" + std::to_string(i),
+                          expanded + "/children/" + std::to_string(baseChildren + i), prefabDepth,
+                          objectDepth + 1, expansion);
     }
+    for (auto& [key, value] : node.items()) {
+        const std::string token = "/" + escapePointerToken(key);
+        if (key == "prefab") continue;
+        if (key == "components" && base.contains("components")) {
+            // components of the instance patch the prefab's components of the same type
+            json& components = base["components"];
+            for (std::size_t j = 0; j < value.size(); ++j) {
+                const json& patch = value[j];
+                const std::string from = pointer + token + "/" + std::to_string(j);
+                std::size_t target = components.size();
+                for (std::size_t i = 0; i < components.size() && target == components.size(); ++i)
+                    if (components[i]["type"] == patch["type"]) target = i;
+                const std::string to = expanded + token + "/" + std::to_string(target);
+                if (target == components.size()) {
+                    components.push_back(patch);
+                    expansion.origins[to] = {file, from};
+                    continue;
+                }
+                for (auto& [field, fieldValue] : patch.items()) {
+                    components[target][field] = fieldValue;
+                    expansion.origins[to + "/" + escapePointerToken(field)] = {
+                        file, from + "/" + escapePointerToken(field)};
+                }
+            }
+        } else if (key == "children" && base.contains("children")) {
+            for (const json& child : value) base["children"].push_back(child);
+        } else {
+            base[key] = value;
+            expansion.origins[expanded + token] = {file, pointer + token};
+        }
+    }
+    node = std::move(base);
 }
 
 // A kept root that an earlier scene already made (data assets such as the leaderboards) is made once per
@@ -172,8 +238,13 @@ SceneLoader::Staged SceneLoader::stageJson(const json& source, const std::string
     if (!document->is_object() || !document->contains("objects") || !(*document)["objects"].is_array())
         throw ContentError(file, "", "a scene file is an object with an \"objects\" array");
     json& objects = (*document)["objects"];
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        expandPrefabs(objects[i], file, "/objects/" + std::to_string(i), 0);
+    Expansion expansion;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const std::string at = "/objects/" + std::to_string(i);
+        expandPrefabs(objects[i], file, at, at, 0, 0, expansion);
+    }
+
+    applyRenderSettings(*document, file, false);
 
     LoadContext context;
     context.file = file;
@@ -189,6 +260,11 @@ SceneLoader::Staged SceneLoader::stageJson(const json& source, const std::string
         }
         resolveReferences(context);
         checkContent(context);
+    } catch (const ContentError& e) {
+        world_.discard(context.roots);
+        if (e.file() != file) throw;
+        const Origin origin = expansion.locate(e.pointer(), file);
+        throw ContentError(origin.file, origin.pointer, e.problem());
     } catch (...) {
         world_.discard(context.roots);
         throw;
@@ -197,7 +273,7 @@ SceneLoader::Staged SceneLoader::stageJson(const json& source, const std::string
 }
 
 void SceneLoader::commit(const Staged& staged) {
-    applyRenderSettings(*staged.document, staged.file);
+    applyRenderSettings(*staged.document, staged.file, true);
     world_.commit(staged.roots);
 }
 
@@ -212,24 +288,29 @@ std::vector<GameObject*> SceneLoader::load(const std::filesystem::path& file) {
     return staged.roots;
 }
 
-void SceneLoader::applyRenderSettings(const json& document, const std::string& file) {
-    RenderSettings::reset();
+// Checked when the scene is staged (`store` false), so that a bad value fails the load before anything is
+// replaced, and stored when it is committed.
+void SceneLoader::applyRenderSettings(const json& document, const std::string& file, bool store) {
+    if (store) RenderSettings::reset();
     if (!document.contains("renderSettings")) return;
     const json& r = document["renderSettings"];
-    const std::string at = "/renderSettings";
-    try {
-        if (r.contains("fog")) detail::readValue(RenderSettings::fog, r["fog"]);
-        if (r.contains("fogColor")) detail::readValue(RenderSettings::fogColor, r["fogColor"]);
-        if (r.contains("fogStartDistance"))
-            detail::readValue(RenderSettings::fogStartDistance, r["fogStartDistance"]);
-        if (r.contains("fogEndDistance"))
-            detail::readValue(RenderSettings::fogEndDistance, r["fogEndDistance"]);
-        if (r.contains("ambientLight")) detail::readValue(RenderSettings::ambientLight, r["ambientLight"]);
-        if (r.contains("lightDirection"))
-            detail::readValue(RenderSettings::lightDirection, r["lightDirection"]);
-    } catch (const std::invalid_argument& e) {
-        throw ContentError(file, at, e.what());
-    }
+    if (!r.is_object()) throw ContentError(file, "/renderSettings", "expected an object");
+    const auto read = [&](const char* key, auto& value) {
+        if (!r.contains(key)) return;
+        try {
+            auto parsed = value;
+            detail::readValue(parsed, r[key]);
+            if (store) value = parsed;
+        } catch (const std::invalid_argument& e) {
+            throw ContentError(file, std::string("/renderSettings/") + key, e.what());
+        }
+    };
+    read("fog", RenderSettings::fog);
+    read("fogColor", RenderSettings::fogColor);
+    read("fogStartDistance", RenderSettings::fogStartDistance);
+    read("fogEndDistance", RenderSettings::fogEndDistance);
+    read("ambientLight", RenderSettings::ambientLight);
+    read("lightDirection", RenderSettings::lightDirection);
 }
 
 GameObject& SceneLoader::buildObject(const json& node, const std::string& pointer, LoadContext& context,
@@ -378,8 +459,13 @@ void SceneLoader::resolveReferences(LoadContext& context) {
             if (!component)
                 throw ContentError(context.file, at + "/target",
                                    "the object \"" + path + "\" has no " + typeName);
-            BoundCall bound{component, call,
-                            entry.contains("arg") ? readArgument(entry["arg"]) : CallArgument{}};
+            CallArgument argument;
+            try {
+                if (entry.contains("arg")) argument = readArgument(entry["arg"]);
+            } catch (const std::invalid_argument& e) {
+                throw ContentError(context.file, at + "/arg", e.what());
+            }
+            BoundCall bound{component, call, argument};
             if (call->argument == CallArgument::Kind::Object &&
                 bound.argument.kind == CallArgument::Kind::String) {
                 bound.argument.object = findForReference(bound.argument.s, *pending.owner, context);

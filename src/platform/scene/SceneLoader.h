@@ -59,10 +59,23 @@ class SceneLoader {
     std::filesystem::path resolve(const std::filesystem::path& file) const;
 
   private:
+    // Where a part of a scene expanded with its prefabs was written: the file and the pointer inside it.
+    struct Origin {
+        std::string file;
+        std::string pointer;
+    };
+    struct Expansion {
+        std::map<std::string, Origin> origins;  // by pointer in the expanded document
+        std::size_t objects = 0;
+        // The origin of the value at `expanded`, from the nearest part whose origin is noted.
+        Origin locate(const std::string& expanded, const std::string& file) const;
+    };
+
     nlohmann::json readJson(const std::filesystem::path& file) const;
     bool keptAlready(const nlohmann::json& node) const;
     void expandPrefabs(nlohmann::json& node, const std::string& file, const std::string& pointer,
-                       int depth) const;
+                       const std::string& expanded, int prefabDepth, int objectDepth,
+                       Expansion& expansion) const;
     GameObject& buildObject(const nlohmann::json& node, const std::string& pointer, LoadContext& context,
                             const std::shared_ptr<const nlohmann::json>& document);
     void buildComponent(GameObject& object, const nlohmann::json& node, const std::string& pointer,
@@ -70,7 +83,7 @@ class SceneLoader {
     void resolveReferences(LoadContext& context);
     static void checkContent(const LoadContext& context);
     GameObject* findForReference(const std::string& path, Component& owner, const LoadContext& context) const;
-    static void applyRenderSettings(const nlohmann::json& document, const std::string& file);
+    static void applyRenderSettings(const nlohmann::json& document, const std::string& file, bool store);
 
     World& world_;
     std::filesystem::path contentDirectory_;

@@ -1,11 +1,10 @@
 #include "platform/scene/SceneManager.h"
 
-#include <fstream>
-
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/ContentError.h"
+#include "platform/scene/JsonFile.h"
 
 namespace platform {
 
@@ -15,29 +14,33 @@ SceneManager::SceneManager(World& world, SceneLoader& loader) : world_(world), l
 
 void SceneManager::loadIndex(const std::filesystem::path& indexFile) {
     const std::string file = loader_.resolve(indexFile).string();
-    std::ifstream in(loader_.resolve(indexFile));
-    if (!in) throw ContentError(file, "", "cannot open the scene list");
-    nlohmann::json index;
-    try {
-        index = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file, "", std::string("invalid JSON: ") + e.what());
-    }
+    const nlohmann::json index = readJsonFile(loader_.resolve(indexFile));
     if (!index.is_object() || !index.contains("scenes") || !index["scenes"].is_array())
         throw ContentError(file, "", "the scene list is an object with a \"scenes\" array");
+    if (index["scenes"].empty()) throw ContentError(file, "/scenes", "the scene list names no scene");
+    if (index.contains("start") && !index["start"].is_string())
+        throw ContentError(file, "/start", "expected the name of a scene");
     scenes_.clear();
-    start_ = index.contains("start") && index["start"].is_string() ? index["start"].get<std::string>() : "";
+    start_ = index.contains("start") ? index["start"].get<std::string>() : "";
     for (std::size_t i = 0; i < index["scenes"].size(); ++i) {
         const nlohmann::json& s = index["scenes"][i];
         const std::string at = "/scenes/" + std::to_string(i);
         if (!s.is_object() || !s.contains("number") || !s["number"].is_number_integer() ||
             !s.contains("name") || !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
             throw ContentError(file, at, "each scene has a \"number\", a \"name\" and a \"file\"");
-        SceneEntry e{s["number"].get<int>(), s["name"].get<std::string>(), s["file"].get<std::string>()};
+        int number = 0;
+        try {
+            number = detail::numberIn<int>(s["number"]);
+        } catch (const std::invalid_argument& e) {
+            throw ContentError(file, at + "/number", e.what());
+        }
+        SceneEntry e{number, s["name"].get<std::string>(), s["file"].get<std::string>()};
         if (entry(e.number) || entry(e.name))
             throw ContentError(file, at, "scene number or name given twice");
         scenes_.push_back(std::move(e));
     }
+    if (!start_.empty() && !entry(start_))
+        throw ContentError(file, "/start", "no scene named \"" + start_ + "\" in the list");
 }
 
 const SceneEntry* SceneManager::entry(int number) const {

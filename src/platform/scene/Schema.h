@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +70,33 @@ struct IsStdArray : std::false_type {};
 template <class F, std::size_t N>
 struct IsStdArray<std::array<F, N>> : std::true_type {};
 
+// A number of scene data that fits `F`: an integer within its range, or a finite number within a float's
+// or a double's. A value beyond it would be undefined behaviour to convert.
+template <class F>
+F numberIn(const nlohmann::json& j) {
+    if constexpr (std::is_integral_v<F>) {
+        if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
+        const bool fits =
+            j.is_number_unsigned()
+                ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<F>::max())
+                : j.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<F>::min()) &&
+                      j.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<F>::max());
+        if (!fits)
+            throw std::invalid_argument("an integer from " + std::to_string(std::numeric_limits<F>::min()) +
+                                        " to " + std::to_string(std::numeric_limits<F>::max()) + " expected");
+        return static_cast<F>(j.is_number_unsigned() ? static_cast<std::int64_t>(j.get<std::uint64_t>())
+                                                     : j.get<std::int64_t>());
+    } else {
+        if (!j.is_number()) throw std::invalid_argument("expected a number");
+        const double value = j.get<double>();
+        if (!std::isfinite(value) || std::abs(value) > static_cast<double>(std::numeric_limits<F>::max()))
+            throw std::invalid_argument("a number within the range of a " +
+                                        std::string(sizeof(F) == sizeof(float) ? "float" : "double") +
+                                        " expected");
+        return static_cast<F>(value);
+    }
+}
+
 template <int N>
 void readFloats(float* out, const nlohmann::json& j) {
     if (!j.is_array() || j.size() != N)
@@ -74,7 +104,7 @@ void readFloats(float* out, const nlohmann::json& j) {
     for (int i = 0; i < N; ++i) {
         if (!j[i].is_number())
             throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
-        out[i] = j[i].get<float>();
+        out[i] = numberIn<float>(j[i]);
     }
 }
 
@@ -84,14 +114,11 @@ void readValue(F& out, const nlohmann::json& j) {
         if (!j.is_boolean()) throw std::invalid_argument("expected true or false");
         out = j.get<bool>();
     } else if constexpr (std::is_enum_v<F>) {
-        if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
-        out = static_cast<F>(j.get<int>());
+        out = static_cast<F>(numberIn<int>(j));
     } else if constexpr (std::is_integral_v<F>) {
-        if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
-        out = j.get<F>();
+        out = numberIn<F>(j);
     } else if constexpr (std::is_floating_point_v<F>) {
-        if (!j.is_number()) throw std::invalid_argument("expected a number");
-        out = j.get<F>();
+        out = numberIn<F>(j);
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (!j.is_string()) throw std::invalid_argument("expected a string");
         out = j.get<std::string>();
