@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     play->add_option("--record", options.record,
                      "write the run down as it is played, for `soulrun run --headless --input FILE`");
     play->add_option("--dump-state", options.dumpState, "write the state as JSON when the window closes");
+    play->add_option("--input", options.input,
+                     "input script played into the window as mouse and keyboard events at its times");
 
     CLI::App* run = cli.add_subcommand("run", "run scenes without window or sound, in fixed frames");
     addCommonOptions(*run, options);

@@ -6,6 +6,7 @@
 #include "platform/backend/sdl/GlRenderer.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/SdlScheduledInput.h"
 #include "platform/backend/sdl/SdlWindow.h"
 
 namespace platform {
@@ -24,6 +25,10 @@ class SdlBackend final : public Backend {
     // Needs the backend opened with captureFrames.
     bool screenshot(const std::string& png, std::string& error) override;
 
+    // Input a script plays into the window: pushed as SDL events when their time (from the first poll)
+    // has come, ahead of the events of that poll.
+    void scheduleInput(std::vector<ScheduledInput> inputs) { scheduled_.set(std::move(inputs)); }
+
     bool hasSound() const { return audio_.isOpen(); }
     GlRenderer& renderer() { return renderer_; }
 
@@ -34,6 +39,8 @@ class SdlBackend final : public Backend {
     SdlAudio audio_;
     SdlInput input_;
     FrameCapture capture_;
+    SdlScheduledInput scheduled_;
+    Uint64 firstPoll_ = 0;
     bool captureFrames_ = false;
 };
 

@@ -113,6 +113,36 @@ Key SdlInput::keyFromSdl(SDL_Keycode key) {
     }
 }
 
+SDL_Keycode SdlInput::sdlFromKey(Key key) {
+    switch (key) {
+        case Key::Up:
+            return SDLK_UP;
+        case Key::Down:
+            return SDLK_DOWN;
+        case Key::Left:
+            return SDLK_LEFT;
+        case Key::Right:
+            return SDLK_RIGHT;
+        case Key::Space:
+            return SDLK_SPACE;
+        case Key::Escape:
+            return SDLK_ESCAPE;
+        case Key::Enter:
+            return SDLK_RETURN;
+        case Key::Backspace:
+            return SDLK_BACKSPACE;
+        default:
+            break;
+    }
+    // letters and digits go by their one-character names
+    const std::string_view name = keyName(key);
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return SDLK_a + (name[0] - 'A');
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return SDLK_0 + (name[0] - '0');
+    for (SDL_Keycode code : {SDLK_TAB, SDLK_LSHIFT, SDLK_RSHIFT})
+        if (keyFromSdl(code) == key) return code;
+    return SDLK_UNKNOWN;
+}
+
 void SdlInput::handle(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
         case SDL_QUIT:

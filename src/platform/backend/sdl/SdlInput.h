@@ -30,6 +30,8 @@ class SdlInput {
     void handle(const SDL_Event& event, InputSink& sink);
 
     static Key keyFromSdl(SDL_Keycode key);
+    // The key code that stands for a key (SDLK_UNKNOWN for none).
+    static SDL_Keycode sdlFromKey(Key key);
 
   private:
     struct Finger {

@@ -1,0 +1,117 @@
+// A run played in the real window, recorded, then replayed headless to the same end. The window runs under
+// Xvfb with Mesa's software renderer (the test command sets that up); its input is synthetic SDL events,
+// mouse and keyboard, at wall-clock times, so its frame times vary as a player's do.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Recording.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Starts the game in the window and ends it after `seconds`: with SIGTERM, which SDL turns into the
+// window's close (the game quits as it does when the player closes it), or with SIGKILL.
+int playInTheWindow(const std::string& arguments, double seconds, int signal) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // leaks at exit inside the X, D-Bus and GL libraries are theirs; the headless tests check the game's
+        setenv("ASAN_OPTIONS", "detect_leaks=0:alloc_dealloc_mismatch=0", 1);
+        const std::string command =
+            "exec " + std::string(SOULRUN_BINARY) + " play " + arguments + " 2>/dev/null";
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+int runHeadless(const std::string& arguments) {
+    return std::system((std::string(SOULRUN_BINARY) + " run --headless " + arguments).c_str());
+}
+
+// Mouse swipes and a rub, the keyboard's gesture keys (a swipe, a rub with A and D, a held Space) and a
+// hold, spread over the first seconds of an arena run.
+const char* const kArenaInput = R"([
+    {"t": 0.8, "swipe": "up"}, {"t": 1.6, "key": "Down"}, {"t": 2.2, "rub": 0.8},
+    {"t": 3.3, "keyDown": "Space"}, {"t": 3.9, "keyUp": "Space"}, {"t": 4.4, "key": "W"},
+    {"t": 4.9, "swipe": "down"}, {"t": 5.4, "keyDown": "A"}, {"t": 5.5, "keyUp": "A"},
+    {"t": 5.6, "keyDown": "D"}, {"t": 5.7, "keyUp": "D"}, {"t": 6.2, "hold": 0.5}])";
+
+class WindowReplay : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under xvfb-run)";
+        std::ofstream(dir / "input.json") << kArenaInput;
+    }
+
+    std::string playArguments() const {
+        return "--scene 2 --seed 31 --width 960 --height 540 --data-dir " + (dir / "data").string() +
+               " --input " + (dir / "input.json").string() + " --record " + (dir / "run.json").string() +
+               " --dump-state " + (dir / "window.json").string();
+    }
+
+    TempDir dir;
+};
+
+TEST_F(WindowReplay, TheArenaReplaysHeadlessToTheWindowsVeryState) {
+    playInTheWindow(playArguments(), 8.0, SIGTERM);
+    ASSERT_TRUE(fs::exists(dir / "window.json")) << "the window wrote no dump";
+    ASSERT_EQ(runHeadless("--input " + (dir / "run.json").string() + " --dump-state " +
+                          (dir / "replay.json").string()),
+              0);
+    const json window = json::parse(fileText(dir / "window.json"));
+    const json replay = json::parse(fileText(dir / "replay.json"));
+    EXPECT_EQ(window, replay);
+
+    // it was a real window run: varying frame steps, and the mouse and keyboard input recorded
+    const app::Recording recording = app::readRecording(dir / "run.json");
+    EXPECT_EQ(window["frames"], recording.steps.size());
+    EXPECT_GT(std::set<float>(recording.steps.begin(), recording.steps.end()).size(), 2u);
+    std::set<app::RecordedEvent::Kind> kinds;
+    for (const auto& e : recording.events) kinds.insert(e.kind);
+    for (auto kind : {app::RecordedEvent::Kind::PointerDown, app::RecordedEvent::Kind::PointerMove,
+                      app::RecordedEvent::Kind::PointerUp, app::RecordedEvent::Kind::KeyDown,
+                      app::RecordedEvent::Kind::KeyUp, app::RecordedEvent::Kind::Quit})
+        EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind);
+    EXPECT_GT(window["runner"]["position"][2].get<double>(), 10.0) << "the runner ran";
+}
+
+TEST_F(WindowReplay, AWindowKilledWhilePlayingLeavesARecordingThatReplays) {
+    playInTheWindow(playArguments(), 5.0, SIGKILL);
+    EXPECT_FALSE(fs::exists(dir / "window.json"));
+    ASSERT_EQ(runHeadless("--input " + (dir / "run.json").string() + " --dump-state " +
+                          (dir / "replay.json").string()),
+              0);
+    const json replay = json::parse(fileText(dir / "replay.json"));
+    EXPECT_GT(replay["frames"].get<int>(), 30);
+    EXPECT_EQ(replay["frames"], app::readRecording(dir / "run.json").steps.size());
+}
+
+}  // namespace
