@@ -19,12 +19,10 @@ Aabb BoxCollider::worldBounds() const {
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
-namespace {
 void describeBoxCollider(Schema<BoxCollider>& s) {
     s.field("center", &BoxCollider::center)
         .field("size", &BoxCollider::size)
         .field("isTrigger", &BoxCollider::isTrigger);
 }
-}  // namespace
 SOULRUN_ENGINE_COMPONENT(BoxCollider, describeBoxCollider)
 }  // namespace platform

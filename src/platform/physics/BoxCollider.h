@@ -6,6 +6,9 @@
 
 namespace platform {
 
+template <class T>
+class Schema;
+
 // An axis-aligned box on a scene object: solid (bodies slide along it) or a trigger volume (bodies that
 // enter, stay in and leave it get trigger calls).
 class BoxCollider : public Component {
@@ -23,5 +26,8 @@ class BoxCollider : public Component {
     std::uint64_t order_ = 0;  // when it joined the world's physics
     bool listed_ = false;      // in the physics' list of switched-on colliders
 };
+
+// What scene data sets on a box collider (and, through it, on a character body).
+void describeBoxCollider(Schema<BoxCollider>& s);
 
 }  // namespace platform

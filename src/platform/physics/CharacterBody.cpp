@@ -111,10 +111,14 @@ glm::vec3 CharacterBody::move(const glm::vec3& displacement) {
 
 namespace platform {
 namespace {
+// A body is never a trigger volume: the flag it has from the box is refused rather than ignored.
+std::optional<ContentFault> bodyIsNoTrigger(const CharacterBody& body) {
+    if (!body.isTrigger) return std::nullopt;
+    return ContentFault{&body, "isTrigger", "a character body cannot be a trigger volume; use a BoxCollider"};
+}
+
 void describeCharacterBody(Schema<CharacterBody>& s) {
-    s.field("center", &CharacterBody::center)
-        .field("size", &CharacterBody::size)
-        .field("stepOffset", &CharacterBody::stepOffset);
+    s.base(&describeBoxCollider).field("stepOffset", &CharacterBody::stepOffset).check(&bodyIsNoTrigger);
 }
 }  // namespace
 SOULRUN_ENGINE_COMPONENT(CharacterBody, describeCharacterBody)

@@ -175,6 +175,16 @@ class Schema {
                     std::vector<ContentCheck>* checks = nullptr)
         : fields_(fields), calls_(calls), checks_(checks) {}
 
+    // Everything the base type shows to scene data, as its own describe function lists it, so that a derived
+    // type lists only what it adds: s.base(&describeGraphic).field("text", &Text::text).
+    template <class B>
+    Schema& base(void (*describeBase)(Schema<B>&)) {
+        static_assert(std::is_base_of_v<B, T>);
+        Schema<B> inherited(fields_, calls_, checks_);
+        describeBase(inherited);
+        return *this;
+    }
+
     template <class F, class B>
     Schema& field(const char* name, F B::*member) {
         static_assert(std::is_base_of_v<B, T>);

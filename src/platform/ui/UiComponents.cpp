@@ -17,26 +17,25 @@ void describeRectTransform(Schema<RectTransform>& s) {
         .field("anchoredPosition", &RectTransform::anchoredPosition)
         .field("sizeDelta", &RectTransform::sizeDelta);
 }
+void describeGraphic(Schema<Graphic>& s) {
+    s.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+}
 void describeImage(Schema<Image>& s) {
-    s.field("color", &Image::color)
-        .field("raycastTarget", &Image::raycastTarget)
+    s.base(&describeGraphic)
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("sprite", &Image::sprite)
         .property("fillAmount", &Image::setFillAmount);
 }
 void describeRawImage(Schema<RawImage>& s) {
-    s.field("color", &RawImage::color)
-        .field("raycastTarget", &RawImage::raycastTarget)
-        .field("texture", &RawImage::texture);
+    s.base(&describeGraphic).field("texture", &RawImage::texture);
 }
 void describeText(Schema<Text>& s) {
-    s.field("text", &Text::text)
-        .field("color", &Text::color)
+    s.base(&describeGraphic)
+        .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
-        .field("bold", &Text::bold)
-        .field("raycastTarget", &Text::raycastTarget);
+        .field("bold", &Text::bold);
 }
 void describeButton(Schema<Button>& s) {
     s.field("interactable", &Button::interactable)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterBody.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/ContentError.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/FixtureContent.h"
 #include "support/Probe.h"
 #include "support/TestScene.h"
@@ -74,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"short-position.json", "/objects/1/position", "expected an array of 3 numbers"},
         BrokenCase{"unknown-key.json", "/objects/0/rotation", "unknown object key"},
         BrokenCase{"missing-prefab.json", "/objects/0/prefab", "the prefab cannot be read"},
+        BrokenCase{"trigger-body.json", "/objects/0/components/0/isTrigger",
+                   "a character body cannot be a trigger volume"},
         BrokenCase{"no-such-file.json", "", "cannot open the file"}),
     [](const auto& info) {
         std::string n = info.param.file;
@@ -122,6 +127,28 @@ TEST_F(SceneLoaderTest, FieldsReferencesAndCallsAreSetFromTheFile) {
     EXPECT_EQ(b.counter, 3);
     EXPECT_EQ(a.amount, 2.0f) << "an integer argument serves a float operation";
     EXPECT_EQ(test::Probe::only("blink-on"), (Journal{"B.blink-on"})) << "a routine operation is started";
+}
+
+TEST_F(SceneLoaderTest, DerivedTypesTakeTheFieldsTheirBaseShows) {
+    scene.load(R"({"objects": [
+        {"name": "Body", "components": [{"type": "CharacterBody", "center": [0, 1, 0], "size": [0.5, 2, 0.5],
+                                         "stepOffset": 0.3}]},
+        {"name": "Label", "components": [{"type": "Text", "text": "Go", "color": [1, 0, 0, 1],
+                                          "raycastTarget": true}]},
+        {"name": "Picture", "components": [{"type": "RawImage", "color": [0, 1, 0, 0.5], "raycastTarget": false,
+                                            "texture": "sky.png"}]}
+    ]})");
+    const auto& body = scene.component<platform::CharacterBody>("Body");
+    EXPECT_EQ(body.center, glm::vec3(0, 1, 0));
+    EXPECT_EQ(body.size, glm::vec3(0.5f, 2, 0.5f));
+    EXPECT_FLOAT_EQ(body.stepOffset, 0.3f);
+    const auto& label = scene.component<platform::Text>("Label");
+    EXPECT_EQ(label.color, glm::vec4(1, 0, 0, 1));
+    EXPECT_TRUE(label.raycastTarget);
+    const auto& picture = scene.component<platform::RawImage>("Picture");
+    EXPECT_EQ(picture.color, glm::vec4(0, 1, 0, 0.5f));
+    EXPECT_FALSE(picture.raycastTarget);
+    EXPECT_EQ(picture.texture, "sky.png");
 }
 
 TEST_F(SceneLoaderTest, PrefabInstanceOverridesKeysAndPatchesComponents) {
