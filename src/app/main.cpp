@@ -19,7 +19,7 @@ void addCommonOptions(CLI::App& command, app::RunOptions& options) {
     command.add_option("--scene", options.scene, "start at this scene (number or name)");
     command.add_option("--seed", options.seed, "seed of the random source");
     command.add_option("--data-dir", options.dataDir, "folder of the save file and preferences");
-    command.add_flag("--autoplay", options.autoplay, "let the bot play the arena");
+    command.add_flag("--autoplay", options.autoplay, "let the bot play the arena and the story levels");
     command.add_option("--ad-key", options.adKey, "advertising application key (48 hexadecimal digits)");
     command.add_option("--privacy-url", options.privacyUrl, "address of the ad service's privacy policy");
     command.add_option("--ad-fill", options.adFill,
