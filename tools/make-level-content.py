@@ -418,7 +418,7 @@ def level_canvas(level):
     replay = call("LevelCanvas", "SceneSwitch", "Reload")
     buttons_anim = {"type": "Animator", "controller": "arena_win_buttons.json"}
     lose = ui("LosePanel", [0, 0], [1, 1], [0, 0], [0, 0], image((0.04, 0.03, 0.08, 0.7)), active=False, children=[
-        centre_text("Title", "You fell", 230, (1, 1, 1, 1), active=True, size=52),
+        centre_text("Title", "Run over", 230, (1, 1, 1, 1), active=True, size=52),
         ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [600, 80], buttons_anim, children=[
             button("Play again", [click, replay], -150, 0, key="Enter"),
             button("Menu", [click, load_hub], 150, 0, key="Backspace")])])
@@ -437,7 +437,7 @@ def level_canvas(level):
                      button("Next level" if n < 5 else "Finish", next_calls, 0, 0, key="Enter", width=230,
                             name="NextLevel"),
                      button("Menu", [click, load_hub], 250, 0, key="Backspace", width=230)])])
-    revive = ui("RevivePanel", [0.5, 0], [0.5, 0], [0, 150], [640, 190], image((0.08, 0.18, 0.16, 0.94), True),
+    revive = ui("RevivePanel", [0.5, 0.5], [0.5, 0.5], [0, 40], [640, 190], image((0.08, 0.18, 0.16, 0.94), True),
                 {"type": "RevivePanel", "_yesBtn": "./Yes", "_watchVideoBtn": "./Video", "countOfRevive": "./Count",
                  "_checkPointSystem": "CheckPoints", "_player": "Player", "losePanel": "LevelCanvas/LosePanel",
                  "fade": "LevelCanvas/LoseFade", "deathPanel": "Canvas/DeathFade",
