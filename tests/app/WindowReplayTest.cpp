@@ -64,31 +64,49 @@ const char* const kArenaInput = R"([
     {"t": 4.9, "swipe": "down"}, {"t": 5.4, "keyDown": "A"}, {"t": 5.5, "keyUp": "A"},
     {"t": 5.6, "keyDown": "D"}, {"t": 5.7, "keyUp": "D"}, {"t": 6.2, "hold": 0.5}])";
 
-class WindowReplay : public testing::Test {
+struct WindowCase {
+    const char* name;
+    std::string scene;
+    std::string input;  // the script's text
+    double seconds;     // of play in the window before it is closed
+    void (*check)(const json& window);
+};
+
+class WindowReplay : public testing::TestWithParam<WindowCase> {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under xvfb-run)";
-        std::ofstream(dir / "input.json") << kArenaInput;
+        std::ofstream(dir / "input.json") << GetParam().input;
+        // the player bought a revival item in the shop before
+        fs::create_directories(dir / "data");
+        ASSERT_EQ(std::system((std::string(SOULRUN_BINARY) + " save write " +
+                               (dir / "data" / "Data.d").string() + " revival=1 >/dev/null")
+                                  .c_str()),
+                  0);
     }
 
     std::string playArguments() const {
-        return "--scene 2 --seed 31 --width 960 --height 540 --data-dir " + (dir / "data").string() +
-               " --input " + (dir / "input.json").string() + " --record " + (dir / "run.json").string() +
-               " --dump-state " + (dir / "window.json").string();
+        return "--scene " + GetParam().scene + " --seed 31 --width 960 --height 540 --data-dir " +
+               (dir / "data").string() + " --input " + (dir / "input.json").string() + " --record " +
+               (dir / "run.json").string() + " --dump-state " + (dir / "window.json").string();
+    }
+
+    json replay() const {
+        EXPECT_EQ(runHeadless("--input " + (dir / "run.json").string() + " --dump-state " +
+                              (dir / "replay.json").string()),
+                  0);
+        return json::parse(fileText(dir / "replay.json"));
     }
 
     TempDir dir;
 };
 
-TEST_F(WindowReplay, TheArenaReplaysHeadlessToTheWindowsVeryState) {
-    playInTheWindow(playArguments(), 8.0, SIGTERM);
+TEST_P(WindowReplay, ReplaysHeadlessToTheWindowsVeryState) {
+    playInTheWindow(playArguments(), GetParam().seconds, SIGTERM);
     ASSERT_TRUE(fs::exists(dir / "window.json")) << "the window wrote no dump";
-    ASSERT_EQ(runHeadless("--input " + (dir / "run.json").string() + " --dump-state " +
-                          (dir / "replay.json").string()),
-              0);
     const json window = json::parse(fileText(dir / "window.json"));
-    const json replay = json::parse(fileText(dir / "replay.json"));
-    EXPECT_EQ(window, replay);
+    EXPECT_EQ(window, replay());
+    GetParam().check(window);
 
     // it was a real window run: varying frame steps, and the mouse and keyboard input recorded
     const app::Recording recording = app::readRecording(dir / "run.json");
@@ -100,18 +118,39 @@ TEST_F(WindowReplay, TheArenaReplaysHeadlessToTheWindowsVeryState) {
                       app::RecordedEvent::Kind::PointerUp, app::RecordedEvent::Kind::KeyDown,
                       app::RecordedEvent::Kind::KeyUp, app::RecordedEvent::Kind::Quit})
         EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind);
-    EXPECT_GT(window["runner"]["position"][2].get<double>(), 10.0) << "the runner ran";
 }
 
-TEST_F(WindowReplay, AWindowKilledWhilePlayingLeavesARecordingThatReplays) {
-    playInTheWindow(playArguments(), 5.0, SIGKILL);
+TEST_P(WindowReplay, AWindowKilledWhilePlayingLeavesARecordingThatReplays) {
+    playInTheWindow(playArguments(), GetParam().seconds / 2, SIGKILL);
     EXPECT_FALSE(fs::exists(dir / "window.json"));
-    ASSERT_EQ(runHeadless("--input " + (dir / "run.json").string() + " --dump-state " +
-                          (dir / "replay.json").string()),
-              0);
-    const json replay = json::parse(fileText(dir / "replay.json"));
-    EXPECT_GT(replay["frames"].get<int>(), 30);
-    EXPECT_EQ(replay["frames"], app::readRecording(dir / "run.json").steps.size());
+    const json dump = replay();
+    EXPECT_GT(dump["frames"].get<int>(), 30);
+    EXPECT_EQ(dump["frames"], app::readRecording(dir / "run.json").steps.size());
 }
+
+std::string fixtureText(const std::string& name) {
+    return fileText(fs::path(SOULRUN_FIXTURES_DIR) / name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, WindowReplay,
+    testing::Values(WindowCase{"Arena", "2", kArenaInput, 8.0,
+                               [](const json& window) {
+                                   EXPECT_GT(window["runner"]["position"][2].get<double>(), 10.0)
+                                       << "the runner ran";
+                               }},
+                    // the short story level: the pit after the checkpoint is missed, "R" pays the revive with
+                    // the item, and the runner jumps it the second time and finishes
+                    WindowCase{"StoryLevel", "ReplayLevelTest", fixtureText("levels/replay-level-input.json"),
+                               15.5,
+                               [](const json& window) {
+                                   EXPECT_EQ(window["registry"]["Gold_manager"]["revival"], 0)
+                                       << "the item paid a revive";
+                                   EXPECT_EQ(window["registry"]["LevelComplete"]["boole"][0], true)
+                                       << "the level finished";
+                                   EXPECT_EQ(window["registry"]["Gold_manager"]["awardGold"], 3000);
+                                   EXPECT_EQ(window["runner"]["live"], true);
+                               }}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
