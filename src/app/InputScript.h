@@ -28,9 +28,12 @@ struct ScriptAction {
 //   {"t": 4, "down": [x, y]}, "move", "up"             raw contacts in screen pixels
 //   {"t": 5, "click": "Canvas/PausePanel/Resume"}      a button by path
 //   {"t": 6, "key": "G"} (a press), "keyDown"/"keyUp"  keys
-// Throws std::runtime_error with one line naming the file, the event's index and the problem.
+// Times are at most a day, holds and rubs at most ten minutes, points within 100000 pixels; the file is a
+// regular file of at most 16 MiB. Throws std::runtime_error with one line naming the file, the JSON
+// pointer of the event (or its key) and the problem.
 std::vector<ScriptAction> parseInputScript(const std::string& jsonText, const std::string& fileName,
                                            glm::vec2 screen, float frameSeconds);
-std::vector<ScriptAction> readInputScript(const std::filesystem::path& file, glm::vec2 screen, float frameSeconds);
+std::vector<ScriptAction> readInputScript(const std::filesystem::path& file, glm::vec2 screen,
+                                          float frameSeconds);
 
 }  // namespace app

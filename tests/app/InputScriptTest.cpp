@@ -1,0 +1,76 @@
+#include "app/InputScript.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr glm::vec2 kScreen{1280.0f, 720.0f};
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The line that reading `text` as "run.json" throws, or "" when it reads.
+std::string errorOf(const std::string& text) {
+    try {
+        app::parseInputScript(text, "run.json", kScreen, kFrame);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(InputScript, EachBadEventIsOneLineNamingTheFilePointerAndProblem) {
+    struct Case {
+        const char* script;
+        const char* start;  // the line begins with it
+        const char* problem;
+    } cases[] = {
+        {R"([{"t": 1e400, "swipe": "up"}])", "run.json: /0/t: ", "number out of range"},
+        {R"([{"t": 1, "hold": 1}, {"t": 2}])", "run.json: /1: ", "no event kind besides \"t\""},
+        {R"([{"t": 1, "wiggle": 2}])", "run.json: /0: ", "unknown event kind \"wiggle\""},
+        {R"([{"t": 1e17, "rub": 100}])", "run.json: /0/t: ", "needs seconds from 0 to 86400"},
+        {R"([{"t": 1, "rub": 1e8}])", "run.json: /0/rub: ", "needs seconds from 0 to 600"},
+        {R"([{"t": 1, "hold": -1}])", "run.json: /0/hold: ", "needs seconds"},
+        {R"([{"t": 1, "down": [1e30, 5]}])", "run.json: /0/down: ", "within 100000"},
+        {R"([{"t": 1, "swipe": "sideways"}])", "run.json: /0/swipe: ", "a swipe is"},
+        {R"([{"t": 1, "key": "Nope"}])", "run.json: /0/key: ", "unknown key \"Nope\""},
+        {R"([{"t": 1, "click": 3}])", "run.json: /0/click: ", "object path"},
+        {"[[[[[[[[[[[[1]]]]]]]]]]]]", "run.json: /0/0/0/0/0/0/0/0", "nested deeper than 8 levels"},
+        {R"({"t": 1})", "run.json: ", "a JSON array of timed events"},
+    };
+    for (const auto& c : cases) {
+        const std::string line = errorOf(c.script);
+        EXPECT_EQ(line.rfind(c.start, 0), 0u) << c.script << " -> " << line;
+        EXPECT_NE(line.find(c.problem), std::string::npos) << c.script << " -> " << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+}
+
+TEST(InputScript, LongestGesturesStayWithinBounds) {
+    const auto actions = app::parseInputScript(R"([{"t": 86400, "rub": 600}, {"t": 0, "hold": 600}])",
+                                               "run.json", kScreen, kFrame);
+    EXPECT_LT(actions.size(), 40000u);
+    EXPECT_DOUBLE_EQ(actions.back().time, 86400.0 + 600.0);
+}
+
+// A FIFO would block the reader and /dev/zero would fill the memory: only a regular file is read.
+TEST(InputScript, OnlyARegularFileIsRead) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+    for (const std::filesystem::path& file : {dir / "fifo.json", std::filesystem::path("/dev/zero")}) {
+        try {
+            app::readInputScript(file, kScreen, kFrame);
+            ADD_FAILURE() << file << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string() + ": it is a "), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
