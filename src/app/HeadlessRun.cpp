@@ -12,13 +12,18 @@
 
 namespace app {
 
+namespace {
+constexpr double kMaxRunSeconds = 86400.0;
+}
+
 int runHeadless(const RunOptions& options) {
-    if (options.fps <= 0.0 || options.fps > 10000.0) {
-        std::fprintf(stderr, "soulrun: --fps must be between 0 and 10000\n");
+    // written so that NaN fails each test too
+    if (!(options.fps > 0.0 && options.fps <= 10000.0)) {
+        std::fprintf(stderr, "soulrun: --fps must be above 0 and at most 10000\n");
         return kExitBadInput;
     }
-    if (options.seconds < 0.0) {
-        std::fprintf(stderr, "soulrun: --seconds must not be negative\n");
+    if (!(options.seconds >= 0.0 && options.seconds <= kMaxRunSeconds)) {
+        std::fprintf(stderr, "soulrun: --seconds must be from 0 to 86400 (a day)\n");
         return kExitBadInput;
     }
     if (!options.input.empty() && isRecordingFile(options.input)) return runReplay(options);

@@ -1,3 +1,5 @@
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 
@@ -16,8 +18,22 @@
 namespace {
 
 void addCommonOptions(CLI::App& command, app::RunOptions& options) {
-    command.add_option("--scene", options.scene, "start at this scene (number or name)");
-    command.add_option("--seed", options.seed, "seed of the random source");
+    command.add_option("--scene", options.scene, "start at this scene (number or name)")
+        ->check(CLI::Validator(
+            [](const std::string& name) {
+                return name.empty() ? std::string("names no scene") : std::string();
+            },
+            "NAME"));
+    command.add_option("--seed", options.seed, "seed of the random source (0 to 2^64 - 1)")
+        ->check(CLI::Validator(
+            [](const std::string& seed) {
+                std::uint64_t value = 0;
+                const char* end = seed.data() + seed.size();
+                const auto [stop, error] = std::from_chars(seed.data(), end, value);
+                const bool whole = !seed.empty() && error == std::errc() && stop == end;
+                return whole ? std::string() : std::string("a whole number from 0 to 18446744073709551615");
+            },
+            "N"));
     command.add_option("--data-dir", options.dataDir, "folder of the save file and preferences");
     command.add_flag("--autoplay", options.autoplay, "let the bot play the arena and the story levels");
     command.add_option("--ad-key", options.adKey, "advertising application key (48 hexadecimal digits)");

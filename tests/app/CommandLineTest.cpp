@@ -85,8 +85,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"BadSwipeDirection",
                      "run --headless --seconds 0.1 --input " +
                          scriptWith("swipe.json", R"([{"t": 1, "swipe": "sideways"}])").string(),
-                     "swipe"}),
+                     "swipe"},
+        // values that passed the checks and ran for ever, for days, not at all, or elsewhere
+        BadInputCase{"SecondsNotANumber", "run --headless --seconds nan", "--seconds"},
+        BadInputCase{"FpsNotANumber", "run --headless --fps nan --seconds 0.1", "--fps"},
+        BadInputCase{"SecondsForDays", "run --headless --seconds 1e12", "--seconds"},
+        BadInputCase{"SecondsInfinite", "run --headless --seconds inf", "--seconds"},
+        BadInputCase{"EmptySceneName", "run --headless --scene '' --seconds 0.1", "--scene"},
+        BadInputCase{"NegativeSeed", "run --headless --seed -1 --seconds 0.1", "--seed"},
+        BadInputCase{"SeedBeyondSixtyFourBits", "run --headless --seed 18446744073709551616 --seconds 0.1",
+                     "--seed"},
+        BadInputCase{"ScriptTimeBeyondADay",
+                     "run --headless --seconds 0.1 --input " +
+                         scriptWith("late.json", R"([{"t": 1e17, "rub": 100}])").string(),
+                     "late.json: /0/t: "},
+        BadInputCase{"ScriptNumberBeyondADouble",
+                     "run --headless --seconds 0.1 --input " +
+                         scriptWith("huge.json", R"([{"t": 1e400, "hold": 1}])").string(),
+                     "number out of range"}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
+
+// The menu of the start scene reads the save file: a damaged one is kept aside in a headless run too,
+// with one line on stderr saying where.
+TEST(CommandLine, AHeadlessRunKeepsADamagedSaveAsideAndSaysWhere) {
+    const fs::path data = tempDir() / "damaged-save";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    writeFile(data / "Data.d", "not a save");
+    const Result r = runGame("run --headless --seconds 0.1 --data-dir " + data.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream kept(data / "Data.d.bad");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a save");
+    EXPECT_NE(r.output.find("kept it as " + (data / "Data.d.bad").string()), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
 
 TEST(CommandLine, VersionAndHelpSucceed) {
     EXPECT_EQ(runGame("--version").status, 0);
