@@ -381,8 +381,8 @@ def write(path, document):
         f.write("\n")
 
 
-# where "Shop & records" and "Leave" go: the scene with the experience bar, gold, shop and leaderboards
-HUB_SCENE = 11
+# where "Shop & records" and "Leave" go: the main menu, with the experience bar, gold, shop and leaderboards
+HUB_SCENE = 0
 
 
 def ui(name, anchor_min, anchor_max, position, size, *components, children=None, active=True, pivot=None):

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/ads/AdClient.h"
+#include "platform/ads/AdSettings.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/DataRecord.h"
 #include "progression/SaveLoadManager.h"
@@ -33,11 +37,33 @@ std::string timeText(float time) {
 }  // namespace
 
 void MenuController::describe(platform::Schema<MenuController>& s) {
-    s.ref("_choicePanel", &MenuController::_choicePanel)
+    s.ref("_loadingPanel", &MenuController::_loadingPanel)
+        .ref("_imageFade", &MenuController::_imageFade)
+        .ref("_playPanel", &MenuController::_playPanel)
+        .ref("_choicePanel", &MenuController::_choicePanel)
         .ref("_recTextS", &MenuController::_recTextS)
         .ref("_recordPanel", &MenuController::_recordPanel)
         .refs("dataRecord", &MenuController::dataRecord)
+        .refs("particles", &MenuController::particles)
+        .ref("settingsPanel", &MenuController::settingsPanel)
         .ref("brindlexPanel", &MenuController::brindlexPanel)
+        .call("Play", &MenuController::Play)
+        .call("Company", &MenuController::Company)
+        .call("Settings", &MenuController::Settings)
+        .call("Loading", &MenuController::Loading)
+        .call("Shop", &MenuController::Shop)
+        .call("Quit", &MenuController::Quit)
+        .call("Exit", &MenuController::Exit)
+        .call("Exit1", &MenuController::Exit1)
+        .call("Exit2", &MenuController::Exit2)
+        .call("ExitUniverse", &MenuController::ExitUniverse)
+        .call("FadeOn", &MenuController::FadeOn)
+        .call("FadeOff", &MenuController::FadeOff)
+        .call("OffParcticles", &MenuController::OffParcticles)
+        .call("OnParcticles", &MenuController::OnParcticles)
+        .call("ShowInterstitial", &MenuController::ShowInterstitial)
+        .call("ShowBannerTop", &MenuController::ShowBannerTop)
+        .call("HideBannerTop", &MenuController::HideBannerTop)
         .call("SaveData", &MenuController::SaveData)
         .call("LoadData", &MenuController::LoadData)
         .call("localRecord", static_cast<void (MenuController::*)(int)>(&MenuController::localRecord));
@@ -45,6 +71,8 @@ void MenuController::describe(platform::Schema<MenuController>& s) {
 
 void MenuController::awake() {
     platform::Time::timeScale = 1.0f;
+    appKey = platform::AdSettings::current().appKey;
+    timesToTriedToShow = 0;
     logWithBool("ads", Xp_manager::ads);
     if (!SaveLoadManager::fileExists()) SaveData();
     logWithBool("adsBeforeSave ", Xp_manager::ads);
@@ -63,6 +91,107 @@ void MenuController::awake() {
     if (Xp_manager::firstTime && wiring_.check(brindlexPanel, *this, "brindlexPanel"))
         brindlexPanel->setActive(true);
     collectRecordTexts();
+}
+
+void MenuController::start() {
+    InitAds();
+}
+
+void MenuController::setActive(platform::GameObject* object, bool active, const char* field, int slot) {
+    if (wiring_.check(object, *this, field, slot)) object->setActive(active);
+}
+
+void MenuController::Play() {
+    OffParcticles();
+    setActive(_playPanel, true, "_playPanel", 6);
+    FadeOn();
+}
+
+void MenuController::Company() {
+    setActive(_choicePanel, true, "_choicePanel", 2);
+}
+
+void MenuController::Settings() {
+    setActive(settingsPanel, true, "settingsPanel", 7);
+}
+
+void MenuController::Loading() {
+    setActive(_loadingPanel, true, "_loadingPanel", 8);
+}
+
+void MenuController::Shop() {}
+
+void MenuController::Quit() {
+    platform::Application::quit();
+}
+
+void MenuController::Exit(platform::GameObject* go) {
+    OnParcticles();
+    FadeOff();
+    if (go) go->setActive(false);
+}
+
+void MenuController::Exit1(platform::GameObject* go) {
+    if (go) go->setActive(false);
+}
+
+void MenuController::Exit2(platform::GameObject* go) {
+    if (platform::GameObject* parent = gameObject().parent()) parent->setActive(false);
+    if (go) go->setActive(true);
+}
+
+void MenuController::ExitUniverse(platform::GameObject* go) {
+    Exit(go);
+    setActive(_playPanel, false, "_playPanel", 6);
+}
+
+void MenuController::FadeOn() {
+    if (!wiring_.check(_imageFade, *this, "_imageFade", 9)) return;
+    _imageFade->color = fadeOnColor;
+    _imageFade->raycastTarget = true;
+}
+
+void MenuController::FadeOff() {
+    if (!wiring_.check(_imageFade, *this, "_imageFade", 9)) return;
+    _imageFade->color = fadeOffColor;
+    _imageFade->raycastTarget = false;
+}
+
+void MenuController::OffParcticles() {
+    for (platform::GameObject* p : particles)
+        if (p) p->setActive(false);
+}
+
+void MenuController::OnParcticles() {
+    for (platform::GameObject* p : particles)
+        if (p) p->setActive(true);
+}
+
+void MenuController::InitAds() {
+    platform::AdClient* client = platform::AdClient::current();
+    if (!client) return;
+    client->muteVideosWhenCallsMuted(true);
+    for (const char* network : disable_networks) client->disableNetwork(network);
+    client->initialize(appKey, platform::AdKinds{true, false, true}, Xp_manager::ads);
+    client->disableLocationPermissionCheck();
+}
+
+void MenuController::ShowInterstitial() {
+    ++timesToTriedToShow;
+    platform::AdClient* client = platform::AdClient::current();
+    if (!client || !client->isLoaded(platform::AdKind::Interstitial) || timesToTriedToShow < 2) return;
+    timesToTriedToShow = 0;
+    client->show(platform::AdKind::Interstitial);
+}
+
+void MenuController::ShowBannerTop() {
+    platform::AdClient* client = platform::AdClient::current();
+    if (client && client->isLoaded(platform::AdKind::Banner))
+        client->showBannerView(platform::BannerPosition::Top, platform::BannerAlign::Left, "top");
+}
+
+void MenuController::HideBannerTop() {
+    if (platform::AdClient* client = platform::AdClient::current()) client->hideBannerView();
 }
 
 void MenuController::onApplicationPause(bool) {

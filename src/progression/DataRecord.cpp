@@ -11,6 +11,16 @@ void DataRecord::describe(platform::Schema<DataRecord>& s) {
         .field("levelNumber", &DataRecord::levelNumber);
 }
 
+void DataRecord::awake() {
+    designedNames_ = names;
+    designedScores_ = scoresTime;
+}
+
+void DataRecord::restoreDesigned() {
+    names = designedNames_;
+    scoresTime = designedScores_;
+}
+
 int DataRecord::youRow() const {
     for (std::size_t i = 0; i < rows(); ++i)
         if (names[i] == playerName) return static_cast<int>(i);

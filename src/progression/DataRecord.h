@@ -33,7 +33,13 @@ class DataRecord : public platform::Component {
     // whether the board changed. Times that are not above 0 are no times and change nothing.
     bool insertTime(float time);
 
+    void awake() override;
+    // Puts back the rows the designer prepared (a reset of progress takes the player's times off).
+    void restoreDesigned();
+
   private:
+    std::vector<std::string> designedNames_;
+    std::vector<float> designedScores_;
     // Moves rows [from, to) one place down over row `to`, then puts the player at `from`.
     void placePlayer(std::size_t from, std::size_t to, float time);
 };

@@ -19,10 +19,13 @@ TEST(GameSession, ClosingTheWindowSavesTheGameFromAnyScene) {
     resetRegistryToInitial();
     {
         app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
-        session.start("");  // the start scene reads the save file
+        session.start("BrindlexDemo");  // the menu reads the save file
         session.frame(1.0f / 60.0f);
-        ASSERT_TRUE(session.click("Canvas/PlayButton"));
+        ASSERT_TRUE(session.click("Canvas/MainPage/Play"));
         session.frame(1.0f / 60.0f);
+        ASSERT_TRUE(session.click("Canvas/PlayPanel/Arena"));
+        for (int i = 0; i < 30 && session.scenes().activeSceneName() != "Arena"; ++i)
+            session.frame(1.0f / 60.0f);
         ASSERT_EQ(session.scenes().activeSceneName(), "Arena");
         Gold_manager::currentGold = 77;
         session.quitRequested();

@@ -152,10 +152,10 @@ TEST_F(RunEnd, LeavingFromThePauseDropsTheDeathHandlersOfALiveRunner) {
     scene.events.click(scene.object("ArenaCanvas/PausePanel/Leave"));
     EXPECT_FALSE(scene.object("ArenaCanvas/PausePanel").activeSelf());
     EXPECT_FALSE(ZuzuzeController::deathEvent.hasSubscribers());
-    // the button then leaves for the scene with the shop and records, with time running again
+    // the button then leaves for the main menu, with time running again
     EXPECT_EQ(platform::Time::timeScale, 1.0f);
     scene.frame();
-    EXPECT_EQ(scene.scenes.activeSceneName(), "ProgressionTest");
+    EXPECT_EQ(scene.scenes.activeSceneName(), "BrindlexDemo");
 }
 
 TEST(ArenaScene, TheSceneListHasTheArenaUnderItsNumber) {

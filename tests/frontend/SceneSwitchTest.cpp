@@ -35,11 +35,8 @@ TEST(SceneSwitch, KeysPauseResumeLeaveAndPlayAgain) {
 
     press(scene, platform::Key::Escape);
     press(scene, platform::Key::Backspace);
-    EXPECT_EQ(scene.scenes.activeSceneName(), "ProgressionTest");
+    EXPECT_EQ(scene.scenes.activeSceneName(), "BrindlexDemo");
     EXPECT_EQ(platform::Time::timeScale, 1.0f);
-
-    press(scene, platform::Key::Enter);
-    EXPECT_EQ(scene.scenes.activeSceneName(), "Arena");
     platform::storage::setDataDirectory({});
 }
 

@@ -1,0 +1,16 @@
+#include "frontend/loading.h"
+
+#include "platform/core/World.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Prefs.h"
+
+void loading::describe(platform::Schema<loading>&) {}
+
+void loading::start() {
+    platform::SceneManager* scenes = world().scenes();
+    if (!scenes) return;
+    scenes->loadScene(platform::Prefs::getInt("result_gdpr", 0) != 0 ? "BrindlexDemo" : "GDPR");
+}
+
+SOULRUN_COMPONENT(loading)

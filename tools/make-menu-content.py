@@ -1,0 +1,620 @@
+#!/usr/bin/env python3
+"""Writes the front end: the start scene (content/scenes/Start.json), the consent screen (GDPR.json), the
+main menu "BrindlexDemo" (BrindlexDemo.json, scene number 0) with its level carousel, settings, consent
+panel and loading screen, the ad card prefab (content/prefabs/frontend/ad_card.json), the menu's
+animations and the nine loading pictures (content/textures/loading/0.png ... 8.png), and lists the
+scenes in content/scenes/index.json, with "Start" as the scene the game begins at.
+
+The carousel: cards sit 900 apart, card i at x 900 (i - 1) of the content, so content x 900 (where it
+starts) shows card 0 and x -900 (k - 1) shows card k. The markers sit 448 to each side of the centre: a
+swipe leaves the content a little off its card, towards the side it was swiped to, which brings the
+neighbouring card nearest to the marker of that side, and the snap eases to it.
+Usage: tools/make-menu-content.py   (run from anywhere; rewrites the files)
+"""
+import json
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+MENU_SCENE, START_SCENE, GDPR_SCENE = 0, 8, 9
+
+CARD_SPACING = 900
+CARD_SIZE = [560, 470]
+MARKER_OFFSET = 448
+
+INK = [0.05, 0.06, 0.11, 1]
+PANEL = [0.09, 0.1, 0.17, 1]
+ACCENT = [0.98, 0.72, 0.25, 1]
+SOUL = [0.45, 0.9, 1.0, 1]
+MUTED = [0.62, 0.65, 0.78, 1]
+BUTTON = [0.17, 0.21, 0.34, 1]
+GO = [0.2, 0.62, 0.38, 1]
+DANGER = [0.7, 0.22, 0.22, 1]
+WHITE = [1, 1, 1, 1]
+
+# (card name, scene number, title, blurb, data object, previous board, lock level, sky colour)
+LEVELS = [
+    ("Training", 7, "TRAINING", "Learn to jump, slide, rub and ghost", "LevelData/Training", None, 0,
+     [0.22, 0.45, 0.5, 1]),
+    ("Level1", 1, "LEVEL 1", "The Sunken Road", "LevelData/Level1", None, 1, [0.3, 0.42, 0.62, 1]),
+    ("Level2", 3, "LEVEL 2", "Halls of Glass", "LevelData/Level2", None, 2, [0.45, 0.32, 0.6, 1]),
+    ("Level3", 4, "LEVEL 3", "The Ember Stair", "LevelData/Level3", "Boards/Level2", 4, [0.62, 0.36, 0.22, 1]),
+    ("Level4", 5, "LEVEL 4", "Drowned Spires", "LevelData/Level4", "Boards/Level3", 6, [0.2, 0.4, 0.38, 1]),
+    ("Level5", 6, "LEVEL 5", "Heart of the Tail", "LevelData/Level5", "Boards/Level4", 8, [0.5, 0.12, 0.22, 1]),
+]
+# MenuController.dataRecord: boards of levels 2 to 5 (entry i holds level i + 2's stored time), then level 1
+BOARDS = ["Boards/Level2", "Boards/Level3", "Boards/Level4", "Boards/Level5", "Boards/Level1"]
+BOARD_OF_CARD = {"Level1": 4, "Level2": 0, "Level3": 1, "Level4": 2, "Level5": 3}
+
+MANUAL = ("TOUCH / MOUSE\n"
+          "Swipe up: jump    Swipe down: slide under bars\n"
+          "Rub left and right: boost and fill the soul gauge\n"
+          "Hold still: ghost effect (switches the world's blocks)\n\n"
+          "KEYBOARD\n"
+          "Up or W: jump    Down or S: slide    A and D in turn: boost\n"
+          "Hold Space: ghost    Esc: pause / back    Arrows, Tab, Enter: menus\n\n"
+          "GAMEPAD\n"
+          "D-pad / stick up and down: jump, slide    Shoulders in turn: boost\n"
+          "Hold A: ghost    A: press    B or Start: pause / back")
+
+
+def write(path, document):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(document, f, indent=1)
+        f.write("\n")
+
+
+def ui(name, anchor_min, anchor_max, position, size, *components, children=None, active=True, pivot=None):
+    rect = {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max,
+            "anchoredPosition": position, "sizeDelta": size}
+    if pivot:
+        rect["pivot"] = pivot
+    o = {"name": name, "components": [rect] + list(components)}
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    return o
+
+
+def centred(name, position, size, *components, **kw):
+    return ui(name, [0.5, 0.5], [0.5, 0.5], position, size, *components, **kw)
+
+
+def fill(name, *components, **kw):
+    return ui(name, [0, 0], [1, 1], [0, 0], [0, 0], *components, **kw)
+
+
+def text(value, size=30, colour=WHITE, bold=False, align=4):
+    return {"type": "Text", "text": value, "fontSize": size, "color": list(colour), "bold": bold, "alignment": align}
+
+
+def image(colour, catches=False, sprite=None):
+    o = {"type": "Image", "color": list(colour), "raycastTarget": catches}
+    if sprite:
+        o["sprite"] = sprite
+    return o
+
+
+def call(target, component, name, arg=None):
+    o = {"target": target, "component": component, "call": name}
+    if arg is not None:
+        o["arg"] = arg
+    return o
+
+
+def button(name, label, calls, position, size=(300, 64), colour=BUTTON, keys=(), font=30, extra=()):
+    o = centred(name, list(position), list(size), image(colour, True), {"type": "Button", "onClick": calls},
+                *extra, children=[fill("Label", text(label, font, WHITE, True))])
+    for k in keys:
+        o["components"].append({"type": "KeyShortcut", "key": k})
+    return o
+
+
+def label(name, value, position, size, font=28, colour=WHITE, bold=False, align=4, active=True):
+    return centred(name, list(position), list(size), text(value, font, colour, bold, align), active=active)
+
+
+# ---- pictures -------------------------------------------------------------------------------------------
+
+def png(path, width, height, pixel):
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def mix(a, b, t):
+    return [a[i] + (b[i] - a[i]) * t for i in range(3)]
+
+
+def loading_picture(index, path):
+    """The runner crossing a dusk landscape: it gets further with each picture; the last is the arrival."""
+    w, h = 320, 180
+    sky_top, sky_low = [0.10, 0.12, 0.26], [0.85, 0.5, 0.32]
+    arrived = index == 8
+    runner_x = 30 + index * 30
+    souls = [(60 + 34 * k, 78 + 10 * math.sin(k * 1.7)) for k in range(8)]
+
+    def pixel(x, y):
+        t = y / h
+        c = mix(sky_top, sky_low, min(1.0, t * 1.4))
+        sun = math.hypot(x - 250, y - 92)
+        if sun < 26:
+            c = mix(c, [1.0, 0.85, 0.55], 1.0 - sun / 26 * 0.4)
+        hill = 112 + 10 * math.sin(x / 23.0) + 6 * math.sin(x / 9.0 + 1)
+        if y > hill:
+            c = mix(c, [0.12, 0.09, 0.2], 0.85)
+        if y > 134:
+            c = [0.07, 0.06, 0.12]
+            if y < 137:
+                c = [0.45, 0.9, 1.0] if x < runner_x + 8 else [0.25, 0.25, 0.35]
+        for k, (sx, sy) in enumerate(souls):
+            if sx > runner_x + 6 and math.hypot(x - sx, y - sy) < 4:
+                c = [0.55, 1.0, 1.0]
+        # the runner: head, body, legs mid-stride
+        rx = x - runner_x
+        if (rx - 2) ** 2 + (y - 102) ** 2 < 20 or (-3 <= rx <= 5 and 106 <= y <= 120) or \
+           (120 < y <= 134 and (abs(rx - (y - 120) * 0.5) < 2.2 or abs(rx + (y - 120) * 0.45) < 2.2)):
+            c = [1.0, 0.9, 0.6] if arrived else [0.95, 0.95, 1.0]
+        if arrived and 230 < x < 310 and 70 < y < 134:
+            gate = abs(x - 270) < 30 and y > 80 and not (abs(x - 270) < 20 and y > 90)
+            if gate:
+                c = [1.0, 0.8, 0.35]
+        return bytes([max(0, min(255, int(v * 255))) for v in c] + [255])
+
+    png(path, w, h, pixel)
+
+
+def menu_background(path):
+    """A dusk over a far city of spires, with the soul gate glowing behind the title."""
+    w, h = 640, 360
+    top, mid, low = [0.04, 0.04, 0.12], [0.2, 0.1, 0.3], [0.7, 0.3, 0.32]
+
+    def spire(x, seed, base, height):
+        col = (x + seed * 37) // 23
+        local = (x + seed * 37) % 23
+        tall = ((col * 7919 + seed * 104729) % 97) / 97.0
+        if tall < 0.35:
+            return base
+        top_y = base - height * tall
+        taper = abs(local - 11) / 11.0
+        return top_y + taper * taper * height * 0.5
+
+    def pixel(x, y):
+        t = y / h
+        c = mix(top, mid, t / 0.45) if t < 0.45 else mix(mid, low, min(1.0, (t - 0.45) / 0.25))
+        gate = math.hypot((x - 320) * 0.9, y - 105)
+        c = mix(c, [0.55, 0.9, 1.0], max(0.0, 1.0 - gate / 150) ** 2 * 0.55)
+        if gate < 58 and gate > 50:
+            c = mix(c, [0.7, 1.0, 1.0], 0.5)
+        if ((x * 73 + y * 151) % 997 == 0) and t < 0.5:
+            c = [0.9, 0.9, 1.0]
+        if y > spire(x, 1, 250, 90):
+            c = mix(c, [0.13, 0.07, 0.18], 0.8)
+        if y > spire(x, 2, 262, 60):
+            c = mix(c, [0.07, 0.04, 0.1], 0.9)
+        if y > 262:
+            c = mix([0.06, 0.04, 0.1], [0.02, 0.02, 0.05], (y - 262) / 98.0)
+            if abs(y - 262) < 1.5:
+                c = [0.5, 0.85, 1.0]
+        return bytes([max(0, min(255, int(v * 255))) for v in c] + [255])
+
+    png(path, w, h, pixel)
+
+
+def mote(path):
+    """A soft round spot, white, for the particles to tint."""
+    def pixel(x, y):
+        d = math.hypot(x - 15.5, y - 15.5) / 16.0
+        a = max(0.0, 1.0 - d) ** 1.6
+        return bytes([255, 255, 255, int(a * 255)])
+    png(path, 32, 32, pixel)
+
+
+# ---- the ad card ----------------------------------------------------------------------------------------
+
+def ad_card():
+    card = fill("Card", image([0.02, 0.02, 0.04, 0.97], True), active=False, children=[
+        centred("Frame", [0, 10], [760, 440], image([0.93, 0.93, 0.97, 1]), children=[
+            ui("Tag", [0, 1], [0, 1], [14, -12], [60, 26], image([0.98, 0.8, 0.2, 1]), pivot=[0, 1],
+               children=[fill("Label", text("AD", 18, INK, True))]),
+            label("Title", "Advertisement", [0, 150], [700, 50], 34, INK, True),
+            centred("Art", [0, 20], [640, 190], image([0.2, 0.45, 0.8, 1]), children=[
+                label("Pitch", "Sample ad from the test network", [0, 30], [600, 50], 30, WHITE, True),
+                label("Pitch2", "No real advertiser is shown here", [0, -25], [600, 40], 24, [0.9, 0.95, 1, 1]),
+            ]),
+            label("Countdown", "", [0, -120], [700, 40], 26, [0.25, 0.25, 0.35, 1]),
+        ]),
+        button("Close", "Close", [call("../..", "AdCard", "Close")], [0, -270], (320, 60), DANGER,
+               keys=("Escape",), font=26),
+    ])
+    banner = ui("Banner", [0.5, 1], [0.5, 1], [0, -8], [300, 50], image([0.93, 0.93, 0.97, 1]), pivot=[0.5, 1],
+                active=False, children=[
+                    ui("Tag", [0, 0], [0, 1], [0, 0], [34, 0], image([0.98, 0.8, 0.2, 1]), pivot=[0, 0.5],
+                       children=[fill("Label", text("AD", 14, INK, True))]),
+                    ui("Label", [0, 0], [1, 1], [17, 0], [-34, 0], text("Test banner - soul shards sale", 17, INK))])
+    return {"comment": "The simulated ad network's card and banner strip, kept across scenes. "
+                       "Written by tools/make-menu-content.py.",
+            "name": "AdCanvas", "keepAlive": True,
+            "components": [{"type": "Canvas", "sortingOrder": 100},
+                           {"type": "AdCard", "card": "./Card", "title": "./Card/Frame/Title",
+                            "countdown": "./Card/Frame/Countdown", "closeButton": "./Card/Close",
+                            "closeLabel": "./Card/Close/Label", "banner": "./Banner"}],
+            "children": [card, banner]}
+
+
+# ---- shared pieces --------------------------------------------------------------------------------------
+
+def keepers():
+    return [
+        {"name": "Camera", "components": [{"type": "Camera", "backgroundColor": INK}]},
+        {"name": "AdCanvas", "prefab": "frontend/ad_card.json"},
+    ]
+
+
+def registry_keepers():
+    return [
+        {"name": "Keepers", "components": [{"type": "CreateXPmanager", "XPmanager": "Templates/XPmanager",
+                                            "GoldManger": "Templates/GoldManger"}]},
+        {"name": "Templates", "active": False, "children": [
+            {"name": "XPmanager", "prefab": "progression/XPmanager.json"},
+            {"name": "GoldManger", "prefab": "progression/GoldManger.json"}]},
+        {"name": "Boards", "prefab": "data/Boards.json"},
+        {"name": "LevelData", "prefab": "data/LevelData.json"},
+    ]
+
+
+def backdrop(children=()):
+    return fill("Background", image(WHITE, sprite="menu/background.png"), children=list(children))
+
+
+def particles(name, count, colour, size, speed, seed):
+    """A particle effect over the whole screen; its first child is the mote it copies."""
+    mote = ui("Mote", [0, 0], [0, 0], [0, 0], [8, 8], image(colour, sprite="menu/mote.png"), pivot=[0.5, 0.5])
+    return ui(name, [0, 0], [0, 0], [0, 0], [1280, 720],
+              {"type": "UiParticles", "count": count, "area": [1280, 720], "size": size, "riseSpeed": speed,
+               "color": colour, "seed": seed}, pivot=[0, 0], children=[mote])
+
+
+# ---- start scene and consent screen ---------------------------------------------------------------------
+
+def start_scene():
+    return {"comment": "The first scene: routes to the consent screen until it is answered, then to the menu. "
+                       "Written by tools/make-menu-content.py.",
+            "objects": keepers() + [{"name": "Router", "components": [{"type": "loading"}]}]}
+
+
+def gdpr_scene():
+    question = centred("Question", [0, 0], [900, 560], image(PANEL), children=[
+        label("Title", "Before you play", [0, 230], [820, 60], 44, ACCENT, True),
+        label("Text", "", [0, 50], [800, 280], 24, [0.88, 0.9, 0.97, 1], align=4),
+        button("Accept", "I AGREE", [call("Canvas", "GDPR", "Accept")], [-170, -150], (300, 64), GO,
+               keys=("Enter",)),
+        button("Refuse", "NO, THANKS", [call("Canvas", "GDPR", "Refuse")], [170, -150], (300, 64), BUTTON),
+        button("Privacy", "Privacy policy", [call("Canvas", "GDPR", "PrivacyPolicy")], [0, -230], (300, 44),
+               [0.12, 0.14, 0.24, 1], font=22),
+    ])
+
+    def answered(name, title, body):
+        return centred(name, [0, 0], [900, 420], image(PANEL), active=False, children=[
+            label("Title", title, [0, 130], [820, 60], 44, ACCENT, True),
+            label("Text", body, [0, 20], [800, 120], 26, [0.88, 0.9, 0.97, 1]),
+            button("Continue", "CONTINUE", [call("Canvas", "GDPR", "Close")], [0, -130], (320, 64), GO,
+                   keys=("Enter", "Escape"))])
+
+    canvas = fill("Canvas", children=[
+        backdrop(),
+        particles("Motes", 18, [0.45, 0.9, 1.0, 0.45], [4, 12], [15, 45], 7),
+        question,
+        answered("Accepted", "Thank you!", "Ads will be chosen to fit your interests.\n"
+                                           "You can change your mind in the settings."),
+        answered("Refused", "Understood", "You will still see ads, but they will not be chosen\n"
+                                          "from your personal data."),
+        label("Address", "", [0, -320], [1100, 60], 22, ACCENT, active=False),
+    ])
+    canvas["components"] = [{"type": "Canvas", "sortingOrder": 0},
+                            {"type": "GDPR", "questionPanel": "Canvas/Question",
+                             "questionText": "Canvas/Question/Text", "acceptedPanel": "Canvas/Accepted",
+                             "refusedPanel": "Canvas/Refused", "addressText": "Canvas/Address"}]
+    return {"comment": "The consent screen of the first start. Written by tools/make-menu-content.py.",
+            "objects": keepers() + [canvas]}
+
+
+# ---- the main menu --------------------------------------------------------------------------------------
+
+def card(index, level):
+    name, scene, title, blurb, data, previous, lock_level, sky = level
+    path = "Canvas/Choice/Viewport/Content/Lvl%d Canvas" % index
+    play_calls = [call("Menu", "MenuController", "HideBannerTop"),
+                  call("Canvas/Loading", "LoadingShkala", "LoadLevel", scene)]
+    children = [
+        ui("Art", [0, 1], [1, 1], [0, 0], [0, 170], image(sky), pivot=[0.5, 1], children=[
+            label("Title", title, [0, 30], [520, 60], 46, WHITE, True),
+            label("Blurb", blurb, [0, -30], [520, 40], 24, [0.92, 0.94, 1, 1]),
+        ]),
+        label("AwardsHeading", "REWARDS", [0, 35], [500, 30], 22, MUTED, True),
+        centred("AwardObjects", [0, -10], [520, 60], children=[
+            label("exp_icon", "XP", [-205, 0], [50, 40], 22, SOUL, True),
+            label("exp_text", "0", [-110, 0], [120, 40], 28, WHITE, True, align=3),
+            label("gold_icon", "GOLD", [20, 0], [70, 40], 22, ACCENT, True),
+            label("gold_text", "0", [127, 0], [120, 40], 28, WHITE, True, align=3),
+            label("chest_text", "", [0, -36], [500, 30], 22, [0.95, 0.8, 0.5, 1]),
+        ]),
+        centred("RequireObjects", [0, -95], [520, 40], children=[
+            label("lvl_label", "Needs player level" if lock_level > 1 else "Open to every runner", [-40, 0],
+                  [300, 36], 22, MUTED),
+            label("lvl_num", str(lock_level) if lock_level > 1 else "", [130, 0], [60, 36], 26, ACCENT, True),
+            label("record_label", "and 1st place in the previous level" if previous else "", [0, -30],
+                  [500, 30], 20, MUTED),
+        ]),
+        button("Play", "PLAY", play_calls, [-90 if name in BOARD_OF_CARD else 0, -185], (220, 64), GO,
+               keys=()),
+    ]
+    if name in BOARD_OF_CARD:
+        children.append(button("Records", "RECORDS", [call("Menu", "MenuController", "localRecord",
+                                                           BOARD_OF_CARD[name])],
+                               [130, -185], (200, 64), BUTTON, font=24))
+    plate = fill("Plashka", image([0.03, 0.03, 0.07, 0.82], True), active=False, children=[
+        label("Lock", "LOCKED", [0, 60], [500, 60], 44, [1, 0.85, 0.6, 1], True),
+        label("Why", "Reach player level %d" % lock_level + (" and take 1st place\nin the previous level"
+                                                              if previous else ""),
+              [0, -10], [500, 80], 24, [0.9, 0.9, 0.95, 1]),
+        label("Tap", "Tap to see why", [0, -80], [500, 30], 20, MUTED),
+    ])
+    plate["components"].append({"type": "Button", "navigable": False, "onClick": [
+        call(path, "RequireLocalSystem", "UsePlashka"),
+        call(path, "RequireLocalSystem", "RecordReq_Animation"),
+        call(path, "RequireLocalSystem", "Both_Animation")]})
+    children.append(plate)
+    lock = {"type": "RequireLocalSystem", "_playButton": path + "/Play", "xp_system": "Canvas/XpBar",
+            "_plashka": path + "/Plashka", "requireLevel": lock_level}
+    if previous:
+        lock["_lastLvlDataRecords"] = previous
+    o = centred("Lvl%d Canvas" % index, [CARD_SPACING * (index - 1), 0], CARD_SIZE, image(PANEL),
+                {"type": "LvlCanvasController", "lvlCanvas": data}, lock,
+                {"type": "Animator", "controller": "menu_card_lock.json"}, children=children)
+    return o
+
+
+def choice_panel():
+    content = centred("Content", [900, 0], [CARD_SIZE[0], CARD_SIZE[1]],
+                      {"type": "ScrollSnap", "speed": 7.0,
+                       "_levels": ["./Lvl0 Canvas", "./Lvl1 Canvas", "./Lvl2 Canvas"],
+                       "leftRect": "Canvas/Choice/LeftMarker", "rightRect": "Canvas/Choice/RightMarker",
+                       "scrollRect": "Canvas/Choice/Viewport"},
+                      children=[card(i, level) for i, level in enumerate(LEVELS)])
+    viewport = centred("Viewport", [0, -20], [1280, 500], image([0, 0, 0, 0], True),
+                       {"type": "ScrollRect", "content": "./Content", "horizontal": True, "vertical": False,
+                        "onBeginDrag": [call("./Content", "ScrollSnap", "scroll", True)],
+                        "onEndDrag": [call("./Content", "ScrollSnap", "scroll", False),
+                                      call("./Content", "ScrollSnap", "setBool")]},
+                       children=[content])
+    return fill("Choice", image([0.03, 0.04, 0.08, 0.92], True), active=False, children=[
+        label("Title", "CHOOSE A LEVEL", [0, 290], [800, 60], 42, ACCENT, True),
+        label("Hint", "Swipe or use the arrow keys", [0, 245], [800, 30], 22, MUTED),
+        centred("LeftMarker", [-MARKER_OFFSET, 0], [10, 10]),
+        centred("RightMarker", [MARKER_OFFSET, 0], [10, 10]),
+        viewport,
+        button("Back", "BACK", [call("Menu", "MenuController", "Exit1", "Canvas/Choice")], [-520, 290],
+               (180, 56), BUTTON, keys=("Escape",), font=24),
+    ])
+
+
+def play_panel():
+    return centred("PlayPanel", [0, -10], [620, 420], image(PANEL, True), active=False, children=[
+        label("Title", "PLAY", [0, 160], [560, 60], 46, ACCENT, True),
+        button("Story", "STORY LEVELS", [call("Menu", "MenuController", "Company")], [0, 60], (420, 72), GO,
+               keys=("Enter",)),
+        button("Arena", "ENDLESS ARENA", [call("Menu", "MenuController", "HideBannerTop"),
+                                          call("Canvas/Loading", "LoadingShkala", "LoadLevel", 2)],
+               [0, -30], (420, 72), [0.55, 0.3, 0.65, 1]),
+        label("ArenaHint", "Run as far as you can. Records pay gold.", [0, -85], [560, 30], 20, MUTED),
+        button("Close", "BACK", [call("Menu", "MenuController", "ExitUniverse", "Canvas/PlayPanel")],
+               [0, -160], (240, 56), BUTTON, keys=("Escape",), font=24),
+    ])
+
+
+def settings_panel():
+    main = fill("Main", children=[
+        label("Title", "SETTINGS", [0, 190], [600, 60], 44, ACCENT, True),
+        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, 90],
+               (400, 64), BUTTON),
+        button("Privacy", "PRIVACY POLICY", [call("Canvas/Consent", "Ads", "onPLClick")], [0, 10], (400, 64),
+               BUTTON),
+        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, -70],
+               (400, 64), DANGER),
+        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -170],
+               (260, 56), BUTTON, keys=("Escape",), font=24),
+    ])
+    manual = fill("Manual", active=False, children=[
+        label("Title", "HOW TO PLAY", [0, 220], [600, 60], 40, ACCENT, True),
+        label("Text", MANUAL, [0, 10], [860, 360], 21, [0.9, 0.92, 0.98, 1], align=4),
+        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromManual")], [0, -220],
+               (260, 56), BUTTON, keys=("Escape",), font=24),
+    ])
+    sure = fill("AreYouSure", image([0.02, 0.02, 0.05, 0.9], True), active=False, children=[
+        label("Title", "Reset all progress?", [0, 110], [700, 60], 40, WHITE, True),
+        label("Text", "Level, experience, gold, items, records and finished levels go back to a first start.\n"
+                      "The old save is kept as Data.d.bak.", [0, 30], [840, 80], 22, MUTED),
+        button("Yes", "YES, RESET", [call("Canvas/Settings", "SettingsController", "Yes")], [-160, -80],
+               (280, 64), DANGER),
+        button("No", "NO", [call("Canvas/Settings", "SettingsController", "No")], [160, -80], (280, 64), BUTTON,
+               keys=("Escape",)),
+    ])
+    panel = centred("Settings", [0, -20], [960, 560], image(PANEL, True), active=False,
+                    children=[main, manual, sure])
+    panel["components"].append({"type": "SettingsController", "main": "./Main", "manual": "./Manual",
+                                "areYouSure": "./AreYouSure", "boards": ["Boards/Level%d" % i for i in range(1, 6)]})
+    return panel
+
+
+def consent_panel():
+    panel = fill("Consent", image([0.02, 0.02, 0.05, 0.85], True), active=False, children=[
+        centred("Window", [0, 0], [820, 440], image(PANEL), children=[
+            label("Title", "Personalised ads?", [0, 160], [760, 60], 40, ACCENT, True),
+            label("Text", "May our ad service use your device's advertising identifier to show you ads\n"
+                          "that fit your interests? You will see ads either way.", [0, 70], [760, 90], 23,
+                  [0.88, 0.9, 0.97, 1]),
+            button("Yes", "YES", [call("Canvas/Consent", "Ads", "YesButton")], [-150, -40], (260, 64), GO,
+                   keys=("Enter",)),
+            button("No", "NO THANKS", [call("Canvas/Consent", "Ads", "NoThanks")], [150, -40], (260, 64), BUTTON),
+            button("Privacy", "Privacy policy", [call("Canvas/Consent", "Ads", "onPLClick")], [0, -130], (300, 44),
+                   [0.12, 0.14, 0.24, 1], font=22),
+        ]),
+    ])
+    panel["components"].append({"type": "Ads", "addressText": "Canvas/Address"})
+    return panel
+
+
+def loading_screen():
+    screen = fill("Loading", image(INK, True), active=False, children=[
+        centred("Picture", [0, 40], [800, 450], {"type": "RawImage", "texture": "loading/0.png",
+                                                 "raycastTarget": False}),
+        label("Title", "LOADING", [0, -225], [600, 50], 34, ACCENT, True),
+        centred("Bar", [0, -280], [800, 26], image([0.15, 0.16, 0.25, 1]), children=[
+            ui("Fill", [0, 0], [1, 1], [0, 0], [-6, -6], image(SOUL) | {"fillMethod": 1, "fillAmount": 0}),
+        ]),
+        label("Tip", "Tip: hold still inside a world-switch zone to cross into the other world",
+              [0, -320], [1100, 30], 20, MUTED),
+    ])
+    screen["components"].append({"type": "LoadingShkala", "_shkala": "Canvas/Loading/Bar/Fill",
+                                 "imagesLoading": ["loading/%d.png" % i for i in range(9)],
+                                 "_zuzuzeImage": "Canvas/Loading/Picture"})
+    return screen
+
+
+def main_buttons():
+    return centred("MainPage", [0, -90], [420, 420], children=[
+        button("Play", "PLAY", [call("Menu", "MenuController", "Play"),
+                                call("Menu", "MenuController", "ShowInterstitial")],
+               [0, 140], (380, 84), GO, keys=("Enter",), font=40),
+        button("Shop", "SHOP", [call("Menu", "MenuController", "Shop"),
+                                call("Canvas/Shop", "MiniMagazineController", "OnPlashka_for_Magazine")],
+               [0, 40], (380, 64), [0.78, 0.52, 0.12, 1]),
+        button("Settings", "SETTINGS", [call("Menu", "MenuController", "Settings")], [0, -40], (380, 64),
+               BUTTON),
+        button("Quit", "QUIT", [call("Menu", "MenuController", "HideBannerTop"),
+                                call("Menu", "MenuController", "Quit")], [0, -120], (380, 64), BUTTON),
+    ])
+
+
+def menu_scene():
+    # the scenery has a canvas of its own, drawn under the gold counter's
+    scenery = {"name": "Scenery", "components": [{"type": "Canvas", "sortingOrder": -10}], "children": [
+        backdrop(),
+        particles("ParticlesBack", 26, [0.45, 0.9, 1.0, 0.5], [14, 34], [12, 35], 11),
+        particles("ParticlesFront", 18, [1.0, 0.8, 0.45, 0.8], [6, 14], [30, 70], 29)]}
+    canvas = fill("Canvas", children=[
+        label("Title", "SOULRUN", [0, 200], [900, 110], 100, WHITE, True),
+        label("Subtitle", "RUN BETWEEN WORLDS", [0, 140], [700, 36], 24, SOUL, True),
+        main_buttons(),
+        label("Record", "", [0, -330], [900, 30], 20, MUTED),
+        {"name": "XpBar", "prefab": "progression/xp_bar.json", "components": [
+            {"type": "XPsystem", "_levelUP": "Canvas/LevelUp"}]},
+        ui("Fade", [0, 0], [1, 1], [0, 0], [0, 0], image([1, 1, 1, 0])),
+        play_panel(),
+        choice_panel(),
+        {"name": "Records", "prefab": "progression/leaderboard_panel.json"},
+        settings_panel(),
+        {"name": "Shop", "prefab": "progression/shop.json"},
+        {"name": "LevelUp", "prefab": "progression/level_up_panel.json"},
+        consent_panel(),
+        label("Address", "", [0, -300], [1100, 60], 22, ACCENT, active=False),
+        loading_screen(),
+    ])
+    canvas["components"] = [{"type": "Canvas", "sortingOrder": 0},
+                            {"type": "Cheats", "goldSystem": "GoldCanvas/Gold", "xpSystem": "Canvas/XpBar"}]
+    menu = {"name": "Menu", "components": [
+        {"type": "MenuController", "_loadingPanel": "Canvas/Loading", "_imageFade": "Canvas/Fade",
+         "_playPanel": "Canvas/PlayPanel", "_choicePanel": "Canvas/Choice", "_recTextS": "Canvas/Records/Texts",
+         "_recordPanel": "Canvas/Records", "dataRecord": BOARDS,
+         "particles": ["Scenery/ParticlesBack", "Scenery/ParticlesFront"], "settingsPanel": "Canvas/Settings",
+         "brindlexPanel": "Canvas/Consent"},
+        {"type": "Animator", "controller": "menu_intro.json"}]}
+    return {"comment": "The main menu (scene 0): play, story levels on a carousel, the endless arena, shop, "
+                       "records, settings and the consent panel. Written by tools/make-menu-content.py.",
+            "objects": keepers() + registry_keepers() + [
+                menu, scenery, {"name": "GoldCanvas", "prefab": "progression/gold_counter.json"}, canvas]}
+
+
+def records_back_button(scene):
+    """The leaderboard opened from a card gets a way back to the carousel, beside its own close button."""
+    canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
+    for child in canvas["children"]:
+        if child.get("name") == "Records":
+            back = ui("BackToLevels", [1, 0], [1, 0], [-16, 16], [150, 52], image(BUTTON, True),
+                      {"type": "Button", "onClick": [call(".", "ExitButton", "Exit1", "Canvas/Choice")]},
+                      {"type": "ExitButton"}, pivot=[1, 0], children=[fill("Label", text("LEVELS", 22, WHITE, True))])
+            child["children"] = [back]
+
+
+def animations():
+    pulse = lambda path, big: {"path": path, "property": "localScale",
+                               "keys": [[0, [1, 1, 1]], [0.15, [big, big, 1]], [0.3, [1, 1, 1]],
+                                        [0.45, [big, big, 1]], [0.6, [1, 1, 1]]]}
+    write(os.path.join(ROOT, "animations", "menu_card_lock.json"), {
+        "parameters": [{"name": "bool1"}, {"name": "bool2"}],
+        "states": [
+            {"name": "Idle", "length": 1, "loop": True},
+            {"name": "RequireObjects_Lvl", "length": 0.7, "loop": False,
+             "tracks": [pulse("RequireObjects/lvl_num", 1.5), pulse("Plashka/Why", 1.08)],
+             "events": [{"time": 0.65, "component": "RequireLocalSystem", "call": "time"}]},
+            {"name": "RequireObjects_Skin", "length": 0.7, "loop": False,
+             "tracks": [pulse("RequireObjects/record_label", 1.15), pulse("Plashka/Why", 1.08)],
+             "events": [{"time": 0.65, "component": "RequireLocalSystem", "call": "time"}]},
+        ],
+        "transitions": [{"from": "RequireObjects_Lvl", "to": "Idle", "atEnd": True},
+                        {"from": "RequireObjects_Skin", "to": "Idle", "atEnd": True}],
+        "defaultState": "Idle"})
+    write(os.path.join(ROOT, "animations", "menu_intro.json"), {
+        "states": [{"name": "Intro", "length": 1.6, "loop": False,
+                    "events": [{"time": 1.5, "component": "MenuController", "call": "ShowBannerTop"}]},
+                   {"name": "Idle", "length": 1, "loop": True}],
+        "transitions": [{"from": "Intro", "to": "Idle", "atEnd": True}],
+        "defaultState": "Intro"})
+
+
+def index():
+    """Lists the scenes by number, with the start scene as the one the game begins at."""
+    path = os.path.join(ROOT, "scenes", "index.json")
+    with open(path) as f:
+        doc = json.load(f)
+    ours = [{"number": START_SCENE, "name": "Start", "file": "Start.json"},
+            {"number": GDPR_SCENE, "name": "GDPR", "file": "GDPR.json"},
+            {"number": MENU_SCENE, "name": "BrindlexDemo", "file": "BrindlexDemo.json"}]
+    names = {s["name"] for s in ours}
+    others = [s for s in doc["scenes"] if s["name"] not in names]
+    doc["scenes"] = sorted(ours + others, key=lambda s: s["number"])
+    doc["start"] = "Start"
+    write(path, doc)
+
+
+def main():
+    write(os.path.join(ROOT, "prefabs", "frontend", "ad_card.json"), ad_card())
+    write(os.path.join(ROOT, "scenes", "Start.json"), start_scene())
+    write(os.path.join(ROOT, "scenes", "GDPR.json"), gdpr_scene())
+    menu = menu_scene()
+    records_back_button(menu)
+    write(os.path.join(ROOT, "scenes", "BrindlexDemo.json"), menu)
+    animations()
+    for i in range(9):
+        loading_picture(i, os.path.join(ROOT, "textures", "loading", "%d.png" % i))
+    menu_background(os.path.join(ROOT, "textures", "menu", "background.png"))
+    mote(os.path.join(ROOT, "textures", "menu", "mote.png"))
+    index()
+
+
+if __name__ == "__main__":
+    main()
