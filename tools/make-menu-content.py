@@ -38,11 +38,11 @@ WHITE = [1, 1, 1, 1]
 LEVELS = [
     ("Training", 7, "TRAINING", "Learn to jump, slide, rub and ghost", "LevelData/Training", None, 0,
      [0.22, 0.45, 0.5, 1]),
-    ("Level1", 1, "LEVEL 1", "The Sunken Road", "LevelData/Level1", None, 1, [0.3, 0.42, 0.62, 1]),
-    ("Level2", 3, "LEVEL 2", "Halls of Glass", "LevelData/Level2", None, 2, [0.45, 0.32, 0.6, 1]),
-    ("Level3", 4, "LEVEL 3", "The Ember Stair", "LevelData/Level3", "Boards/Level2", 4, [0.62, 0.36, 0.22, 1]),
-    ("Level4", 5, "LEVEL 4", "Drowned Spires", "LevelData/Level4", "Boards/Level3", 6, [0.2, 0.4, 0.38, 1]),
-    ("Level5", 6, "LEVEL 5", "Heart of the Tail", "LevelData/Level5", "Boards/Level4", 8, [0.5, 0.12, 0.22, 1]),
+    ("Level1", 1, "LEVEL 1", "Dawn Colonnade", "LevelData/Level1", None, 1, [0.3, 0.42, 0.62, 1]),
+    ("Level2", 3, "LEVEL 2", "Crystal Hollow", "LevelData/Level2", None, 2, [0.45, 0.32, 0.6, 1]),
+    ("Level3", 4, "LEVEL 3", "Lantern Road", "LevelData/Level3", "Boards/Level2", 4, [0.62, 0.36, 0.22, 1]),
+    ("Level4", 5, "LEVEL 4", "Sunken Cliffs", "LevelData/Level4", "Boards/Level3", 6, [0.2, 0.4, 0.38, 1]),
+    ("Level5", 6, "LEVEL 5", "Ember Spire", "LevelData/Level5", "Boards/Level4", 8, [0.5, 0.12, 0.22, 1]),
 ]
 # MenuController.dataRecord: boards of levels 2 to 5 (entry i holds level i + 2's stored time), then level 1
 BOARDS = ["Boards/Level2", "Boards/Level3", "Boards/Level4", "Boards/Level5", "Boards/Level1"]

@@ -41,6 +41,12 @@ void LoadingShkala::showPicture(std::size_t k) {
 }
 
 void LoadingShkala::LoadLevel(int index) {
+    platform::SceneManager* scenes = world().scenes();
+    if (!scenes || !scenes->entry(index)) {
+        platform::Log::info(gameObject().path() + ": LoadingShkala cannot load scene number " +
+                            std::to_string(index));
+        return;
+    }
     gameObject().setActive(true);
     startRoutine(LoadAsync(index));
 }

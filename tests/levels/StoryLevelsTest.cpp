@@ -107,7 +107,7 @@ TEST_F(StoryLevelsTest, RecordedInputFinishesEveryLevelFromTheHub) {
         SCOPED_TRACE(level.name);
         resetRegistryToInitial();
         app::GameSession session(platform::ContentDirectory::path(), kScreen);
-        play(session, "", 190.0, "level" + std::to_string(level.number) + "-input.json");
+        play(session, "ProgressionTest", 190.0, "level" + std::to_string(level.number) + "-input.json");
         EXPECT_EQ(session.scenes().activeSceneName(), level.name);
         EXPECT_TRUE(LevelComplete::boole[level.number - 1]);
         EXPECT_EQ(Gold_manager::awardGold, level.gold);
@@ -117,7 +117,7 @@ TEST_F(StoryLevelsTest, RecordedInputFinishesEveryLevelFromTheHub) {
 TEST_F(StoryLevelsTest, AFallAfterACheckpointIsRevivedWithAnItemAndTheLevelIsStillFinished) {
     app::GameSession session(platform::ContentDirectory::path(), kScreen);
     bool offered = false;
-    play(session, "", 190.0, "level1-input.json", [&] {
+    play(session, "ProgressionTest", 190.0, "level1-input.json", [&] {
         if (platform::GameObject* panel = session.world().find("LevelCanvas/RevivePanel"))
             offered = offered || panel->activeSelf();
     });
@@ -129,7 +129,7 @@ TEST_F(StoryLevelsTest, AFallAfterACheckpointIsRevivedWithAnItemAndTheLevelIsSti
 TEST_F(StoryLevelsTest, ASlowerRepeatBooksAThirdAndKeepsTheFasterRow) {
     app::GameSession session(platform::ContentDirectory::path(), kScreen);
     float firstTime = 0.0f;
-    play(session, "", 400.0, "level2-twice-input.json", [&] {
+    play(session, "ProgressionTest", 400.0, "level2-twice-input.json", [&] {
         if (firstTime == 0.0f && LevelComplete::boole[1]) firstTime = Xp_manager::records[0];
     });
     ASSERT_GT(firstTime, 0.0f);
