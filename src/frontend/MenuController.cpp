@@ -97,26 +97,26 @@ void MenuController::start() {
     InitAds();
 }
 
-void MenuController::setActive(platform::GameObject* object, bool active, const char* field, int slot) {
-    if (wiring_.check(object, *this, field, slot)) object->setActive(active);
+void MenuController::setActive(platform::GameObject* object, bool active, const char* field) {
+    if (wiring_.check(object, *this, field)) object->setActive(active);
 }
 
 void MenuController::Play() {
     OffParcticles();
-    setActive(_playPanel, true, "_playPanel", 6);
+    setActive(_playPanel, true, "_playPanel");
     FadeOn();
 }
 
 void MenuController::Company() {
-    setActive(_choicePanel, true, "_choicePanel", 2);
+    setActive(_choicePanel, true, "_choicePanel");
 }
 
 void MenuController::Settings() {
-    setActive(settingsPanel, true, "settingsPanel", 7);
+    setActive(settingsPanel, true, "settingsPanel");
 }
 
 void MenuController::Loading() {
-    setActive(_loadingPanel, true, "_loadingPanel", 8);
+    setActive(_loadingPanel, true, "_loadingPanel");
 }
 
 void MenuController::Shop() {}
@@ -142,17 +142,17 @@ void MenuController::Exit2(platform::GameObject* go) {
 
 void MenuController::ExitUniverse(platform::GameObject* go) {
     Exit(go);
-    setActive(_playPanel, false, "_playPanel", 6);
+    setActive(_playPanel, false, "_playPanel");
 }
 
 void MenuController::FadeOn() {
-    if (!wiring_.check(_imageFade, *this, "_imageFade", 9)) return;
+    if (!wiring_.check(_imageFade, *this, "_imageFade")) return;
     _imageFade->color = fadeOnColor;
     _imageFade->raycastTarget = true;
 }
 
 void MenuController::FadeOff() {
-    if (!wiring_.check(_imageFade, *this, "_imageFade", 9)) return;
+    if (!wiring_.check(_imageFade, *this, "_imageFade")) return;
     _imageFade->color = fadeOffColor;
     _imageFade->raycastTarget = false;
 }

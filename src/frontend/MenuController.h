@@ -77,7 +77,7 @@ class MenuController : public platform::Component {
 
   private:
     void collectRecordTexts();
-    void setActive(platform::GameObject* object, bool active, const char* field, int slot);
+    void setActive(platform::GameObject* object, bool active, const char* field);
 
     platform::GameObject* _loadingPanel = nullptr;
     platform::Image* _imageFade = nullptr;
