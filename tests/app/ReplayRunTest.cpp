@@ -141,8 +141,8 @@ TEST(ReplayRun, StartsFromTheRecordedSaveFileAndLeavesThePlayersOwnAlone) {
     header.scene = 0;
     const std::string saved = ownBytes;
     header.data = {{"Data.d", std::vector<std::uint8_t>(saved.begin(), saved.end())}};
-    // the start scene reads the save file
-    const Result start = runProgram("run --headless --seconds 0 --data-dir " + own.string() +
+    // the main menu reads the save file
+    const Result start = runProgram("run --headless --seconds 0 --scene 0 --data-dir " + own.string() +
                                     " --dump-state " + (dir / "start.json").string());
     ASSERT_EQ(start.status, 0) << start.output;
     header.scene = json::parse(fileText(dir / "start.json"))["scene"]["number"].get<int>();
