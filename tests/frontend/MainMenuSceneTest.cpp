@@ -1,0 +1,279 @@
+// The main menu scene as the game ships it: its panels, fade overlay, particles, ads, consent panel,
+// settings and reset, played through the menu's own buttons.
+#include <gtest/gtest.h>
+
+#include "frontend/MenuController.h"
+#include "frontend/SettingsController.h"
+#include "platform/ads/AdSettings.h"
+#include "platform/ads/SimulatedAdClient.h"
+#include "platform/core/Application.h"
+#include "platform/core/Keyboard.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiParticles.h"
+#include "progression/DataRecord.h"
+#include "progression/Gold_manager.h"
+#include "progression/LevelComplete.h"
+#include "progression/ProgressionFixture.h"
+#include "progression/SaveFile.h"
+#include "progression/Xp_manager.h"
+
+namespace {
+
+using platform::AdKind;
+using platform::Log;
+using Lines = std::vector<std::string>;
+
+class MainMenuSceneTest : public test::ProgressionTest {
+  protected:
+    void SetUp() override {
+        test::ProgressionTest::SetUp();
+        platform::AdClient::setCurrent(&ads);
+        platform::Application::resetQuit();
+    }
+    void TearDown() override {
+        platform::AdClient::setCurrent(nullptr);
+        platform::Application::setUrlOpener(nullptr);
+        test::ProgressionTest::TearDown();
+    }
+    void openMenu() {
+        scene.loadScene("BrindlexDemo");
+        scene.frame();
+    }
+    void click(const std::string& path) { ASSERT_TRUE(scene.events.click(scene.object(path))) << path; }
+    MenuController& menu() { return scene.component<MenuController>("Menu"); }
+    bool active(const std::string& path) { return scene.object(path).activeInHierarchy(); }
+    int interstitials() const { return ads.shows(AdKind::Interstitial); }
+
+    platform::SimulatedAdClient ads{[] {
+        platform::AdNetworkSettings s;
+        s.configuredKey = platform::AdSettings::current().appKey;
+        return s;
+    }()};
+};
+
+TEST_F(MainMenuSceneTest, StartingSetsUpTheAdClientAndShowsTheConsentPanelOnAFirstStart) {
+    openMenu();
+    const Lines expected{
+        "muteVideosWhenCallsMuted True", "disableNetwork facebook",
+        "disableNetwork flurry",         "disableNetwork pubnative",
+        "disableNetwork inmobi",         "initialize key=configured kinds=interstitial,banner consent=False",
+        "disableLocationPermissionCheck"};
+    EXPECT_EQ(ads.calls(), expected);
+    EXPECT_TRUE(active("Canvas/Consent"));
+
+    Log::clear();
+    click("Canvas/Consent/Window/Yes");
+    EXPECT_EQ(Log::lines(), (Lines{"adsFalse", "adsTrue"}));
+    EXPECT_FALSE(active("Canvas/Consent"));
+    EXPECT_TRUE(Xp_manager::ads);
+    EXPECT_FALSE(Xp_manager::firstTime);
+
+    // the answer reaches the client at its next initialisation: the next time the menu is made
+    scene.loadScene("BrindlexDemo");
+    scene.frame();
+    EXPECT_EQ(ads.calls().back(), "disableLocationPermissionCheck");
+    EXPECT_EQ(ads.calls()[ads.calls().size() - 2],
+              "initialize key=configured kinds=interstitial,banner consent=True");
+    EXPECT_FALSE(active("Canvas/Consent")) << "answered once, never asked again";
+}
+
+TEST_F(MainMenuSceneTest, RefusingKeepsConsentFalseAndLogsNothing) {
+    openMenu();
+    Log::clear();
+    click("Canvas/Consent/Window/No");
+    EXPECT_TRUE(Log::lines().empty());
+    EXPECT_FALSE(Xp_manager::ads);
+    EXPECT_FALSE(Xp_manager::firstTime);
+    EXPECT_FALSE(active("Canvas/Consent"));
+}
+
+TEST_F(MainMenuSceneTest, PlayDarkensAndStopsTheParticlesAndTheCloseButtonUndoesIt) {
+    Xp_manager::firstTime = false;
+    openMenu();
+    scene.run(0.5f);
+    EXPECT_GT(scene.component<platform::UiParticles>("Scenery/ParticlesBack").alive(), 10u);
+    click("Canvas/MainPage/Play");
+    EXPECT_TRUE(active("Canvas/PlayPanel"));
+    EXPECT_FALSE(active("Scenery/ParticlesBack"));
+    EXPECT_FALSE(active("Scenery/ParticlesFront"));
+    const auto& fade = scene.component<platform::Image>("Canvas/Fade");
+    EXPECT_EQ(fade.color, MenuController::fadeOnColor);
+    EXPECT_TRUE(fade.raycastTarget);
+
+    click("Canvas/PlayPanel/Close");
+    EXPECT_FALSE(active("Canvas/PlayPanel"));
+    EXPECT_EQ(fade.color, MenuController::fadeOffColor);
+    EXPECT_FALSE(fade.raycastTarget) << "the clear overlay lets touches through";
+    EXPECT_TRUE(active("Scenery/ParticlesBack"));
+    EXPECT_TRUE(active("Scenery/ParticlesFront"));
+}
+
+TEST_F(MainMenuSceneTest, EverySecondPlayRequestShowsAnInterstitialWhenOneIsLoaded) {
+    struct Case {
+        const char* name;
+        std::vector<bool> loaded;  // before each request
+        std::vector<int> shownAfter;
+    } cases[] = {
+        {"always loaded", {true, true, true, true}, {0, 1, 1, 2}},
+        {"loaded from the fourth", {false, false, false, true}, {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Xp_manager::firstTime = false;
+        openMenu();
+        const int before = interstitials();
+        for (std::size_t i = 0; i < c.loaded.size(); ++i) {
+            ads.setLoaded(AdKind::Interstitial, c.loaded[i]);
+            click("Canvas/MainPage/Play");
+            scene.frame();
+            EXPECT_EQ(interstitials() - before, c.shownAfter[i]) << "request " << i + 1;
+            click("Canvas/PlayPanel/Close");
+        }
+    }
+}
+
+TEST_F(MainMenuSceneTest, TheRequestCountStartsAgainWithEveryMenu) {
+    Xp_manager::firstTime = false;
+    ads.setLoaded(AdKind::Interstitial, false);
+    openMenu();
+    click("Canvas/MainPage/Play");
+    EXPECT_EQ(menu().timesToTriedToShow, 1);
+    scene.loadScene("BrindlexDemo");
+    scene.frame();
+    EXPECT_EQ(menu().timesToTriedToShow, 0);
+}
+
+TEST_F(MainMenuSceneTest, TheBannerShowsAtTheTopOnceLoadedAndHidesWhenALevelStarts) {
+    Xp_manager::firstTime = false;
+    openMenu();
+    scene.run(2.0f);
+    EXPECT_TRUE(ads.bannerShown());
+    EXPECT_NE(std::find(ads.calls().begin(), ads.calls().end(), "showBannerView top left top"),
+              ads.calls().end());
+    click("Canvas/MainPage/Play");
+    click("Canvas/PlayPanel/Arena");
+    EXPECT_FALSE(ads.bannerShown());
+    EXPECT_TRUE(active("Canvas/Loading"));
+}
+
+TEST_F(MainMenuSceneTest, WithoutABannerLoadedNothingIsShown) {
+    Xp_manager::firstTime = false;
+    ads.settings().fill[static_cast<std::size_t>(AdKind::Banner)] = false;
+    openMenu();
+    scene.run(2.0f);
+    EXPECT_FALSE(ads.bannerShown());
+    EXPECT_EQ(std::find(ads.calls().begin(), ads.calls().end(), "showBannerView top left top"),
+              ads.calls().end());
+}
+
+TEST_F(MainMenuSceneTest, QuitAsksThePlatformToEndTheApp) {
+    Xp_manager::firstTime = false;
+    openMenu();
+    click("Canvas/MainPage/Quit");
+    EXPECT_TRUE(platform::Application::quitAsked());
+}
+
+TEST_F(MainMenuSceneTest, SettingsPagesAndTheResetConfirmation) {
+    Xp_manager::firstTime = false;
+    openMenu();
+    click("Canvas/MainPage/Settings");
+    EXPECT_TRUE(active("Canvas/Settings/Main"));
+    click("Canvas/Settings/Main/Manual");
+    EXPECT_FALSE(active("Canvas/Settings/Main"));
+    EXPECT_TRUE(active("Canvas/Settings/Manual"));
+    click("Canvas/Settings/Manual/Back");
+    EXPECT_TRUE(active("Canvas/Settings/Main"));
+    click("Canvas/Settings/Main/Reset");
+    EXPECT_TRUE(active("Canvas/Settings/AreYouSure"));
+    click("Canvas/Settings/AreYouSure/No");
+    EXPECT_FALSE(active("Canvas/Settings/AreYouSure"));
+    EXPECT_TRUE(active("Canvas/Settings/Main"));
+    click("Canvas/Settings/Main/Back");
+    EXPECT_FALSE(active("Canvas/Settings"));
+}
+
+TEST_F(MainMenuSceneTest, AConfirmedResetStartsOverSavesAndKeepsThePreviousSave) {
+    Data progress;
+    progress.currentGold = 4321;
+    progress.Xp = 900;
+    progress.levelNum = 4;
+    progress.firstPlay = false;
+    progress.ads = true;
+    progress.timesToShowAds = 7;
+    progress.levelComplete1 = true;
+    progress.recrods1 = 1.2f;
+    ASSERT_TRUE(progression::SaveFile(dataDir.path()).save(progress));
+    const auto previous = platform::storage::readFile(saveFile());
+    openMenu();
+    ASSERT_EQ(Gold_manager::currentGold, 4321);
+    ASSERT_GE(scene.component<DataRecord>("Boards/Level2").youRow(), 0) << "the stored time is on its board";
+
+    click("Canvas/MainPage/Settings");
+    click("Canvas/Settings/Main/Reset");
+    Log::clear();
+    click("Canvas/Settings/AreYouSure/Yes");
+    EXPECT_EQ(Log::lines().front(), "RESET");
+    EXPECT_FALSE(active("Canvas/Settings/AreYouSure"));
+    EXPECT_EQ(Gold_manager::currentGold, 0);
+    EXPECT_EQ(Xp_manager::Xp, 0);
+    EXPECT_TRUE(Xp_manager::firstTime);
+    EXPECT_FALSE(Xp_manager::ads);
+    EXPECT_EQ(Xp_manager::timesToShowAds, 0);
+    EXPECT_FALSE(LevelComplete::boole[0]);
+    EXPECT_EQ(Xp_manager::records[0], 0.0f);
+
+    const auto saved = progression::SaveFile(dataDir.path()).load();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->currentGold, 0);
+    EXPECT_TRUE(saved->firstPlay);
+    EXPECT_EQ(platform::storage::readFile(dataDir.path() / SettingsController::backupName), previous);
+
+    scene.frame();  // the menu opens again, as at a first start
+    EXPECT_EQ(scene.component<DataRecord>("Boards/Level2").youRow(), -1)
+        << "the player's times are off the boards";
+    EXPECT_TRUE(active("Canvas/Consent"));
+    EXPECT_EQ(Gold_manager::currentGold, 0) << "the file is not read again over the fresh state";
+}
+
+TEST_F(MainMenuSceneTest, ThePrivacyPageOpensOrTheAddressIsShownToCopy) {
+    for (bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        std::vector<std::string> opened;
+        platform::Application::setUrlOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return opens;
+        });
+        openMenu();
+        click("Canvas/Consent/Window/Privacy");
+        EXPECT_EQ(opened, std::vector<std::string>{platform::AdSettings::current().privacyPolicyUrl});
+        EXPECT_EQ(active("Canvas/Address"), !opens);
+        if (!opens) {
+            EXPECT_NE(scene.component<platform::Text>("Canvas/Address").text.find(opened.front()),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST_F(MainMenuSceneTest, KeysAloneReachTheCarouselAndBack) {
+    Xp_manager::firstTime = false;
+    openMenu();
+    auto press = [&](platform::Key key) {
+        platform::Keyboard::set(key, true);
+        scene.frame();
+        platform::Keyboard::set(key, false);
+        scene.frame();
+    };
+    press(platform::Key::Enter);  // the focus starts on Play, the first button
+    EXPECT_TRUE(active("Canvas/PlayPanel"));
+    press(platform::Key::Enter);  // the play panel's default: the story levels
+    EXPECT_TRUE(active("Canvas/Choice"));
+    press(platform::Key::Escape);
+    EXPECT_FALSE(active("Canvas/Choice"));
+    press(platform::Key::Escape);
+    EXPECT_FALSE(active("Canvas/PlayPanel"));
+}
+
+}  // namespace
