@@ -20,7 +20,7 @@ void LevelController::describe(platform::Schema<LevelController>& s) {
         .field("mediumColor", &LevelController::mediumColor)
         .field("hardColor", &LevelController::hardColor)
         .ref("_canvas2", &LevelController::_canvas2)
-        .field("level", &LevelController::level)
+        .setByComponent("level", "awake")
         .call("ToEasyLevel", &LevelController::ToEasyLevel)
         .call("ToMediumLevel", &LevelController::ToMediumLevel);
 }

@@ -8,9 +8,9 @@
 void Timer::describe(platform::Schema<Timer>& s) {
     s.ref("_minutes", &Timer::_minutes)
         .ref("_seconds", &Timer::_seconds)
-        .field("loseORwin", &Timer::loseORwin)
-        .field("secondTime", &Timer::secondTime)
-        .field("minuteTime", &Timer::minuteTime);
+        .setByComponent("loseORwin", "start")
+        .setByComponent("secondTime", "start")
+        .setByComponent("minuteTime", "start");
 }
 
 void Timer::start() {

@@ -11,7 +11,7 @@ constexpr float kHiddenAtScale = 0.5f;
 }  // namespace
 
 void ParticleSCR::describe(platform::Schema<ParticleSCR>& s) {
-    s.ref("takeParticle", &ParticleSCR::takeParticle).ref("soul_particle", &ParticleSCR::soul_particle);
+    s.setByComponent("takeParticle", "awake").setByComponent("soul_particle", "awake");
 }
 
 void ParticleSCR::awake() {

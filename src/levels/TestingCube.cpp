@@ -13,7 +13,7 @@ void TestingCube::describe(platform::Schema<TestingCube>& s) {
     s.refs("pos", &TestingCube::pos)
         .ref("generic", &TestingCube::generic)
         .ref("zuzuze", &TestingCube::zuzuze)
-        .field("i", &TestingCube::i);
+        .setByComponent("i", "start");
 }
 
 void TestingCube::start() {

@@ -4,7 +4,7 @@
 #include "platform/scene/ComponentRegistry.h"
 
 void CameraController::describe(platform::Schema<CameraController>& s) {
-    s.field("ghostEffectInt", &CameraController::ghostEffectInt)
+    s.setByComponent("ghostEffectInt", "start")
         .ref("_animator", &CameraController::_animator)
         .call("GhostEffectIMPULSE", &CameraController::GhostEffectIMPULSE)
         .call("GhostEffectnDefault", &CameraController::GhostEffectnDefault);

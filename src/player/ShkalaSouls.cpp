@@ -15,7 +15,7 @@ constexpr float kFullGauge = 100.0f;
 void ShkalaSouls::describe(platform::Schema<ShkalaSouls>& s) {
     s.ref("_foreground", &ShkalaSouls::_foreground)
         .field("maxValue", &ShkalaSouls::maxValue)
-        .field("currentValue", &ShkalaSouls::currentValue)
+        .setByComponent("currentValue", "start")
         .field("_speed", &ShkalaSouls::_speed)
         .field("upingSoulShkala", &ShkalaSouls::upingSoulShkala)
         .field("speed2", &ShkalaSouls::speed2)

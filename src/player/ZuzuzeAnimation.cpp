@@ -8,9 +8,9 @@
 #include "player/ZuzuzeSwitchControllerToPodkat.h"
 
 void ZuzuzeAnimation::describe(platform::Schema<ZuzuzeAnimation>& s) {
-    s.ref("_animator", &ZuzuzeAnimation::_animator)
-        .ref("_charController", &ZuzuzeAnimation::_charController)
-        .ref("_switchToControllerSCR", &ZuzuzeAnimation::_switchToControllerSCR)
+    s.setByComponent("_animator", "start")
+        .setByComponent("_charController", "start")
+        .setByComponent("_switchToControllerSCR", "start")
         .field("time_to_podkat", &ZuzuzeAnimation::time_to_podkat)
         .ref("ParentZuzuze", &ZuzuzeAnimation::ParentZuzuze)
         .call("isGroundfunc", &ZuzuzeAnimation::isGroundfunc)

@@ -27,13 +27,13 @@ constexpr float kFastestFall = 1.0f;
 }  // namespace
 
 void ZuzuzeSwitchControllerToPodkat::describe(platform::Schema<ZuzuzeSwitchControllerToPodkat>& s) {
-    s.ref("_charControllerForSwitch", &ZuzuzeSwitchControllerToPodkat::_charControllerForSwitch)
-        .ref("_zuzuzeControolerSCR", &ZuzuzeSwitchControllerToPodkat::_zuzuzeControolerSCR)
-        .ref("_zuzuzeAnimation", &ZuzuzeSwitchControllerToPodkat::_zuzuzeAnimation)
-        .field("_moveDirection", &ZuzuzeSwitchControllerToPodkat::_moveDirection)
+    s.setByComponent("_charControllerForSwitch", "awake")
+        .setByComponent("_zuzuzeControolerSCR", "awake")
+        .setByComponent("_zuzuzeAnimation", "awake")
+        .setByComponent("_moveDirection", "awake")
         .field("_gravity", &ZuzuzeSwitchControllerToPodkat::_gravity)
         .field("_speed", &ZuzuzeSwitchControllerToPodkat::_speed)
-        .field("alone", &ZuzuzeSwitchControllerToPodkat::alone)
+        .setByComponent("alone", "awake")
         .call("SwitchControllerToPodkat", &ZuzuzeSwitchControllerToPodkat::SwitchControllerToPodkat);
 }
 

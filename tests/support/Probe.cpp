@@ -13,6 +13,7 @@ void Probe::describe(platform::Schema<Probe>& s) {
         .field("flag", &Probe::flag)
         .ref("other", &Probe::other)
         .refs("targets", &Probe::targets)
+        .setByComponent("woken", "awake")  // as a component's field that its awake() always sets
         .call("Poke", &Probe::Poke)
         .call("Add", &Probe::Add)
         .call("Scale", &Probe::Scale)

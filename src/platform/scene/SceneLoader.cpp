@@ -19,6 +19,13 @@ void addPendingReference(LoadContext& context, PendingReference reference) {
     context.references.push_back(std::move(reference));
 }
 
+void refuseFieldSetByComponent(const LoadContext& context, const std::string& pointer, const Component& owner,
+                               const char* field, const char* when) {
+    throw ContentError(context.file, pointer,
+                       std::string(owner.typeName()) + "." + field + " is set by the component itself in " +
+                           when + "(), so a value here would be lost; leave it out");
+}
+
 void readCalls(std::vector<BoundCall>& out, Component& owner, const json& j, LoadContext& context,
                const std::string& pointer) {
     if (!j.is_array()) throw std::invalid_argument("expected an array of calls");

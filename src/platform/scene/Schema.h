@@ -161,6 +161,8 @@ bool assignTarget(U*& slot, GameObject* object) {
 }
 
 void addPendingReference(LoadContext& context, PendingReference reference);
+[[noreturn]] void refuseFieldSetByComponent(const LoadContext& context, const std::string& pointer,
+                                            const Component& owner, const char* field, const char* when);
 void readCalls(std::vector<BoundCall>& out, Component& owner, const nlohmann::json& j, LoadContext& context,
                const std::string& pointer);
 
@@ -192,6 +194,16 @@ class Schema {
             name, [member](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
                 detail::readValue(static_cast<T&>(c).*member, j);
             }});
+        return *this;
+    }
+
+    // A field that the component sets itself, unconditionally, in `when` ("awake", "start"): a value in scene
+    // data would be lost, so naming it there fails the load with a line that says so.
+    Schema& setByComponent(const char* name, const char* when) {
+        fields_.push_back(FieldInfo{name, [name, when](Component& c, const nlohmann::json&,
+                                                       LoadContext& context, const std::string& pointer) {
+                                        detail::refuseFieldSetByComponent(context, pointer, c, name, when);
+                                    }});
         return *this;
     }
 

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"short-position.json", "/objects/1/position", "expected an array of 3 numbers"},
         BrokenCase{"unknown-key.json", "/objects/0/rotation", "unknown object key"},
         BrokenCase{"missing-prefab.json", "/objects/0/prefab", "the prefab cannot be read"},
+        BrokenCase{"set-by-component.json", "/objects/0/children/0/components/0/woken",
+                   "Probe.woken is set by the component itself in awake(), so a value here would be lost"},
         BrokenCase{"trigger-body.json", "/objects/0/components/0/isTrigger",
                    "a character body cannot be a trigger volume"},
         BrokenCase{"no-such-file.json", "", "cannot open the file"}),
