@@ -66,6 +66,9 @@ void BM_HeadlessArenaFrame(benchmark::State& state) {
     state.counters["simulated_s_per_s"] =
         benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
     state.counters["boxes"] = static_cast<double>(drawn.boxes.size());
+    state.counters["renderers_on"] =
+        static_cast<double>(arena.session->world().presentation().renderers().size());
+    state.counters["components"] = static_cast<double>(arena.session->world().componentCount());
     state.counters["ui_items"] = static_cast<double>(drawn.ui.size());
     state.counters["voices"] = static_cast<double>(arena.backend.lastVoices().size());
 }

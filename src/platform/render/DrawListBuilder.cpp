@@ -77,12 +77,13 @@ void DrawListBuilder::addBoxes(const World& world) {
         const glm::vec3 scale = parentScale * object.transform.localScale;
         const glm::vec3 middle = origin + scale * r->center;
         const glm::vec3 extent = scale * r->size;
-        glm::mat4 model{1.0f};  // the unit cube scaled, then moved: no rotation on the track
-        model[0][0] = extent.x;
-        model[1][1] = extent.y;
-        model[2][2] = extent.z;
-        model[3] = glm::vec4(middle, 1.0f);
-        list_.boxes.push_back(BoxInstance{model, r->color});
+        // the unit cube scaled, then moved (no rotation on the track), written in place column by column
+        BoxInstance& box = list_.boxes.emplace_back();
+        box.model[0] = glm::vec4(extent.x, 0.0f, 0.0f, 0.0f);
+        box.model[1] = glm::vec4(0.0f, extent.y, 0.0f, 0.0f);
+        box.model[2] = glm::vec4(0.0f, 0.0f, extent.z, 0.0f);
+        box.model[3] = glm::vec4(middle, 1.0f);
+        box.color = r->color;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/ContentError.h"
 #include "support/FixtureContent.h"
 #include "support/Probe.h"
@@ -123,3 +124,29 @@ TEST(AnimatorControllerTest, AMissingControllerIsALoadError) {
 }
 
 }  // namespace
+
+// The animator finds its tracks' targets once; a change to the hierarchy makes it look again.
+TEST_F(AnimatorTest, ATrackFollowsItsPathWhenTheObjectThereIsReplaced) {
+    play(0.5f);
+    platform::GameObject& old = panel();
+    old.setParent(nullptr);
+    platform::GameObject& replacement = scene.world.stageObject("Panel");
+    replacement.setParent(&scene.object("Door"));
+    scene.world.commit({&replacement});
+    const glm::vec3 left = old.transform.localPosition;
+    play(0.25f);
+    EXPECT_EQ(old.transform.localPosition, left) << "moved away, the old panel is no longer animated";
+    EXPECT_NEAR(replacement.transform.localPosition.y, 7.5f, 1e-3f);
+}
+
+TEST(AnimatorBindingTest, AColourTrackReachesARendererAddedAfterTheAnimatorStarted) {
+    test::FixtureContent content;
+    test::TestScene scene;
+    scene.load(R"({"objects": [{"name": "Sign",
+        "components": [{"type": "Animator", "controller": "glow.json"}],
+        "children": [{"name": "Lamp"}]}]})");
+    scene.run(0.25f, 20.0f);
+    auto& lamp = scene.object("Sign/Lamp").addComponent<platform::MeshRenderer>();
+    scene.run(0.25f, 20.0f);
+    EXPECT_NEAR(lamp.color.r, 0.5f, 1e-3f);
+}
