@@ -136,7 +136,12 @@ TEST_F(RevivePanelTest, TheRunnerWaitsForTheCountdownAndRunsInNormalModeAtThePan
     EXPECT_EQ(runner()._speed, panel().speed);
     EXPECT_EQ(runner()._defaultSpeed, panel().defaultSpeed);
     EXPECT_EQ(runner()._forceSpeed, panel().forceSpeed);
-    scene.run(2.5f);
+    scene.frame();
+    EXPECT_TRUE(scene.object("LevelCanvas/Countdown/Three").activeSelf());
+    scene.run(1.5f);
+    EXPECT_TRUE(scene.object("LevelCanvas/Countdown/Two").activeSelf());
+    EXPECT_FALSE(scene.object("LevelCanvas/Countdown/Three").activeSelf());
+    scene.run(1.0f);
     EXPECT_EQ(scene.object("Player").transform.position().z, at.z) << "still during the countdown";
     scene.run(1.0f);
     EXPECT_TRUE(runner().live);

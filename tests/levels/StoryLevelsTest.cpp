@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/FileStore.h"
+#include "platform/ui/Text.h"
 #include "player/ZuzuzeController.h"
 #include "progression/DataRecord.h"
 #include "progression/Gold_manager.h"
@@ -89,6 +90,10 @@ TEST_F(StoryLevelsTest, TheBotFinishesEveryLevelInOneToThreeMinutes) {
         EXPECT_EQ(session.scenes().activeSceneName(), level.name);
         EXPECT_TRUE(LevelComplete::boole[level.number - 1]);
         EXPECT_EQ(Gold_manager::awardGold, level.gold) << "the first finish pays in full";
+        platform::GameObject* win = session.world().find("LevelCanvas/WinPanel");
+        ASSERT_TRUE(win && win->activeInHierarchy());
+        EXPECT_EQ(win->findChild("Gold")->getComponent<platform::Text>()->text,
+                  "+" + std::to_string(level.gold) + " gold");
         const DataRecord& rows = board(session, level.number);
         const int you = rows.youRow();
         ASSERT_GE(you, 0) << "the finish time enters the board";
@@ -99,6 +104,30 @@ TEST_F(StoryLevelsTest, TheBotFinishesEveryLevelInOneToThreeMinutes) {
             EXPECT_LE(rows.scoresTime[you], Xp_manager::records[level.number - 2]);
             EXPECT_GE(Xp_manager::records[level.number - 2], 1.0f);
         }
+    }
+}
+
+// Every world-switch zone has souls before its wall: enough for the ghost effect's hold through it (the
+// gauge drains 25 a second, a soul gives 8, the hold lasts about a second), whatever the gauge held before.
+TEST_F(StoryLevelsTest, SoulsBeforeEveryZonePayForItsGhostEffect) {
+    for (const Level& level : kLevels) {
+        test::TestScene scene;
+        scene.loadScene(level.name);
+        int zones = 0;
+        for (platform::GameObject* block : scene.object("Templates").children()) {
+            for (platform::GameObject* zone : block->children()) {
+                if (zone->tag != "ChangeTheReality") continue;
+                ++zones;
+                const float wall = zone->findPath("Normal/Wall")->transform.position().z;
+                int souls = 0;
+                for (platform::GameObject* soul : block->children()) {
+                    const float z = soul->transform.position().z;
+                    souls += soul->tag == "Soul" && z < wall && z > wall - 40.0f;
+                }
+                EXPECT_GE(souls * 8, 40) << level.name << " " << block->name;
+            }
+        }
+        EXPECT_GE(zones, 3) << level.name;
     }
 }
 
