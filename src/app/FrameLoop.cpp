@@ -1,10 +1,13 @@
 #include "app/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "app/GameSession.h"
 #include "app/RunRecorder.h"
 #include "app/ScriptedInput.h"
+#include "platform/core/Time.h"
 
 namespace app {
 
@@ -13,8 +16,35 @@ FrameLoop::FrameLoop(GameSession& session, platform::Backend& backend, FramePaci
 
 void FrameLoop::run() {
     while (!session_.quitting() && (!pacing_.frameLimit || frames_ < *pacing_.frameLimit) &&
-           (!pacing_.recordedSteps || frames_ < pacing_.recordedSteps->size()))
+           (!pacing_.recordedSteps || frames_ < pacing_.recordedSteps->size())) {
         frame(nextFrameSeconds());
+        waitForFrameCap();
+    }
+}
+
+int FrameLoop::frameCap() const {
+    int cap = pacing_.maxFramesPerSecond;
+    if (cap <= 0) return 0;
+    if (session_.appPaused()) return std::min(cap, FramePacing::kPausedAppFps);
+    if (platform::Time::timeScale == 0.0f) return std::min(cap, FramePacing::kPausedFps);
+    return cap;
+}
+
+// Without vsync a window draws as fast as it can, for nothing but heat: each frame waits out its share of
+// a second at the cap.
+void FrameLoop::waitForFrameCap() {
+    const int cap = frameCap();
+    const auto now = std::chrono::steady_clock::now();
+    if (cap <= 0) {
+        frameStart_.reset();
+        return;
+    }
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / cap));
+    const auto due = frameStart_ ? *frameStart_ + interval : now;
+    if (due > now) std::this_thread::sleep_until(due);
+    // a frame that ran late starts the next one's count afresh rather than rushing to catch up
+    frameStart_ = std::max(due, now);
 }
 
 float FrameLoop::nextFrameSeconds() {

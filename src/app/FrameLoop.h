@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,6 +23,14 @@ struct FramePacing {
     std::optional<std::uint64_t> frameLimit;
     // A replay: frame i advances the clock by entry i, and the run ends after the last.
     const std::vector<float>* recordedSteps = nullptr;
+    // Frames a second at most, waiting out the rest of each frame; 0: no cap. A paused game draws at most
+    // kPausedFps, one in the background (unfocused, minimised) kPausedAppFps.
+    int maxFramesPerSecond = 0;
+    // Cap at the display's refresh rate (60 when it is not known), once the backend is open.
+    bool capAtRefreshRate = false;
+    static constexpr int kUnknownRefreshFps = 60;
+    static constexpr int kPausedFps = 30;
+    static constexpr int kPausedAppFps = 10;
 };
 
 // The one frame loop of the game, whichever backend runs it: the backend's events (through the keyboard's
@@ -48,6 +57,8 @@ class FrameLoop {
 
   private:
     float nextFrameSeconds();
+    void waitForFrameCap();
+    int frameCap() const;
 
     GameSession& session_;
     platform::Backend& backend_;
@@ -58,6 +69,7 @@ class FrameLoop {
     FrameClock clock_;
     std::uint64_t frames_ = 0;
     std::optional<std::int64_t> lastTick_;  // the wall clock at the previous frame, in nanoseconds
+    std::optional<std::chrono::steady_clock::time_point> frameStart_;  // of the frame being capped
 };
 
 }  // namespace app

@@ -72,7 +72,11 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
     }
 
     ScriptedInput script(std::move(actions));
-    FrameLoop loop(session, backend, pacing);
+    FramePacing paced = pacing;
+    if (paced.capAtRefreshRate)
+        paced.maxFramesPerSecond =
+            backend.refreshRate() > 0 ? backend.refreshRate() : FramePacing::kUnknownRefreshFps;
+    FrameLoop loop(session, backend, paced);
     loop.setScript(&script);
     RunRecorder recorder(loop.input());
     if (!options.record.empty()) {

@@ -95,6 +95,7 @@ void GameSession::key(platform::Key key, bool down) {
     platform::Keyboard::set(key, down);
 }
 void GameSession::appPause(bool paused) {
+    appPaused_ = paused;
     world_.sendApplicationPause(paused);
 }
 

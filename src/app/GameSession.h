@@ -40,6 +40,8 @@ class GameSession : public platform::InputSink {
     void appPause(bool paused) override;
     void quitRequested() override;
     bool quitting() const { return quitting_; }
+    // The window has lost the focus or is minimised: the app is paused.
+    bool appPaused() const { return appPaused_; }
 
     // Presses a button by path; false (with a log line) when there is none, or it is inactive.
     bool click(const std::string& path);
@@ -65,6 +67,7 @@ class GameSession : public platform::InputSink {
     platform::SimulatedAdClient ads_;
     glm::vec2 screen_;
     bool quitting_ = false;
+    bool appPaused_ = false;
     bool autoplay_ = false;
     int autoplayScene_ = -2;
     std::uint64_t frames_ = 0;

@@ -13,6 +13,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     std::string dataDir;
     bool autoplay = false;
+    bool cheats = false;  // the development keys (G: gold, X: experience)
 
     // advertising: the settings (config file, overridden by these flags) and the simulated network
     std::string adKey;
@@ -29,6 +30,7 @@ struct RunOptions {
     std::string screenshot;  // write the last of `frames` frames as a PNG, then quit
     int frames = 0;
     std::string record;  // write the run down as it is played, for a replay
+    int maxFps = 0;  // frames a second at most; 0: the display's refresh rate
 
     // run --headless
     bool headless = false;

@@ -64,6 +64,9 @@ int runWindowed(const RunOptions& options) {
         pacing.frameLimit = static_cast<std::uint64_t>(std::max(1, options.frames));
     }
     platform::SdlBackend backend;
+    // the cap needs the open window's display: runGame sets it from the backend when it is not given
+    pacing.maxFramesPerSecond = pacing.fixedFrameSeconds ? 0 : options.maxFps;
+    pacing.capAtRefreshRate = !pacing.fixedFrameSeconds && options.maxFps == 0;
     if (options.input.empty()) return runGame(options, backend, pacing, true);
     // the script goes the way a player's input goes, through SDL's own events
     std::vector<ScriptAction> actions;

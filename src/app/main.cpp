@@ -14,6 +14,7 @@
 #include "app/WindowedRun.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
+#include "progression/Cheats.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void addCommonOptions(CLI::App& command, app::RunOptions& options) {
             "N"));
     command.add_option("--data-dir", options.dataDir, "folder of the save file and preferences");
     command.add_flag("--autoplay", options.autoplay, "let the bot play the arena and the story levels");
+    command.add_flag("--cheats", options.cheats, "development keys: G adds gold, X adds experience");
     command.add_option("--ad-key", options.adKey, "advertising application key (48 hexadecimal digits)");
     command.add_option("--privacy-url", options.privacyUrl, "address of the ad service's privacy policy");
     command.add_option("--ad-fill", options.adFill,
@@ -54,17 +56,25 @@ void addWindowOptions(CLI::App& command, app::RunOptions& options) {
                        "render --frames frames, write the last as PNG, quit");
     command.add_option("--frames", options.frames, "frames to render before the screenshot")
         ->check(CLI::Range(1, 100000));
+    command
+        .add_option("--max-fps", options.maxFps,
+                    "draw at most this many frames a second (default: the display's rate)")
+        ->check(CLI::Range(10, 1000));
 }
 
 void applyCommon(const app::RunOptions& options) {
     if (options.seed) platform::Random::seed(*options.seed);
     if (!options.dataDir.empty()) platform::storage::setDataDirectory(options.dataDir);
+    Cheats::allowed = options.cheats;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Soulrun: a 3D runner. With no command, opens the window and plays."};
+    CLI::App cli{"Soulrun, a 3D runner. With no command, opens the window and plays.", "soulrun"};
+    cli.footer(
+        "Files: the save file and preferences are in $XDG_DATA_HOME/soulrun (else ~/.local/share/soulrun).\n"
+        "Run `soulrun COMMAND --help` for a command's options.");
     cli.set_version_flag("--version", app::versionLine());
     cli.require_subcommand(0, 1);
     app::RunOptions options;

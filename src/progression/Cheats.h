@@ -11,12 +11,17 @@ class Schema;
 class GOLDsystem;
 class XPsystem;
 
-// Debug keys: G adds 5000 gold, X adds 50000 experience (shown as +1000).
+// Debug keys: G adds 5000 gold, X adds 50000 experience (shown as +1000). They are for development: they
+// work, and their `hint` shows, only in a process started with them switched on (`--cheats`).
 class Cheats : public platform::Component {
   public:
     static void describe(platform::Schema<Cheats>& s);
 
+    void awake() override;
     void update() override;
+
+    // Set by the app from its command line, before the first scene loads.
+    inline static bool allowed = false;
 
     static constexpr int goldPerKey = 5000;
     static constexpr int experiencePerKey = 50000;
@@ -25,5 +30,6 @@ class Cheats : public platform::Component {
   private:
     GOLDsystem* goldSystem = nullptr;
     XPsystem* xpSystem = nullptr;
+    platform::GameObject* hint = nullptr;
     platform::WiringReport wiring_;
 };

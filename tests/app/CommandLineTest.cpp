@@ -120,11 +120,32 @@ TEST(CommandLine, AHeadlessRunKeepsADamagedSaveAsideAndSaysWhere) {
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
-TEST(CommandLine, VersionAndHelpSucceed) {
-    EXPECT_EQ(runGame("--version").status, 0);
+TEST(CommandLine, VersionAndHelpReadLikeTheSystemsTools) {
+    const Result version = runGame("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("soulrun ", 0), 0u) << version.output;
+    EXPECT_EQ(std::count(version.output.begin(), version.output.end(), '\n'), 1) << version.output;
     const Result help = runGame("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("run"), std::string::npos);
+    EXPECT_EQ(help.output.rfind("Soulrun, a 3D runner.", 0), 0u) << help.output;
+    for (const char* part :
+         {"Usage: soulrun [OPTIONS] [SUBCOMMAND]", "run", "--cheats", "--max-fps", "--help"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part << " in\n" << help.output;
+    EXPECT_EQ(help.output.find("build/"), std::string::npos) << "the usage names the program, not its path";
+}
+
+TEST(CommandLine, ErrorsArePrefixedWithTheProgramsName) {
+    for (const char* arguments : {"--no-such-flag", "run --headless --scene NoSuchScene --seconds 0.1",
+                                  "--max-fps 5", "save show --data-dir /nonexistent/dir"}) {
+        const Result r = runGame(arguments);
+        EXPECT_NE(r.status, 0) << arguments;
+        std::istringstream lines(r.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty()) {
+                EXPECT_EQ(line.rfind("soulrun: ", 0), 0u) << arguments << ": " << line;
+            }
+        }
+    }
 }
 
 TEST(CommandLine, HeadlessRunDumpsSceneRegistryRunnerAndLog) {

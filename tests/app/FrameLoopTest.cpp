@@ -2,6 +2,8 @@
 // list's camera, canvases in order, texts and fills, the voices) and how a whole run ends.
 #include "app/FrameLoop.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -230,6 +232,35 @@ TEST_F(FrameLoopTest, AnUnknownSceneIsBadInputBeforeTheBackendOpens) {
     EXPECT_EQ(runGame(options, run, FramePacing{kFrame, 10}, false), kExitBadInput);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("NoSuchScene"), std::string::npos);
     EXPECT_EQ(run.presentedFrames(), 0);
+}
+
+// The cap waits out each frame's share of a second (only lower bounds are checked: a busy machine is
+// slower, never faster). A paused game draws at most 30 frames a second, one in the background 10.
+TEST_F(FrameLoopTest, TheFrameCapHoldsTheFrameRateDown) {
+    struct Case {
+        const char* name;
+        int cap;
+        bool gamePaused, appPaused;
+        int frames;
+        double leastSeconds;
+    } cases[] = {{"AtTheCap", 200, false, false, 21, 0.1},
+                 {"PausedGame", 200, true, false, 4, 0.1},
+                 {"AppInTheBackground", 200, false, true, 3, 0.2}};
+    open(json::array());
+    for (const Case& c : cases) {
+        platform::Time::timeScale = c.gamePaused ? 0.0f : 1.0f;
+        session.appPause(c.appPaused);
+        FramePacing pacing{kFrame, static_cast<std::uint64_t>(c.frames)};
+        pacing.maxFramesPerSecond = c.cap;
+        FrameLoop capped{session, backend, pacing};
+        const auto start = std::chrono::steady_clock::now();
+        capped.run();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_GE(took, c.leastSeconds) << c.name;
+        EXPECT_EQ(capped.frames(), static_cast<std::uint64_t>(c.frames)) << c.name;
+    }
+    session.appPause(false);
+    platform::Time::timeScale = 1.0f;
 }
 
 }  // namespace

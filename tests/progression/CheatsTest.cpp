@@ -18,6 +18,7 @@ class CheatsTest : public test::ProgressionTest {
   protected:
     void SetUp() override {
         ProgressionTest::SetUp();
+        Cheats::allowed = true;
         json document = test::xpBarScene();
         document["objects"].push_back(test::goldCounterObject());
         document["objects"].push_back(
@@ -25,6 +26,10 @@ class CheatsTest : public test::ProgressionTest {
              {"components", {{{"type", "Cheats"}, {"goldSystem", "GoldBar/Gold"}, {"xpSystem", "Xp"}}}}});
         scene.loadJson(document);
         scene.frame();
+    }
+    void TearDown() override {
+        Cheats::allowed = false;
+        ProgressionTest::TearDown();
     }
     void press(Key key) {
         Keyboard::set(key, true);
@@ -60,6 +65,31 @@ TEST_F(CheatsTest, OtherKeysAndHeldKeysDoNothing) {
     scene.frame();  // held, not pressed again
     EXPECT_EQ(scene.component<GOLDsystem>("GoldBar/Gold").gold, 5000);
     EXPECT_EQ(scene.component<XPsystem>("Xp").GetBetweenValue(), 0);
+}
+
+TEST(CheatsSwitch, OffUnlessTheProcessAllowsThemAndTheirHintShowsOnlyThen) {
+    for (bool allowed : {false, true}) {
+        Cheats::allowed = allowed;
+        test::TestScene scene;
+        json document = test::xpBarScene();
+        document["objects"].push_back(test::goldCounterObject());
+        document["objects"].push_back({{"name", "Hint"}});
+        document["objects"].push_back(
+            {{"name", "Cheats"},
+             {"components",
+              {{{"type", "Cheats"}, {"goldSystem", "GoldBar/Gold"}, {"xpSystem", "Xp"}, {"hint", "Hint"}}}}});
+        scene.loadJson(document);
+        scene.frame();
+        const int before = scene.component<GOLDsystem>("GoldBar/Gold").gold;
+        Keyboard::set(Key::G, true);
+        scene.frame();
+        Keyboard::set(Key::G, false);
+        scene.frame();
+        EXPECT_EQ(scene.component<GOLDsystem>("GoldBar/Gold").gold - before,
+                  allowed ? Cheats::goldPerKey : 0);
+        EXPECT_EQ(scene.object("Hint").activeSelf(), allowed);
+    }
+    Cheats::allowed = false;
 }
 
 }  // namespace

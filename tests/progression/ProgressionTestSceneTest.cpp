@@ -1,6 +1,8 @@
 // The progression test scene as a player uses it: the buttons, the debug keys and the panels are wired.
 #include <gtest/gtest.h>
 
+#include "progression/Cheats.h"
+
 #include "platform/core/Keyboard.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -11,6 +13,12 @@
 #include "progression/XPsystem.h"
 
 namespace {
+
+// The hub's debug keys, on as with --cheats for one test.
+struct CheatsOn {
+    CheatsOn() { Cheats::allowed = true; }
+    ~CheatsOn() { Cheats::allowed = false; }
+};
 
 using platform::Key;
 using platform::Keyboard;
@@ -57,6 +65,7 @@ TEST_F(ProgressionTestSceneTest, KeepersAndTheFirstStartSaveAreThere) {
 }
 
 TEST_F(ProgressionTestSceneTest, ShopSellsWithTheGoldOfTheDebugKey) {
+    CheatsOn cheats;
     click("Canvas/ShopButton");
     EXPECT_TRUE(shown("Canvas/Shop"));
     EXPECT_TRUE(shown("Canvas/Shop/Plate"));
@@ -80,6 +89,7 @@ TEST_F(ProgressionTestSceneTest, ShopSellsWithTheGoldOfTheDebugKey) {
 }
 
 TEST_F(ProgressionTestSceneTest, DebugExperienceFillsTheBarAndRaisesLevels) {
+    CheatsOn cheats;
     press(Key::X);
     EXPECT_EQ(text("Canvas/XpBar/PlusXP"), "+1000");
     scene.run(2.5f);

@@ -37,6 +37,8 @@ class Backend {
     virtual void submitAudio(std::span<const VoiceState> voices) = 0;
     // Drawable size in pixels: the space of DrawList UI rects and of pointer positions.
     virtual glm::ivec2 screenSize() const = 0;
+    // The display's refresh rate in hertz, which caps the frame rate; 0 when unknown or without a display.
+    virtual int refreshRate() const { return 0; }
     // Writes the last presented frame as a PNG.
     virtual bool screenshot(const std::string& png, std::string& error) = 0;
 };

@@ -44,7 +44,7 @@ void Log::info(std::string_view line) {
     History& h = history();
     h.nextSlot().assign(line);
     ++h.written;
-    if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (echo) std::fprintf(stderr, "soulrun: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 const std::vector<std::string>& Log::lines() {

@@ -30,7 +30,7 @@ const GlFontCache::Entry* GlFontCache::get(float pixelSize, bool bold) {
     Entry& entry = entries_[key];
     std::string error;
     if (!entry.atlas.bake(bold ? bold_ : regular_, static_cast<float>(key.first), error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "soulrun: %s\n", error.c_str());
         return nullptr;
     }
     glGenTextures(1, &entry.texture);

@@ -104,7 +104,7 @@ bool SdlAudio::open(const std::string& contentDir, std::string& error) {
         std::string clipError;
         const std::string name = entry.path().filename().string();
         if (!loadClip(name, clipError)) {
-            std::fprintf(stderr, "%s\n", clipError.c_str());
+            std::fprintf(stderr, "soulrun: %s\n", clipError.c_str());
             failed_.insert(name);
         }
     }
@@ -149,7 +149,7 @@ void SdlAudio::submit(std::span<const VoiceState> voices) {
         if (!v.clip || v.clip->empty() || mixer_->findClip(*v.clip) || failed_.contains(*v.clip)) continue;
         std::string error;
         if (!loadClip(*v.clip, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            std::fprintf(stderr, "soulrun: %s\n", error.c_str());
             failed_.insert(*v.clip);
         }
     }

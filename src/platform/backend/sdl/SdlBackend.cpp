@@ -16,7 +16,7 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     if (options.audio) {
         std::string soundError;
         if (!audio_.open(options.contentDir, soundError))
-            std::fprintf(stderr, "%s; playing without sound\n", soundError.c_str());
+            std::fprintf(stderr, "soulrun: %s; playing without sound\n", soundError.c_str());
     }
     return true;
 }

@@ -22,6 +22,7 @@ class SdlBackend final : public Backend {
     void present(const DrawList& drawList) override;
     void submitAudio(std::span<const VoiceState> voices) override;
     glm::ivec2 screenSize() const override { return window_.drawableSize(); }
+    int refreshRate() const override { return window_.refreshRate(); }
     // Needs the backend opened with captureFrames.
     bool screenshot(const std::string& png, std::string& error) override;
 

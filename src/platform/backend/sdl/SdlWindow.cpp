@@ -103,4 +103,10 @@ glm::vec2 SdlWindow::pixelScale() const {
     return glm::vec2(drawableSize_) / glm::vec2(windowSize_);
 }
 
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 }  // namespace platform

@@ -29,6 +29,8 @@ class SdlWindow {
     // Drawable pixels per window unit, for mapping mouse positions.
     glm::vec2 pixelScale() const;
     Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+    // Refresh rate of the display the window is on, in hertz; 0 when the system does not say.
+    int refreshRate() const;
 
   private:
     void close();
