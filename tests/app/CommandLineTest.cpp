@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "number out of range"}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
 
-// The menu of the start scene reads the save file: a damaged one is kept aside in a headless run too,
+// The main menu reads the save file: a damaged one is kept aside in a headless run too,
 // with one line on stderr saying where.
 TEST(CommandLine, AHeadlessRunKeepsADamagedSaveAsideAndSaysWhere) {
     const fs::path data = tempDir() / "damaged-save";
     fs::remove_all(data);
     fs::create_directories(data);
     writeFile(data / "Data.d", "not a save");
-    const Result r = runGame("run --headless --seconds 0.1 --data-dir " + data.string());
+    const Result r = runGame("run --headless --scene 0 --seconds 0.1 --data-dir " + data.string());
     EXPECT_EQ(r.status, 0) << r.output;
     std::ifstream kept(data / "Data.d.bad");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a save");
