@@ -375,6 +375,14 @@ def design(index):
     return {"name": f"Block{index:02d}", "comment": note, "active": False, "children": children}
 
 
+def generated(document):
+    """The document with a first line saying that this tool writes it, so no one edits it by hand."""
+    said = "Written by tools/make-arena-content.py: edit the tool and run it again, hand edits here are lost."
+    earlier = document.get("comment")
+    return {"comment": f"{said} {earlier}" if earlier else said,
+            **{k: v for k, v in document.items() if k != "comment"}}
+
+
 def write(path, document):
     with open(path, "w") as f:
         json.dump(document, f, indent=1)
@@ -626,11 +634,11 @@ def scene():
 
 def main():
     for i in range(24):
-        write(os.path.join(ROOT, "prefabs", "blocks", f"block_{i:02d}.json"), design(i))
+        write(os.path.join(ROOT, "prefabs", "blocks", f"block_{i:02d}.json"), generated(design(i)))
     for name, document in animations().items():
-        write(os.path.join(ROOT, "animations", name), document)
+        write(os.path.join(ROOT, "animations", name), generated(document))
     arena = scene()
-    write(os.path.join(ROOT, "scenes", "Arena.json"), arena)
+    write(os.path.join(ROOT, "scenes", "Arena.json"), generated(arena))
     index_path = os.path.join(ROOT, "scenes", "index.json")
     index = {"scenes": []}
     if os.path.exists(index_path):

@@ -6,6 +6,10 @@ import json, os
 C = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 def dump(path, obj):
+    # the file's first line says that this tool writes it, so no one edits it by hand
+    said = "Written by tools/make-player-content.py: edit the tool and run it again, hand edits here are lost."
+    earlier = obj.get("comment")
+    obj = {"comment": f"{said} {earlier}" if earlier else said, **{k: v for k, v in obj.items() if k != "comment"}}
     with open(os.path.join(C, path), "w") as f:
         json.dump(obj, f, indent=1)
         f.write("\n")
