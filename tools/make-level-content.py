@@ -151,7 +151,7 @@ LEVELS = [
          (70, [("finish", 30, 0)]),
      ]},
     {"level": 3, "name": "LanternRoad", "title": "Lantern Road",
-     "sky": [0.1, 0.08, 0.14, 1], "ambient": [0.36, 0.3, 0.34], "light": [-0.2, -1.0, 0.6],
+     "sky": [0.18, 0.13, 0.22, 1], "ambient": [0.44, 0.38, 0.42], "light": [-0.2, -1.0, 0.6],
      "floor": ([0.36, 0.32, 0.3, 1], [0.4, 0.34, 0.3, 1]), "theme": "lamps",
      "speed": (0.26, 0.38), "checkpoints": [3, 6, 9, 12],
      "blocks": [
