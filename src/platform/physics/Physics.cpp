@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterBody.h"
@@ -41,10 +43,41 @@ void Physics::switched(Component& component, bool on) {
         participants_.remove(box);
 }
 
+namespace {
+
+// Colliders on one object's children come one after another in the join order (a block's floor and
+// obstacles): their parent's world placement is found once for the run of them. Nothing moves while a
+// sweep reads the bounds.
+class SharedParentBounds {
+  public:
+    Aabb of(const BoxCollider& c) {
+        const GameObject& object = c.gameObject();
+        const GameObject* parent = object.parent();
+        if (!parent) {
+            origin_ = glm::vec3{0.0f};
+            scale_ = glm::vec3{1.0f};
+        } else if (parent != last_) {
+            parent->transform.worldPlacement(origin_, scale_);
+        }
+        last_ = parent;
+        const glm::vec3 scale = scale_ * object.transform.localScale;
+        const glm::vec3 middle = origin_ + scale_ * object.transform.localPosition + scale * c.center;
+        const glm::vec3 half = glm::abs(scale * c.size) * 0.5f;
+        return Aabb{middle - half, middle + half};
+    }
+
+  private:
+    const GameObject* last_ = nullptr;
+    glm::vec3 origin_{0.0f}, scale_{1.0f};
+};
+
+}  // namespace
+
 void Physics::solidsNear(const Aabb& region, std::vector<Aabb>& out) const {
+    SharedParentBounds placed;
     for (const BoxCollider* c : participants_) {
         if (c->isTrigger || !c->participates()) continue;
-        const Aabb bounds = c->worldBounds();
+        const Aabb bounds = placed.of(*c);
         if (bounds.overlaps(region)) out.push_back(bounds);
     }
 }
@@ -52,8 +85,9 @@ void Physics::solidsNear(const Aabb& region, std::vector<Aabb>& out) const {
 void Physics::gatherContacts(CharacterBody& body) {
     overlapping_.clear();
     const Aabb box = body.worldBounds();
+    SharedParentBounds placed;
     for (BoxCollider* c : participants_)
-        if (c->isTrigger && c->participates() && c->worldBounds().overlaps(box)) overlapping_.push_back(c);
+        if (c->isTrigger && c->participates() && placed.of(*c).overlaps(box)) overlapping_.push_back(c);
 
     for (BoxCollider* before : body.touching_) {
         if (!before->participates()) continue;  // switched off while inside: no exit call
