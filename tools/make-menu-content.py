@@ -6,9 +6,10 @@ animations and the nine loading pictures (content/textures/loading/0.png ... 8.p
 scenes in content/scenes/index.json, with "Start" as the scene the game begins at.
 
 The carousel: cards sit 900 apart, card i at x 900 (i - 1) of the content, so content x 900 (where it
-starts) shows card 0 and x -900 (k - 1) shows card k. The markers sit 448 to each side of the centre: a
-swipe leaves the content a little off its card, towards the side it was swiped to, which brings the
-neighbouring card nearest to the marker of that side, and the snap eases to it.
+starts) shows card 0 and x -900 (k - 1) shows card k. The markers sit 448 to each side of the centre. The
+carousel counts as dragged until the glide after the finger lets go has slowed down, so the snap starts
+from where the swipe left the content: the card nearest the marker on the side it was swiped to, the next
+card for a short swipe, further ones for a long fling.
 Usage: tools/make-menu-content.py   (run from anywhere; rewrites the files)
 """
 import json
@@ -397,9 +398,10 @@ def choice_panel():
                       children=[card(i, level) for i, level in enumerate(LEVELS)])
     viewport = centred("Viewport", [0, -20], [1280, 500], image([0, 0, 0, 0], True),
                        {"type": "ScrollRect", "content": "./Content", "horizontal": True, "vertical": False,
+                        "decelerationRate": 0.002, "settleSpeed": 150,
                         "onBeginDrag": [call("./Content", "ScrollSnap", "scroll", True)],
-                        "onEndDrag": [call("./Content", "ScrollSnap", "scroll", False),
-                                      call("./Content", "ScrollSnap", "setBool")]},
+                        "onEndDrag": [call("./Content", "ScrollSnap", "setBool")],
+                        "onSettle": [call("./Content", "ScrollSnap", "scroll", False)]},
                        children=[content])
     return fill("Choice", image([0.03, 0.04, 0.08, 0.92], True), active=False, children=[
         label("Title", "CHOOSE A LEVEL", [0, 290], [800, 60], 42, ACCENT, True),

@@ -20,6 +20,7 @@ class Button : public Component, public PointerHandler {
     std::vector<BoundCall> onClick;
 
     void onPointerClick(const PointerEventData&) override { press(); }
+    bool takesDrags() const override { return false; }
     // Calls onClick if the button is interactable and active; returns whether it did.
     bool press();
 

@@ -101,14 +101,15 @@ PointerEventData EventSystem::eventFor(const Pointer& p, glm::vec2 delta) const 
 }
 
 template <class F>
-void EventSystem::send(GameObject* target, F&& call) {
+void EventSystem::send(GameObject* target, F&& call, bool drag) {
     // the event goes to the nearest object, from the hit element upwards, that has a handler
     for (GameObject* o = target; o; o = o->parent()) {
         bool handled = false;
         // index loop: a handler may add a component to its object
         for (std::size_t i = 0; i < o->components().size(); ++i) {
             platform::Component* c = o->components()[i].get();
-            if (auto* h = dynamic_cast<PointerHandler*>(c); h && c->isActiveAndEnabled()) {
+            if (auto* h = dynamic_cast<PointerHandler*>(c);
+                h && c->isActiveAndEnabled() && (!drag || h->takesDrags())) {
                 call(*h);
                 handled = true;
             }
@@ -136,9 +137,12 @@ void EventSystem::handleMove(Pointer& p) {
                                (p.current - p.press).y * (p.current - p.press).y >=
                            dragThreshold * dragThreshold) {
         p.dragging = true;
-        send(p.target, [&](PointerHandler& h) { h.onBeginDrag(e); });
+        send(
+            p.target, [&](PointerHandler& h) { h.onBeginDrag(e); }, true);
     }
-    if (p.dragging) send(p.target, [&](PointerHandler& h) { h.onDrag(e); });
+    if (p.dragging)
+        send(
+            p.target, [&](PointerHandler& h) { h.onDrag(e); }, true);
 }
 
 void EventSystem::handleUp(Pointer& p, glm::vec2 position) {
@@ -150,7 +154,8 @@ void EventSystem::handleUp(Pointer& p, glm::vec2 position) {
     p.pressed = false;
     send(target, [&](PointerHandler& h) { h.onPointerUp(e); });
     if (wasDragging) {
-        send(target, [&](PointerHandler& h) { h.onEndDrag(e); });
+        send(
+            target, [&](PointerHandler& h) { h.onEndDrag(e); }, true);
     } else if (target && hitTest(position, p.id == kKeyFingerPointerId) == target) {
         send(target, [&](PointerHandler& h) { h.onPointerClick(e); });
     }

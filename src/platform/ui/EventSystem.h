@@ -68,8 +68,9 @@ class EventSystem {
     void handleUp(Pointer& p, glm::vec2 position);
     void handleMove(Pointer& p);
     PointerEventData eventFor(const Pointer& p, glm::vec2 delta) const;
+    // `drag`: a drag event, which handlers that take no drags pass on
     template <class F>
-    void send(GameObject* target, F&& call);
+    void send(GameObject* target, F&& call, bool drag = false);
 
     World& world_;
     FocusNavigator focus_;

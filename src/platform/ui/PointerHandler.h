@@ -26,6 +26,9 @@ class PointerHandler {
     virtual void onBeginDrag(const PointerEventData&) {}
     virtual void onDrag(const PointerEventData&) {}
     virtual void onEndDrag(const PointerEventData&) {}
+    // A handler that only takes presses (a button) lets drags that start on it go on to the element
+    // around it, so a carousel can be swiped over its cards' buttons.
+    virtual bool takesDrags() const { return true; }
 };
 
 }  // namespace platform

@@ -40,7 +40,15 @@ void ScrollRect::onDrag(const PointerEventData& e) {
 void ScrollRect::onEndDrag(const PointerEventData&) {
     if (!dragging_) return;
     dragging_ = false;
+    settling_ = true;
     for (const BoundCall& call : onEndDragCalls) call.invoke();
+}
+
+void ScrollRect::settleWhenSlow() {
+    if (!settling_ || dragging_) return;
+    if (std::abs(velocity.x) > settleSpeed || std::abs(velocity.y) > settleSpeed) return;
+    settling_ = false;
+    for (const BoundCall& call : onSettleCalls) call.invoke();
 }
 
 void ScrollRect::lateUpdate() {
@@ -52,17 +60,21 @@ void ScrollRect::lateUpdate() {
         const float t = dt * 10.0f < 1.0f ? dt * 10.0f : 1.0f;
         velocity += (frameVelocity - velocity) * t;
         dragMoved_ = glm::vec2(0.0f);
+        // a finger held still comes to rest
+        if (std::abs(velocity.x) < 1.0f) velocity.x = 0.0f;
+        if (std::abs(velocity.y) < 1.0f) velocity.y = 0.0f;
         return;
     }
-    if (velocity == glm::vec2(0.0f)) return;
-    if (!inertia) {
-        velocity = glm::vec2(0.0f);
+    if (!inertia) velocity = glm::vec2(0.0f);
+    if (velocity == glm::vec2(0.0f)) {
+        settleWhenSlow();
         return;
     }
     velocity *= std::pow(decelerationRate, dt);
     if (std::abs(velocity.x) < 1.0f) velocity.x = 0.0f;
     if (std::abs(velocity.y) < 1.0f) velocity.y = 0.0f;
     if (content) content->anchoredPosition += velocity * dt;
+    settleWhenSlow();
 }
 
 namespace {
@@ -73,7 +85,9 @@ void describeScrollRect(Schema<ScrollRect>& s) {
         .field("inertia", &ScrollRect::inertia)
         .field("decelerationRate", &ScrollRect::decelerationRate)
         .calls("onBeginDrag", &ScrollRect::onBeginDragCalls)
-        .calls("onEndDrag", &ScrollRect::onEndDragCalls);
+        .calls("onEndDrag", &ScrollRect::onEndDragCalls)
+        .calls("onSettle", &ScrollRect::onSettleCalls)
+        .field("settleSpeed", &ScrollRect::settleSpeed);
 }
 }  // namespace
 SOULRUN_ENGINE_COMPONENT(ScrollRect, describeScrollRect)

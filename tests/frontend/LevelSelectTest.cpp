@@ -1,0 +1,198 @@
+// The menu's level carousel: its snap after a swipe or an arrow key, the cards' texts and their locks.
+#include <gtest/gtest.h>
+
+#include "frontend/RequireLocalSystem.h"
+#include "frontend/ScrollSnap.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Keyboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/DataRecord.h"
+#include "progression/ProgressionFixture.h"
+#include "progression/Xp_manager.h"
+
+namespace {
+
+const std::string kContent = "Canvas/Choice/Viewport/Content";
+constexpr float kSpacing = 900.0f;
+
+std::string card(int i) {
+    return kContent + "/Lvl" + std::to_string(i) + " Canvas";
+}
+
+class LevelSelectTest : public test::ProgressionTest {
+  protected:
+    void openCarousel(int playerLevel = 1) {
+        Xp_manager::firstTime = false;
+        scene.loadScene("BrindlexDemo");
+        // after the old menu's bar has handed its level back, before the new one takes it
+        Xp_manager::levelNum = playerLevel;
+        scene.frame();
+    }
+    void showCards() {
+        scene.events.click(scene.object("Canvas/MainPage/Play"));
+        scene.events.click(scene.object("Canvas/PlayPanel/Story"));
+        scene.frame();
+    }
+    ScrollSnap& snap() { return scene.component<ScrollSnap>(kContent); }
+    float contentX() { return scene.component<platform::RectTransform>(kContent).anchoredPosition.x; }
+    // A drag on the carousel from x0 to x1 (screen pixels) over `frames` frames, then `still` frames held.
+    void drag(float x0, float x1, int frames, int still = 0) {
+        scene.events.pointerDown(0, {x0, 300.0f});
+        scene.frame();
+        for (int i = 1; i <= frames; ++i) {
+            scene.events.pointerMove(0, {x0 + (x1 - x0) * static_cast<float>(i) / frames, 300.0f});
+            scene.frame();
+        }
+        for (int i = 0; i < still; ++i) scene.frame();
+        scene.events.pointerUp(0, {x1, 300.0f});
+        scene.frame();
+    }
+    void press(platform::Key key) {
+        platform::Keyboard::set(key, true);
+        scene.frame();
+        platform::Keyboard::set(key, false);
+        scene.frame();
+    }
+    Xp_manager* unused = nullptr;
+};
+
+TEST_F(LevelSelectTest, TheCarouselStartsAtTheFirstCardWithItsSpacingFromTheScene) {
+    openCarousel();
+    showCards();
+    EXPECT_EQ(snap().bttnDistance, kSpacing);
+    EXPECT_EQ(snap()._levels.size(), ScrollSnap::cards);
+    EXPECT_EQ(contentX(), 900.0f) << "placed at 900 on the first frame";
+    scene.run(1.0f);
+    EXPECT_EQ(contentX(), 900.0f);
+}
+
+TEST_F(LevelSelectTest, ASwipeEasesToTheNextCardInItsDirection) {
+    openCarousel();
+    showCards();
+    drag(900.0f, 600.0f, 8);  // to the left: the next card (over a locked card's plate too)
+    scene.run(1.5f);
+    EXPECT_NEAR(contentX(), 0.0f, 10.0f) << "card 1: -spacing x (blockIDRight - 1)";
+    EXPECT_FALSE(snap().rightBool);
+    drag(900.0f, 700.0f, 8);
+    scene.run(1.5f);
+    EXPECT_NEAR(contentX(), -kSpacing, 10.0f) << "card 2";
+    drag(500.0f, 800.0f, 8);  // to the right: back one card
+    scene.run(1.5f);
+    EXPECT_NEAR(contentX(), 0.0f, 10.0f);
+    drag(500.0f, 800.0f, 8);
+    scene.run(1.5f);
+    drag(500.0f, 800.0f, 8);  // past the first card there is none
+    scene.run(1.5f);
+    EXPECT_NEAR(contentX(), kSpacing, 10.0f);
+}
+
+TEST_F(LevelSelectTest, ADragReleasedAtRestDoesNotSnap) {
+    openCarousel();
+    showCards();
+    drag(900.0f, 600.0f, 8, 60);
+    scene.run(1.5f);
+    EXPECT_EQ(contentX(), 900.0f) << "back where the last snap left it";
+    EXPECT_FALSE(snap().leftBool);
+    EXPECT_FALSE(snap().rightBool);
+}
+
+TEST_F(LevelSelectTest, DraggingDuringASnapStopsTheEasing) {
+    openCarousel();
+    showCards();
+    press(platform::Key::Right);
+    ASSERT_TRUE(snap().rightBool);
+    scene.events.pointerDown(0, {640.0f, 300.0f});
+    scene.frame();
+    scene.events.pointerMove(0, {660.0f, 300.0f});
+    scene.frame();
+    ASSERT_TRUE(snap().isScrolling);
+    const float held = contentX();
+    scene.run(0.5f);
+    EXPECT_EQ(contentX(), held) << "the finger holds the content";
+    scene.events.pointerUp(0, {660.0f, 300.0f});
+    scene.run(1.5f);
+    EXPECT_NEAR(contentX(), 0.0f, 10.0f) << "the snap goes on after the drag";
+}
+
+TEST_F(LevelSelectTest, ArrowKeysAndTheControllersPadMoveOneCard) {
+    for (auto [next, back] : {std::pair{platform::Key::Right, platform::Key::Left},
+                              std::pair{platform::Key::D, platform::Key::A}}) {
+        openCarousel();
+        showCards();
+        press(next);
+        scene.run(1.5f);
+        EXPECT_NEAR(contentX(), 0.0f, 10.0f);
+        press(next);
+        scene.run(1.5f);
+        EXPECT_NEAR(contentX(), -kSpacing, 10.0f);
+        press(back);
+        scene.run(1.5f);
+        EXPECT_NEAR(contentX(), 0.0f, 10.0f);
+    }
+}
+
+TEST_F(LevelSelectTest, CardsShowTheirAwardsAndRequirements) {
+    openCarousel();
+    showCards();
+    auto text = [&](int i, const std::string& path) {
+        return scene.component<platform::Text>(card(i) + "/" + path).text;
+    };
+    EXPECT_EQ(text(3, "AwardObjects/exp_text"), "17000");
+    EXPECT_EQ(text(3, "AwardObjects/gold_text"), "8000");
+    EXPECT_EQ(text(3, "AwardObjects/chest_text"), "Silver chest");
+    EXPECT_EQ(text(3, "RequireObjects/lvl_num"), "4");
+    EXPECT_EQ(text(0, "AwardObjects/exp_text"), "1000");
+    EXPECT_EQ(text(0, "AwardObjects/chest_text"), "") << "no chest: the text stays as it was";
+    EXPECT_EQ(text(2, "AwardObjects/chest_text"), "");
+}
+
+TEST_F(LevelSelectTest, ACardIsLockedByPlayerLevelAndByFirstPlaceOnThePreviousBoard) {
+    struct Case {
+        const char* name;
+        int card;
+        int playerLevel;
+        int youRow;  // on the previous level's board, -1 for none
+        bool locked;
+    } cases[] = {
+        {"level 5 card, player level 7", 5, 7, 0, true},
+        {"level 5 card, player level 8, first", 5, 8, 0, false},
+        {"level 3 card, first place", 3, 4, 0, false},
+        {"level 3 card, second place", 3, 4, 1, true},
+        {"level 3 card, not on the board", 3, 4, -1, true},
+        {"level 3 card, level too low", 3, 3, 0, true},
+        {"level 2 card: no board before it", 2, 2, -1, false},
+        {"the first card", 0, 1, -1, false},
+    };
+    const char* previous[] = {nullptr, nullptr, nullptr, "Boards/Level2", "Boards/Level3", "Boards/Level4"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openCarousel(c.playerLevel);
+        if (previous[c.card] && c.youRow >= 0)
+            scene.component<DataRecord>(previous[c.card]).names[static_cast<std::size_t>(c.youRow)] = "YOU";
+        showCards();
+        EXPECT_EQ(scene.component<platform::Button>(card(c.card) + "/Play").interactable, !c.locked);
+        EXPECT_EQ(scene.object(card(c.card) + "/Plashka").activeSelf(), c.locked);
+        if (previous[c.card]) scene.component<DataRecord>(previous[c.card]).restoreDesigned();
+    }
+}
+
+TEST_F(LevelSelectTest, TheLockPlateSaysWhatIsMissing) {
+    openCarousel(1);
+    showCards();
+    auto& lock = scene.component<RequireLocalSystem>(card(3));
+    auto& animator = scene.component<platform::Animator>(card(3));
+    platform::Log::clear();
+    ASSERT_TRUE(scene.events.click(scene.object(card(3) + "/Plashka")));
+    EXPECT_EQ(platform::Log::lines(), (std::vector<std::string>{"use_plashka", "recordReq"}));
+    EXPECT_TRUE(animator.getBool("bool1"));
+    EXPECT_TRUE(animator.getBool("bool2"));
+    EXPECT_EQ(animator.currentState(), "RequireObjects_Lvl") << "both missing: the level's animation";
+    scene.run(1.0f);
+    EXPECT_FALSE(animator.getBool("bool1")) << "the animation's end calls time()";
+    EXPECT_FALSE(animator.getBool("bool2"));
+    (void)lock;
+}
+
+}  // namespace
