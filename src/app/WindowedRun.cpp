@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "app/InputScript.h"
+#include "app/RecordingsFolder.h"
+#include "frontend/RecordRunsSetting.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #endif
 
@@ -56,7 +58,16 @@ std::vector<platform::ScheduledInput> windowInput(const std::vector<ScriptAction
 
 }  // namespace
 
-int runWindowed(const RunOptions& options) {
+int runWindowed(const RunOptions& given) {
+    RunOptions options = given;
+    if (options.record.empty() && options.screenshot.empty() && RecordRunsSetting::on()) {
+        // the settings page's "Record runs"
+        std::string error;
+        options.record = RecordingsFolder::inDataDirectory().nextFile(std::time(nullptr), error).string();
+        std::fprintf(stderr, options.record.empty() ? "soulrun: %s; this run is not recorded\n"
+                                                    : "soulrun: recording this run into %s\n",
+                     options.record.empty() ? error.c_str() : options.record.c_str());
+    }
     FramePacing pacing;
     if (!options.screenshot.empty()) {
         // a screenshot is of a known frame: fixed frames, whatever the machine's speed
