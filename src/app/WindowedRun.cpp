@@ -64,8 +64,9 @@ int runWindowed(const RunOptions& given) {
         // the settings page's "Record runs"
         std::string error;
         options.record = RecordingsFolder::inDataDirectory().nextFile(std::time(nullptr), error).string();
-        std::fprintf(stderr, options.record.empty() ? "soulrun: %s; this run is not recorded\n"
-                                                    : "soulrun: recording this run into %s\n",
+        std::fprintf(stderr,
+                     options.record.empty() ? "soulrun: %s; this run is not recorded\n"
+                                            : "soulrun: recording this run into %s\n",
                      options.record.empty() ? error.c_str() : options.record.c_str());
     }
     FramePacing pacing;
