@@ -431,13 +431,17 @@ def play_panel():
 def settings_panel():
     main = fill("Main", children=[
         label("Title", "SETTINGS", [0, 190], [600, 60], 44, ACCENT, True),
-        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, 90],
+        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, 120],
                (400, 64), BUTTON),
-        button("Privacy", "PRIVACY POLICY", [call("Canvas/Consent", "Ads", "onPLClick")], [0, 10], (400, 64),
+        button("Privacy", "PRIVACY POLICY", [call("Canvas/Consent", "Ads", "onPLClick")], [0, 48], (400, 64),
                BUTTON),
-        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, -70],
+        # runs recorded for a bug report (the switch writes its own label)
+        button("RecordRuns", "Record runs: Off",
+               [call("Canvas/Settings/Main/RecordRuns", "RecordRunsSetting", "Toggle")], [0, -24], (400, 64),
+               BUTTON, font=26, extra=({"type": "RecordRunsSetting", "label": "./Label"},)),
+        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, -96],
                (400, 64), DANGER),
-        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -170],
+        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -180],
                (260, 56), BUTTON, keys=("Escape",), font=24),
     ])
     manual = fill("Manual", active=False, children=[
