@@ -104,16 +104,19 @@ TEST(MobileInput, RubbingLeftAndRightRequestsTheBoostUntilTheFingerLifts) {
     EXPECT_EQ(in.swipe, _swipes::nothing);
 }
 
+// Only rubbing to and fro boosts: a drag one way, to the right or to the left, never does.
 TEST(MobileInput, OneWayDragRequestsNoBoost) {
-    RunnerWorld w;
-    w.gauge().SetCurrentVal(50);
-    MobileInput& in = w.input();
-    in.onBeginDrag(moved(12, 0));
-    for (int i = 0; i < 20; ++i) {
-        in.onDrag(moved(12, 0));
-        w.step();
+    for (const float dx : {12.0f, -12.0f}) {
+        RunnerWorld w;
+        w.gauge().SetCurrentVal(50);
+        MobileInput& in = w.input();
+        in.onBeginDrag(moved(dx, 0));
+        for (int i = 0; i < 20; ++i) {
+            in.onDrag(moved(dx, 0));
+            w.step();
+            EXPECT_FALSE(in.nothing) << "a drag of " << dx << " px a frame boosts at step " << i;
+        }
     }
-    EXPECT_FALSE(in.nothing);
 }
 
 TEST(MobileInput, ASlowSidewaysMoveClearsTheBoost) {

@@ -158,6 +158,24 @@ TEST(Slide, FallOutInASlideDiesOnceAndSwitchesTheRunnerOff) {
     EXPECT_FALSE(w.runner().enabled());
 }
 
+// The slide's fall carries over from slide to slide. After ten slides on the flat, a slide off an edge
+// still meets a 4-unit "Death_Out" volume below it instead of stepping past it, and the run ends.
+TEST(Slide, AfterTenSlidesASlideOffAnEdgeStillMeetsTheVolumeBelow) {
+    RunnerWorld w(json::array(
+        {test::roadObject(1000, 1003, "Ledge"), test::volumeObject("Abyss", "Death_Out", 1020, 40, -3, 4)}));
+    for (int slide = 0; slide < 10; ++slide) {
+        startSlide(w);
+        while (w.slideBody().enabled()) w.step();
+        w.step();
+    }
+    ASSERT_TRUE(w.runner().live);
+    w.scene.object("Player").transform.setPosition({0.0f, w.position().y, 1000.0f});
+    w.step();
+    startSlide(w);
+    for (int i = 0; i < 200 && w.runner().live; ++i) w.step();
+    EXPECT_FALSE(w.runner().live) << "fell past the volume to y " << w.modelPosition().y;
+}
+
 TEST(Slide, ModelJumpFlagFollowsTheMainBody) {
     RunnerWorld w;
     w.input().swipe = _swipes::up;
