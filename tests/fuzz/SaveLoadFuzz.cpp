@@ -20,14 +20,30 @@
 
 namespace {
 
+std::filesystem::path& madeFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// The fuzzer leaves by exit() when its time is up.
+void removeFolders() {
+    std::error_code ec;
+    if (!madeFolder().empty()) std::filesystem::remove_all(madeFolder(), ec);
+}
+
 namespace storage = platform::storage;
 
 const std::filesystem::path& dataDirectory() {
     static const std::filesystem::path directory = [] {
-        std::filesystem::path d =
-            std::filesystem::temp_directory_path() / ("soulrun-fuzz-" + std::to_string(getpid()));
+        // in memory where the machine has it: every run writes, renames and syncs a few files
+        const std::filesystem::path parent = std::filesystem::is_directory("/dev/shm")
+                                                 ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::temp_directory_path();
+        std::filesystem::path d = parent / ("soulrun-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(d);
         storage::setDataDirectory(d);
+        madeFolder() = d;
+        std::atexit(removeFolders);
         return d;
     }();
     return directory;

@@ -24,6 +24,17 @@
 
 namespace {
 
+std::filesystem::path& madeFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// The fuzzer leaves by exit() when its time is up.
+void removeFolders() {
+    std::error_code ec;
+    if (!madeFolder().empty()) std::filesystem::remove_all(madeFolder(), ec);
+}
+
 constexpr int kPrefabs = 3;
 constexpr int kFrames = 5;
 
@@ -38,6 +49,8 @@ const std::filesystem::path& content() {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(game / "prefabs"))
             std::filesystem::create_symlink(entry.path(), d / "prefabs" / entry.path().filename(), ec);
+        madeFolder() = d;
+        std::atexit(removeFolders);
         return d;
     }();
     return folder;
