@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@
 #include "app/RunOptions.h"
 #include "app/SaveCommand.h"
 #include "app/WindowedRun.h"
+#include "platform/core/ContentDirectory.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
 #include "progression/Cheats.h"
@@ -62,6 +64,17 @@ void addWindowOptions(CLI::App& command, app::RunOptions& options) {
         ->check(CLI::Range(10, 1000));
 }
 
+// An installed game's content is SOULRUN_INSTALLED_CONTENT away from the program (../share/soulrun); a
+// program run from its build tree uses the source tree's content/.
+void findContent(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) program = std::filesystem::absolute(argv0, error);
+    const std::filesystem::path installed = program.parent_path() / SOULRUN_INSTALLED_CONTENT;
+    if (std::filesystem::is_regular_file(installed / "scenes" / "index.json", error))
+        platform::ContentDirectory::path() = installed.lexically_normal();
+}
+
 void applyCommon(const app::RunOptions& options) {
     if (options.seed) platform::Random::seed(*options.seed);
     if (!options.dataDir.empty()) platform::storage::setDataDirectory(options.dataDir);
@@ -71,6 +84,7 @@ void applyCommon(const app::RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    findContent(argc > 0 ? argv[0] : "soulrun");
     CLI::App cli{"Soulrun, a 3D runner. With no command, opens the window and plays.", "soulrun"};
     cli.footer(
         "Files: the save file and preferences are in $XDG_DATA_HOME/soulrun (else ~/.local/share/soulrun).\n"
