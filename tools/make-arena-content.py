@@ -502,8 +502,9 @@ def arena_canvas():
             ui("Metronom", [1, 1], [1, 1], [-30, -24], [260, 70],
                {"type": "MetronomCtrl", "timer": "ArenaCanvas/Timer", "_zuzuzeCtrl": "Player"},
                {"type": "Animator", "controller": "arena_metronom.json"}, pivot=[1, 1],
-               children=[ui("Metr's", [0, 0], [1, 1], [-50, 0], [-50, 0], text("0", 46, (1, 1, 1, 1), True)),
-                         ui("Unit", [1, 0], [1, 1], [-25, 0], [50, 0], text("m", 30, (0.85, 0.9, 1, 1)))]),
+               # the number against its unit, right-aligned, so that "7 m" reads as one
+               children=[ui("Metr's", [0, 0], [1, 1], [-28, 0], [-56, 0], dict(text("0", 46, (1, 1, 1, 1), True), alignment=5)),
+                         ui("Unit", [1, 0], [1, 1], [-24, 0], [48, 0], dict(text("m", 30, (0.85, 0.9, 1, 1)), alignment=3))]),
             ui("Timer", [0, 1], [0, 1], [30, -24], [200, 60],
                {"type": "Timer", "_minutes": "./Minutes", "_seconds": "./Seconds"},
                {"type": "Animator", "controller": "arena_timer.json"}, pivot=[0, 1],
@@ -512,8 +513,8 @@ def arena_canvas():
                          ui("Colon", [0.45, 0], [0.55, 1], [0, 0], [0, 0], text(":", 38)),
                          ui("Seconds", [0.55, 0], [1, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=3))]),
             ui("Record", [1, 1], [1, 1], [-30, -96], [260, 40], pivot=[1, 1], children=[
-                ui("Label", [0, 0], [0.6, 1], [0, 0], [0, 0], text("Best", 24, (0.8, 0.85, 0.95, 1))),
-                ui("Value", [0.6, 0], [1, 1], [0, 0], [0, 0], text("0", 24, (0.8, 0.85, 0.95, 1)))]),
+                ui("Label", [0, 0], [0.7, 1], [0, 0], [0, 0], dict(text("Best", 24, (0.8, 0.85, 0.95, 1)), alignment=5)),
+                ui("Value", [0.72, 0], [1, 1], [0, 0], [0, 0], dict(text("0", 24, (0.8, 0.85, 0.95, 1)), alignment=3))]),
             ui("PauseButton", [0, 1], [0, 1], [30, -96], [64, 64], image((0.1, 0.12, 0.2, 0.85), True),
                # reached by Escape, not by the arrows, which jump and slide during play
                {"type": "Button", "navigable": False,

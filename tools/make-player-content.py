@@ -214,6 +214,23 @@ canvas = {
                 {"type": "Image", "color": [0.55, 0.85, 1.0, 1], "raycastTarget": False, "fillMethod": 1,
                  "fillAmount": 0},
             ]},
+            # what the bar is: a soul's glowing mark before it, and a caption under it
+            {"name": "Icon", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [1, 0.5],
+                 "anchoredPosition": [-10, 0], "sizeDelta": [26, 26]},
+                {"type": "Image", "color": [0.55, 1.7, 1.9, 1], "raycastTarget": False},
+            ], "children": [
+                {"name": "Core", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-14, -14]},
+                    {"type": "Image", "color": [1.6, 1.8, 1.9, 1], "raycastTarget": False},
+                ]},
+            ]},
+            {"name": "Label", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                 "anchoredPosition": [0, -4], "sizeDelta": [0, 24]},
+                {"type": "Text", "text": "SOUL GAUGE  -  hold still or Space for the ghost world",
+                 "fontSize": 17, "color": [0.75, 0.9, 1.0, 0.9], "raycastTarget": False},
+            ]},
         ]},
         {"name": "DeathFade", "active": False, "components": [
             full, {"type": "Image", "color": [0.05, 0.0, 0.02, 0.55], "raycastTarget": False},

@@ -35,6 +35,7 @@ void MiniMagazineController::describe(platform::Schema<MiniMagazineController>& 
     s.ref("goldSytem", &MiniMagazineController::goldSytem)
         .ref("goldBar", &MiniMagazineController::goldBar)
         .ref("buy_sound", &MiniMagazineController::buy_sound)
+        .ref("_notice", &MiniMagazineController::_notice)
         .call("BuyStamina", &MiniMagazineController::BuyStamina)
         .call("BuyRevival", &MiniMagazineController::BuyRevival)
         .call("OnPlashka_for_Magazine", &MiniMagazineController::OnPlashka_for_Magazine)
@@ -75,12 +76,32 @@ std::optional<int> MiniMagazineController::buy(const Item& item, platform::Text*
                             "\" is not a whole number; nothing bought");
         return std::nullopt;
     }
-    if (goldSytem->gold < item.price || *owned > item.most - item.amount) return std::nullopt;
+    if (goldSytem->gold < item.price) {
+        tell("Not enough gold: " + std::to_string(item.price - goldSytem->gold) + " more needed");
+        return std::nullopt;
+    }
+    if (*owned > item.most - item.amount) {
+        tell("You already carry the most: " + std::to_string(item.most));
+        return std::nullopt;
+    }
     if (wiring_.check(buy_sound, *this, "buy_sound")) buy_sound->play();
     goldSytem->awardGold = -item.price;
     goldSytem->MinusGold();
     text->text = std::to_string(*owned + item.amount);
     return countIn(*text);
+}
+
+void MiniMagazineController::tell(std::string line) {
+    if (!_notice) return;
+    _notice->text = std::move(line);
+    _notice->gameObject().setActive(true);
+    if (noticeTimer_) stopRoutine(noticeTimer_);
+    noticeTimer_ = startRoutine(hideNotice());
+}
+
+platform::Routine MiniMagazineController::hideNotice() {
+    co_await platform::WaitForSecondsRealtime{1.8f};
+    if (_notice) _notice->gameObject().setActive(false);
 }
 
 void MiniMagazineController::OnPlashka_for_Magazine() {
@@ -90,6 +111,7 @@ void MiniMagazineController::OnPlashka_for_Magazine() {
 }
 
 void MiniMagazineController::OffMagazine() {
+    if (_notice) _notice->gameObject().setActive(false);
     gameObject().setActive(false);
     raiseGoldBar(-1);
     platform::Log::info("OffMagazine");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 #include "platform/core/WiringReport.h"
 
 namespace platform {
@@ -41,12 +43,17 @@ class MiniMagazineController : public platform::Component {
     // Buys one `item` counted in `text`; returns the new count, or nothing when the purchase is refused.
     std::optional<int> buy(const Item& item, platform::Text* text, const char* textName);
     void findTexts();
+    // Says why a purchase was refused, for a moment.
+    void tell(std::string line);
+    platform::Routine hideNotice();
     void raiseGoldBar(int sortingOrder);
 
     platform::Text* _stamina_text = nullptr;
     platform::Text* _revival_text = nullptr;
     GOLDsystem* goldSytem = nullptr;
     platform::GameObject* goldBar = nullptr;
+    platform::Text* _notice = nullptr;  // optional: why a purchase was refused
+    platform::RoutineHandle noticeTimer_{};
     bool textsFound_ = false;
     platform::WiringReport wiring_;
 };

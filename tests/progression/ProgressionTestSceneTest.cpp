@@ -123,4 +123,24 @@ TEST_F(ProgressionTestSceneTest, BoardButtonsShowTheirBoards) {
     EXPECT_FALSE(shown("Canvas/Records"));
 }
 
+TEST_F(ProgressionTestSceneTest, TheShopSaysWhyAPurchaseIsRefusedAndWelcomesOnlyOnce) {
+    click("Canvas/ShopButton");
+    ASSERT_TRUE(shown("Canvas/Shop/Plate"));
+    click("Canvas/Shop/Plate/Ok");
+    click("Canvas/Shop/StaminaRow/Buy");
+    EXPECT_TRUE(shown("Canvas/Shop/Notice"));
+    EXPECT_EQ(text("Canvas/Shop/Notice"), "Not enough gold: 200 more needed");
+    EXPECT_EQ(Gold_manager::stamina, 0);
+    scene.run(2.0f);
+    EXPECT_FALSE(shown("Canvas/Shop/Notice")) << "the notice goes after a moment";
+
+    click("Canvas/Shop/Close");
+    click("Canvas/ShopButton");
+    EXPECT_FALSE(shown("Canvas/Shop/Plate")) << "the welcome does not come back on the next visit";
+    scene.loadScene("ProgressionTest");
+    scene.frame();
+    click("Canvas/ShopButton");
+    EXPECT_FALSE(shown("Canvas/Shop/Plate")) << "nor when the scene is entered again";
+}
+
 }  // namespace
