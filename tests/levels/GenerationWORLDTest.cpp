@@ -102,3 +102,15 @@ TEST_F(GenerationWORLDTest, TheTestingCubeStepsThroughItsPositionsOnSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OffsetWorldTest, HidesItsObjectAtCreation) {
+    test::TestScene scene;
+    scene.load(
+        R"({"objects": [{"name": "Aid", "components": [{"type": "OffsetWorld"}]}, {"name": "Other"}]})");
+    EXPECT_FALSE(scene.object("Aid").activeSelf());
+    EXPECT_TRUE(scene.object("Other").activeSelf());
+}
+
+}  // namespace
