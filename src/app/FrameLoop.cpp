@@ -75,7 +75,8 @@ void FrameLoop::frame(float seconds) {
     if (recorder_) recorder_->frame(seconds);
     keys_.update(seconds);
     session_.frame(seconds);
-    backend_.present(session_.drawing().build(session_.world(), screen));
+    notice_.update(session_.scenes().lastError(), session_.elapsed());
+    backend_.present(notice_.over(session_.drawing().build(session_.world(), screen), screen));
     backend_.submitAudio(session_.drawing().voices(session_.world()));
     ++frames_;
 }

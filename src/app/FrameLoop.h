@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "app/SceneSwitchNotice.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/KeyGestureMapper.h"
 
@@ -54,8 +55,10 @@ class FrameLoop {
     void frame(float seconds);
 
     std::uint64_t frames() const { return frames_; }
+    const SceneSwitchNotice& sceneSwitchNotice() const { return notice_; }
 
   private:
+    SceneSwitchNotice notice_;
     float nextFrameSeconds();
     void waitForFrameCap();
     int frameCap() const;

@@ -263,5 +263,24 @@ TEST_F(FrameLoopTest, TheFrameCapHoldsTheFrameRateDown) {
     platform::Time::timeScale = 1.0f;
 }
 
+// A scene switch that fails keeps the running scene and says why at the foot of the screen for a while.
+TEST_F(FrameLoopTest, AFailedSceneSwitchKeepsTheSceneAndTellsThePlayer) {
+    open(json::array({canvas("Ui", 0, json::array({text("Hello", "hello")}))}));
+    loop.frame(kFrame);
+    session.scenes().loadScene(99);
+    loop.frame(kFrame);
+    const auto told = [&] {
+        for (const std::string& line : texts())
+            if (line.find("could not be loaded") != std::string::npos &&
+                line.find("no scene number 99") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(told());
+    EXPECT_NE(std::find(texts().begin(), texts().end(), "hello"), texts().end()) << "the scene goes on";
+    for (int i = 0; i < static_cast<int>(SceneSwitchNotice::kSeconds / kFrame) + 2; ++i) loop.frame(kFrame);
+    EXPECT_FALSE(told());
+}
+
 }  // namespace
 }  // namespace app
