@@ -45,6 +45,7 @@ RecordingHeader recordedStart(const RunOptions& options, int scene, glm::ivec2 s
     header.seed = options.seed.value_or(platform::Random::defaultSeed);
     header.screen = screen;
     header.autoplay = options.autoplay;
+    header.cheats = options.cheats;
     header.game = versionLine();
     header.ads.fill.clear();
     for (platform::AdKind kind :
@@ -85,6 +86,7 @@ RunOptions replayOptions(const RunOptions& given, const RecordingHeader& header)
     options.width = header.screen.x;
     options.height = header.screen.y;
     options.autoplay = header.autoplay;
+    options.cheats = header.cheats;
     options.adFill = header.ads.fill;
     options.adLatency = header.ads.latency;
     options.adClose = header.ads.close;

@@ -134,6 +134,10 @@ class Reader {
             if (!h["autoplay"].is_boolean()) failHeader("\"autoplay\" is true or false");
             out.autoplay = h["autoplay"].get<bool>();
         }
+        if (h.contains("cheats")) {
+            if (!h["cheats"].is_boolean()) failHeader("\"cheats\" is true or false");
+            out.cheats = h["cheats"].get<bool>();
+        }
         if (h.contains("game") && h["game"].is_string()) out.game = h["game"].get<std::string>();
         if (h.contains("ads")) out.ads = ads(h["ads"]);
         if (h.contains("data")) {
@@ -276,6 +280,7 @@ std::string headerLine(const RecordingHeader& header) {
                                 {"seed", header.seed},
                                 {"screen", {header.screen.x, header.screen.y}},
                                 {"autoplay", header.autoplay},
+                                {"cheats", header.cheats},
                                 {"ads",
                                  {{"fill", header.ads.fill},
                                   {"latency", header.ads.latency},

@@ -32,6 +32,7 @@ struct RecordingHeader {
     std::uint64_t seed = 0;
     glm::ivec2 screen{1280, 720};
     bool autoplay = false;
+    bool cheats = false;  // the development keys
     struct Ads {
         std::string fill = "interstitial,rewardedVideo,banner";  // as --ad-fill takes it
         double latency = 1.0;

@@ -17,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
+#include "progression/Cheats.h"
 
 namespace app {
 
@@ -57,10 +58,10 @@ bool isRecordingFile(const std::filesystem::path& file) {
 }
 
 int runReplay(const RunOptions& given) {
-    if (given.seed || !given.scene.empty() || given.autoplay)
-        return fail(
-            "--scene, --seed and --autoplay come from the recording " + given.input + "; leave them out",
-            kExitBadInput);
+    if (given.seed || !given.scene.empty() || given.autoplay || given.cheats)
+        return fail("--scene, --seed, --autoplay and --cheats come from the recording " + given.input +
+                        "; leave them out",
+                    kExitBadInput);
     Recording recording;
     try {
         recording = readRecording(given.input);
@@ -78,6 +79,7 @@ int runReplay(const RunOptions& given) {
     platform::storage::setDataDirectory(data);
     platform::storage::Prefs::reload();
     platform::Random::seed(recording.header.seed);
+    Cheats::allowed = recording.header.cheats;
     // the window opened pages in the browser without a log line, and so does its replay
     platform::Application::setUrlOpener([](const std::string&) { return true; });
 

@@ -34,6 +34,7 @@ RecordingHeader someHeader() {
     h.seed = 123456789012345ull;
     h.screen = {1920, 1080};
     h.autoplay = true;
+    h.cheats = true;
     h.game = "soulrun 0.1.0";
     h.data = {{"Awards.json", {'{', '}'}}, {"Data.d", {0x00, 0x01, 0xff, 0x7a}}, {"prefs.json", {'{', '}'}}};
     return h;
@@ -67,6 +68,7 @@ TEST_F(RunRecorderTest, HeaderComesBackAsWritten) {
     EXPECT_EQ(r.header.seed, expected.seed);
     EXPECT_EQ(r.header.screen, expected.screen);
     EXPECT_TRUE(r.header.autoplay);
+    EXPECT_TRUE(r.header.cheats);
     EXPECT_EQ(r.header.game, expected.game);
     EXPECT_EQ(r.header.data, expected.data);
     EXPECT_TRUE(r.steps.empty());
