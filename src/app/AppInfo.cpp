@@ -2,6 +2,8 @@
 
 namespace app {
 
-const char* versionLine() { return "soulrun " SOULRUN_VERSION; }
+const char* versionLine() {
+    return "soulrun " SOULRUN_VERSION;
+}
 
 }  // namespace app

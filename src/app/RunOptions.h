@@ -30,7 +30,7 @@ struct RunOptions {
     std::string screenshot;  // write the last of `frames` frames as a PNG, then quit
     int frames = 0;
     std::string record;  // write the run down as it is played, for a replay
-    int maxFps = 0;  // frames a second at most; 0: the display's refresh rate
+    int maxFps = 0;      // frames a second at most; 0: the display's refresh rate
 
     // run --headless
     bool headless = false;

@@ -10,7 +10,8 @@ namespace {
 
 ZuzuzeController* findRunner(platform::World& world) {
     for (platform::Component* c : world.components())
-        if (auto* runner = dynamic_cast<ZuzuzeController*>(c); runner && runner->gameObject().activeInHierarchy())
+        if (auto* runner = dynamic_cast<ZuzuzeController*>(c);
+            runner && runner->gameObject().activeInHierarchy())
             return runner;
     return nullptr;
 }

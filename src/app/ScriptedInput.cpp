@@ -10,12 +10,24 @@ void ScriptedInput::feed(GameSession& session, double now) {
     while (next_ < actions_.size() && actions_[next_].time <= now + kEpsilon) {
         const ScriptAction& a = actions_[next_++];
         switch (a.kind) {
-            case ScriptAction::Kind::PointerDown: session.pointerDown(a.pointerId, a.position.x, a.position.y); break;
-            case ScriptAction::Kind::PointerMove: session.pointerMove(a.pointerId, a.position.x, a.position.y); break;
-            case ScriptAction::Kind::PointerUp: session.pointerUp(a.pointerId, a.position.x, a.position.y); break;
-            case ScriptAction::Kind::Click: session.click(a.path); break;
-            case ScriptAction::Kind::KeyDown: session.key(a.key, true); break;
-            case ScriptAction::Kind::KeyUp: session.key(a.key, false); break;
+            case ScriptAction::Kind::PointerDown:
+                session.pointerDown(a.pointerId, a.position.x, a.position.y);
+                break;
+            case ScriptAction::Kind::PointerMove:
+                session.pointerMove(a.pointerId, a.position.x, a.position.y);
+                break;
+            case ScriptAction::Kind::PointerUp:
+                session.pointerUp(a.pointerId, a.position.x, a.position.y);
+                break;
+            case ScriptAction::Kind::Click:
+                session.click(a.path);
+                break;
+            case ScriptAction::Kind::KeyDown:
+                session.key(a.key, true);
+                break;
+            case ScriptAction::Kind::KeyUp:
+                session.key(a.key, false);
+                break;
         }
     }
 }

@@ -18,12 +18,15 @@ struct Pixel {
 
 TEST(GameWindow, ScreenshotOfTheTestSceneShowsSkyTrackAndRunner) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under xvfb-run)";
-    const fs::path png = fs::temp_directory_path() / ("soulrun-window-" + std::to_string(::getpid()) + ".png");
+    const fs::path png =
+        fs::temp_directory_path() / ("soulrun-window-" + std::to_string(::getpid()) + ".png");
     const fs::path data = fs::temp_directory_path() / ("soulrun-window-data-" + std::to_string(::getpid()));
     // leaks at exit inside the X, D-Bus and GL libraries are theirs; the game's own leaks are checked by the
     // headless tests
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0 " + std::string(SOULRUN_BINARY) + " --scene RunnerTest --width 960 --height 540 --data-dir " +
-                                data.string() + " --screenshot " + png.string() + " --frames 45";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0 " +
+                                std::string(SOULRUN_BINARY) +
+                                " --scene RunnerTest --width 960 --height 540 --data-dir " + data.string() +
+                                " --screenshot " + png.string() + " --frames 45";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     int w = 0, h = 0, channels = 0;

@@ -9,7 +9,7 @@ namespace platform {
 
 // Plays one clip at a time. The backend's mixer reads the sources' state once a frame.
 class AudioSource : public Component {
-public:
+  public:
     AudioSource();
 
     std::string clip;  // file name under content/audio
@@ -30,7 +30,7 @@ public:
     VoiceState voice() const;
     std::uint32_t playSerial() const { return playSerial_; }
 
-private:
+  private:
     std::uint32_t id_;
     std::uint32_t playSerial_ = 0;
     bool playing_ = false;

@@ -6,7 +6,7 @@
 namespace platform {
 
 class InputSink {
-public:
+  public:
     virtual ~InputSink() = default;
     virtual void pointerDown(int pointerId, float x, float y) = 0;
     virtual void pointerMove(int pointerId, float x, float y) = 0;

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-std::weak_ptr<void> Event::lifeOf(Component* component) { return component->lifeToken(); }
+std::weak_ptr<void> Event::lifeOf(Component* component) {
+    return component->lifeToken();
+}
 
 void Event::forgetDestroyed() {
     std::erase_if(handlers_, [](const Handler& h) { return h.tracksLife && h.life.expired(); });

@@ -13,7 +13,7 @@ class Component;
 // the list, so handlers may unsubscribe themselves or others while it runs. Subscribing twice calls
 // twice. A component that subscribed and was destroyed (a scene load) is skipped, never called.
 class Event {
-public:
+  public:
     template <class T>
     void subscribe(T* object, void (T::*member)()) {
         forgetDestroyed();
@@ -38,7 +38,7 @@ public:
     std::size_t subscriberCount() const { return handlers_.size(); }
     void clear() { handlers_.clear(); }
 
-private:
+  private:
     using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
     struct Handler {
         void* object = nullptr;

@@ -18,6 +18,8 @@ void Keyboard::endFrame() {
     for (KeyState& k : state()) k.pressed = k.released = false;
 }
 
-void Keyboard::reset() { state().fill(KeyState{}); }
+void Keyboard::reset() {
+    state().fill(KeyState{});
+}
 
 }  // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 
 // The keyboard as the game reads it: keys held, and keys pressed or released in the current frame.
 class Keyboard {
-public:
+  public:
     static bool isDown(Key key) { return state()[index(key)].down; }
     static bool wasPressed(Key key) { return state()[index(key)].pressed; }
     static bool wasReleased(Key key) { return state()[index(key)].released; }
@@ -18,7 +18,7 @@ public:
     static void endFrame();
     static void reset();
 
-private:
+  private:
     struct KeyState {
         bool down = false, pressed = false, released = false;
     };

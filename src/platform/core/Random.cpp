@@ -11,7 +11,9 @@ std::mt19937_64& engine() {
 }
 }  // namespace
 
-void Random::seed(std::uint64_t seed) { engine().seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    engine().seed(seed);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;

@@ -5,7 +5,7 @@ namespace platform {
 
 // The game's one random source: uniform integers [a, b), seedable for scripted runs and tests.
 class Random {
-public:
+  public:
     // The seed of a process that was given none.
     static constexpr std::uint64_t defaultSeed = 0x5eed;
     static void seed(std::uint64_t seed);

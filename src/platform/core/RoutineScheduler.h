@@ -13,7 +13,7 @@ class GameObject;
 // Runs the started routines of a world. A routine belongs to the component that started it; it ends when
 // it returns, when stopped, or when that component's object is deactivated or destroyed.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() { entries_.reserve(512); }
     ~RoutineScheduler() { stopAll(); }
 
@@ -30,7 +30,7 @@ public:
     std::size_t running() const;
     bool isRunning(RoutineHandle handle) const;
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         Component* owner = nullptr;

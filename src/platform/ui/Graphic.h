@@ -7,7 +7,7 @@ namespace platform {
 
 // Something drawn on a canvas with a colour; raycastTarget elements catch pointer presses.
 class Graphic : public Component {
-public:
+  public:
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
 };

@@ -8,7 +8,7 @@ namespace platform {
 
 // A coloured (optionally textured) rectangle that can be drawn partly filled.
 class Image : public Graphic {
-public:
+  public:
     FillMethod fillMethod = FillMethod::None;
     int fillOrigin = 0;
     std::string sprite;  // texture file under content/textures, or empty for a flat colour
@@ -17,14 +17,14 @@ public:
     // Held to [0, 1].
     void setFillAmount(float amount);
 
-private:
+  private:
     friend struct ImageFields;
     float fillAmount_ = 1.0f;
 };
 
 // A texture shown as it is.
 class RawImage : public Graphic {
-public:
+  public:
     std::string texture;
 };
 

@@ -10,7 +10,7 @@ namespace platform {
 // a pivot, an offset of the pivot from the anchors and a size added to the anchors' span, all in
 // reference pixels of the canvas (scaled to the screen by the canvas).
 class RectTransform : public Component {
-public:
+  public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     float fontSize = 28.0f;  // reference pixels

@@ -48,7 +48,8 @@ GLuint GlTextureCache::get(const std::string& name) {
         texture = upload(width, height, rgba);
         stbi_image_free(rgba);
     } else {
-        std::fprintf(stderr, "soulrun: %s: cannot read the texture (%s)\n", path.c_str(), stbi_failure_reason());
+        std::fprintf(stderr, "soulrun: %s: cannot read the texture (%s)\n", path.c_str(),
+                     stbi_failure_reason());
     }
     textures_.emplace(name, texture);
     return texture;

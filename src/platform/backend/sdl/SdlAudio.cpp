@@ -7,9 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <stb_vorbis.h>
@@ -24,7 +24,7 @@ constexpr int kDeviceRate = 48000;
 // prints a screenful of its own configuration errors before SDL gives up. The reason still reaches the
 // player as our one line, from SDL_GetError().
 class QuietStderr {
-public:
+  public:
     QuietStderr() {
         std::fflush(stderr);
         saved_ = dup(STDERR_FILENO);
@@ -40,7 +40,7 @@ public:
     QuietStderr(const QuietStderr&) = delete;
     QuietStderr& operator=(const QuietStderr&) = delete;
 
-private:
+  private:
     int saved_ = -1;
 };
 
