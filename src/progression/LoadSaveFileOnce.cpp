@@ -10,7 +10,9 @@
 void LoadSaveFileOnce::describe(platform::Schema<LoadSaveFileOnce>&) {}
 
 void LoadSaveFileOnce::awake() {
-    if (!Xp_manager::firstMinute) return;
+    // once per process: a pause marks the registry for the menu's reload (firstMinute), but reading the
+    // file again here, after a run went on unfocused, would put back what the pause saved before it
+    if (SaveLoadManager::fileRead || !Xp_manager::firstMinute) return;
     if (!SaveLoadManager::fileExists()) SaveLoadManager::Save();
     if (std::optional<Data> data = SaveLoadManager::Load()) data->applyToRegistry();
     Xp_manager::firstMinute = false;

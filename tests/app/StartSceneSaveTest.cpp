@@ -62,6 +62,19 @@ TEST_F(StartSceneSave, TheArenaStartedDirectlyShowsTheStoredRecordAndSavesOnQuit
     EXPECT_EQ(saved()->currentGold, 900);
 }
 
+TEST_F(StartSceneSave, APlayAgainAfterAnUnfocusedRunDoesNotReadTheOlderSaveBack) {
+    writeSave(10, 0);
+    app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
+    session.start("Arena");
+    session.frame(0.02f);
+    session.appPause(true);        // the window lost the focus: the registry is saved, record 10
+    Xp_manager::ArenaRecord = 40;  // and the run went on to a new record
+    session.start("Arena");        // "Play again"
+    session.frame(0.02f);
+    EXPECT_EQ(Xp_manager::ArenaRecord, 40);
+    EXPECT_EQ(text(session, "ArenaCanvas/Record/Value"), "40");
+}
+
 TEST_F(StartSceneSave, AFirstStartInTheArenaWritesTheFirstSave) {
     app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
     session.start("Arena");
