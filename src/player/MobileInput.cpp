@@ -57,7 +57,7 @@ void MobileInput::update() {
     }
     _g = zuzuzeController ? zuzuzeController->_g : nullptr;
     hasCollider = _g != nullptr;
-    if (!holding) startRoutine(ghostEffectEnd());
+    if (!holding) commandCameraOff();
     if (music) music->pitch = holding && inState && localEndEffect && isTouch ? 0.9f : 1.0f;
     if (_shkala && _shkala->currentValue <= 0.0f) OffEffectAfterEndShkala();
 }

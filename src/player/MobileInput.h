@@ -66,6 +66,11 @@ class MobileInput : public platform::Component, public platform::PointerHandler 
     bool nothing = false;
     bool inState = false;
 
+    // What ghostEffectEnd() does before its wait, for callers that would start it in every frame: each such
+    // routine waits 0.35 s of scaled time, so while the time scale is 0 (a pause, a training step) they
+    // would pile up one per frame.
+    void commandCameraOff() { setCameraStart(false); }
+
   private:
     platform::AudioSource* music = nullptr;
 

@@ -43,7 +43,7 @@ void ShkalaSouls::UpShkala() {
     if (currentValue > kFullGauge) {
         currentValue = kFullGauge;
     } else if (currentValue <= 0.0f) {
-        if (_mobileInput) startRoutine(_mobileInput->ghostEffectEnd());
+        if (_mobileInput) _mobileInput->commandCameraOff();
         upingSoulShkala = false;
         currentValue = 0.0f;
     }

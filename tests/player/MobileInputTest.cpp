@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 #include "player/RunnerFixture.h"
 
 namespace {
@@ -67,6 +69,16 @@ TEST(MobileInput, StartsIdleAndCommandsTheCameraOffAtEveryDragEnd) {
     w.camera().ghostEffectInt = 2;
     w.input().onEndDrag({});
     EXPECT_EQ(w.camera().ghostEffectInt, 3);
+}
+
+TEST(MobileInput, AFingerUpDuringAPauseLeavesNoRoutinesWaiting) {
+    RunnerWorld w;
+    const float scale = platform::Time::timeScale;
+    platform::Time::timeScale = 0.0f;
+    const std::size_t before = platform::Routine::poolBlocksInUse();
+    w.step(600);
+    EXPECT_LE(platform::Routine::poolBlocksInUse(), before + 2);
+    platform::Time::timeScale = scale;
 }
 
 TEST(MobileInput, ASidewaysMoveReplacesAPendingJump) {
