@@ -13,6 +13,17 @@ namespace {
 // Free lists of coroutine frames by size class. Blocks are kept for reuse, never returned.
 class FramePool {
   public:
+    // Made ready before the first routine, so that what steady play needs does not depend on what an earlier
+    // stretch of the game happened to leave in the free lists.
+    FramePool() {
+        for (int cls = 0; cls < kClasses; ++cls) {
+            std::array<void*, kWarmBlocks> blocks{};
+            const int count = warmBlocks(cls);
+            for (int i = 0; i < count; ++i) blocks[i] = allocate(classSize(cls));
+            for (int i = 0; i < count; ++i) release(blocks[i], classSize(cls));
+        }
+    }
+
     void* allocate(std::size_t size) {
         const int cls = sizeClass(size);
         if (cls < 0) return ::operator new(size);
@@ -44,6 +55,8 @@ class FramePool {
     };
     static constexpr int kClasses = 7;  // 128 B .. 8 KiB
     static std::size_t classSize(int cls) { return std::size_t{128} << cls; }
+    static constexpr int kWarmBlocks = 64;
+    static int warmBlocks(int cls) { return cls < 4 ? kWarmBlocks : kWarmBlocks / 4; }
     static int sizeClass(std::size_t size) {
         for (int cls = 0; cls < kClasses; ++cls)
             if (size <= classSize(cls)) return cls;
