@@ -70,7 +70,7 @@ void FrameLoop::frame(float seconds) {
         session_.setScreen(screen);
     }
     keys_.setScreenSize(screen);
-    if (script_) script_->feed(session_, session_.elapsed());
+    if (script_) script_->feed(session_, input(), session_.elapsed());
     // the step is in the file before the frame runs, so a frame that crashes the game is replayed too
     if (recorder_) recorder_->frame(seconds);
     keys_.update(seconds);

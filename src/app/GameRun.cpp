@@ -88,7 +88,7 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
 
     if (!options.screenshot.empty() && !backend.screenshot(options.screenshot, error))
         return fail(error, kExitFailed);
-    if (!options.dumpState.empty() && !writeStateDump(session, options.dumpState, error))
+    if (!options.dumpState.empty() && !writeStateDump(session, options.dumpState, error, options.watch))
         return fail(error, kExitFailed);
     return kExitOk;
 }

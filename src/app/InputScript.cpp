@@ -124,7 +124,7 @@ std::vector<ScriptAction> parseInputScript(const std::string& text, const std::s
         const double t = readSeconds(e["t"], file, i, "t", kMaxTime);
         int kinds = 0;
         for (const char* k :
-             {"swipe", "hold", "rub", "down", "move", "up", "click", "key", "keyDown", "keyUp"})
+             {"swipe", "hold", "rub", "down", "move", "up", "click", "key", "keyDown", "keyUp", "app"})
             if (e.contains(k)) ++kinds;
         if (kinds != 1) {
             std::string keys;
@@ -138,7 +138,7 @@ std::vector<ScriptAction> parseInputScript(const std::string& text, const std::s
         for (auto& [key, value] : e.items())
             if (key != "t" && key != "swipe" && key != "hold" && key != "rub" && key != "down" &&
                 key != "move" && key != "up" && key != "click" && key != "key" && key != "keyDown" &&
-                key != "keyUp")
+                key != "keyUp" && key != "app")
                 fail(file, i, "unknown event key \"" + key + "\"");
         if (e.contains("swipe")) {
             const std::string d = e["swipe"].is_string() ? e["swipe"].get<std::string>() : "";
@@ -164,6 +164,19 @@ std::vector<ScriptAction> parseInputScript(const std::string& text, const std::s
             build.pointer(ScriptAction::Kind::PointerMove, t, readPoint(e["move"], file, i, "move"));
         } else if (e.contains("up")) {
             build.pointer(ScriptAction::Kind::PointerUp, t, readPoint(e["up"], file, i, "up"));
+        } else if (e.contains("app")) {
+            const std::string what = e["app"].is_string() ? e["app"].get<std::string>() : "";
+            ScriptAction a;
+            a.time = t;
+            if (what == "pause")
+                a.kind = ScriptAction::Kind::AppPause;
+            else if (what == "resume")
+                a.kind = ScriptAction::Kind::AppResume;
+            else if (what == "quit")
+                a.kind = ScriptAction::Kind::Quit;
+            else
+                fail(file, i, "is \"pause\", \"resume\" or \"quit\"", "app");
+            actions.push_back(a);
         } else if (e.contains("click")) {
             if (!e["click"].is_string()) fail(file, i, "names a button by its object path", "click");
             ScriptAction a;

@@ -12,7 +12,7 @@ namespace app {
 // One step of a scripted run's input, at a time in seconds from the start of the run (real time, so a
 // paused game still gets its clicks).
 struct ScriptAction {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Click, KeyDown, KeyUp };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Click, KeyDown, KeyUp, AppPause, AppResume, Quit };
     double time = 0.0;
     Kind kind = Kind::PointerDown;
     glm::vec2 position{0.0f};  // screen pixels, origin top left, y downwards
@@ -28,6 +28,7 @@ struct ScriptAction {
 //   {"t": 4, "down": [x, y]}, "move", "up"             raw contacts in screen pixels
 //   {"t": 5, "click": "Canvas/PausePanel/Resume"}      a button by path
 //   {"t": 6, "key": "G"} (a press), "keyDown"/"keyUp"  keys
+//   {"t": 7, "app": "pause"|"resume"|"quit"}          the window losing focus, getting it back, closing
 // Times are at most a day, holds and rubs at most ten minutes, points within 100000 pixels; the file is a
 // regular file of at most 16 MiB. Throws std::runtime_error with one line naming the file, the JSON
 // pointer of the event (or its key) and the problem.

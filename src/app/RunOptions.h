@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/DefaultScreen.h"
 
@@ -38,6 +39,7 @@ struct RunOptions {
     double fps = 60.0;
     std::string input;
     std::string dumpState;
+    std::vector<std::string> watch;  // objects whose state the dump shows, by path
 };
 
 }  // namespace app

@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     play->add_option("--dump-state", options.dumpState, "write the state as JSON when the window closes");
     play->add_option("--input", options.input,
                      "input script played into the window as mouse and keyboard events at its times");
+    play->add_option("--watch", options.watch, "add the object at this path to the dump (repeatable)");
 
     CLI::App* run = cli.add_subcommand("run", "run scenes without window or sound, in fixed frames");
     addCommonOptions(*run, options);
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     run->add_option("--input", options.input,
                     "input script (a JSON array of timed events) or a recording of a windowed run");
     run->add_option("--dump-state", options.dumpState, "write the final state as JSON");
+    run->add_option("--watch", options.watch, "add the object at this path to the dump (repeatable)");
 
     CLI::App* save = cli.add_subcommand("save", "show or write a save file");
     save->require_subcommand(1);

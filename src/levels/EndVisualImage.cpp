@@ -10,7 +10,7 @@
 #include "progression/LevelComplete.h"
 
 void EndVisualImage::describe(platform::Schema<EndVisualImage>& s) {
-    s.property("indexOfLvl", &EndVisualImage::setIndexOfLvl).field("_color", &EndVisualImage::_color);
+    s.property("indexOfLvl", &EndVisualImage::setIndexOfLvl, &EndVisualImage::indexOfLvl).field("_color", &EndVisualImage::_color);
 }
 
 void EndVisualImage::setIndexOfLvl(int index) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
+#include "app/InputScript.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -11,6 +12,7 @@
 #include "player/ZuzuzeController.h"
 #include "player/ZuzuzeSwitchControllerToPodkat.h"
 #include "progression/Registry.h"
+#include "support/RecordingSink.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -63,6 +65,29 @@ TEST(ScriptedInput, ASwipeUpJumpsAndASwipeDownSlides) {
     const RunnerSeen none = playInArena("[]", 1.0, 1.6);
     EXPECT_FALSE(none.jumped);
     EXPECT_FALSE(none.slid);
+}
+
+std::vector<std::string> windowEventsOf(const char* script, double until) {
+    app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
+    app::ScriptedInput input(app::parseInputScript(script, "script.json", {1280, 720}, 1.0f / 60.0f));
+    test::RecordingSink window;
+    for (double t = 0.0; t <= until; t += 1.0 / 60.0) input.feed(session, window, t);
+    return window.events;
+}
+
+TEST(ScriptedInput, AppEventsGoTheWindowsWayAndAPauseLiftsTheFingersStillDown) {
+    using Events = std::vector<std::string>;
+    // the hold's finger is down when the app is sent away: it is lifted where it is, before the pause
+    EXPECT_EQ(windowEventsOf(R"([{"t": 0.1, "hold": 3}, {"t": 0.5, "app": "pause"}, {"t": 1, "app": "resume"},
+                                 {"t": 1.5, "app": "quit"}])",
+                             2.0),
+              (Events{"up 200 640,360", "pause", "resume", "quit"}));
+    // a finger already lifted is not lifted again; a repeated pause or resume is one
+    EXPECT_EQ(
+        windowEventsOf(R"([{"t": 0.1, "swipe": "up"}, {"t": 0.5, "app": "pause"}, {"t": 0.6, "app": "pause"},
+                                 {"t": 1, "app": "resume"}, {"t": 1.1, "app": "resume"}])",
+                       2.0),
+        (Events{"pause", "resume"}));
 }
 
 }  // namespace

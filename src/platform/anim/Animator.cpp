@@ -281,7 +281,7 @@ void Animator::setControllerFile(std::string file) {
 }
 namespace {
 void describeAnimator(Schema<Animator>& s) {
-    s.property("controller", &Animator::setControllerFile)
+    s.property("controller", &Animator::setControllerFile, &Animator::controller)
         .field("speed", &Animator::speed)
         .field("unscaledTime", &Animator::unscaledTime);
 }

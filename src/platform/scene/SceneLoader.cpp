@@ -32,6 +32,27 @@ void readCalls(std::vector<BoundCall>& out, Component& owner, const json& j, Loa
     context.calls.push_back(PendingCalls{&out, &owner, j, pointer});
 }
 
+json writeCalls(const std::vector<BoundCall>& calls) {
+    json out = json::array();
+    for (const BoundCall& c : calls) {
+        json entry = {{"target", c.target ? json(c.target->gameObject().path()) : json(nullptr)},
+                      {"component", c.target ? json(std::string(c.target->typeName())) : json(nullptr)},
+                      {"call", c.info ? json(c.info->name) : json(nullptr)}};
+        switch (c.argument.kind) {
+            case CallArgument::Kind::None: break;
+            case CallArgument::Kind::Int: entry["arg"] = c.argument.i; break;
+            case CallArgument::Kind::Float: entry["arg"] = c.argument.f; break;
+            case CallArgument::Kind::Bool: entry["arg"] = c.argument.b; break;
+            case CallArgument::Kind::String: entry["arg"] = c.argument.s; break;
+            case CallArgument::Kind::Object:
+                entry["arg"] = c.argument.object ? json(c.argument.object->path()) : json(nullptr);
+                break;
+        }
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
 }  // namespace detail
 
 namespace {

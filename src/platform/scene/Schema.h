@@ -39,6 +39,9 @@ struct FieldInfo {
     std::string name;
     // Sets the field from JSON; throws std::invalid_argument with the problem for a wrong value type.
     std::function<void(Component&, const nlohmann::json&, LoadContext&, const std::string& pointer)> read;
+    // The field's value now, as scene data would write it (a reference as its object's path); for state
+    // dumps. Null for what has no readable value.
+    std::function<nlohmann::json(const Component&)> write;
 };
 
 // A fault of scene data that shows only once every reference is wired (an index past a list's end, two
@@ -146,6 +149,44 @@ void readValue(F& out, const nlohmann::json& j) {
     }
 }
 
+template <class F>
+nlohmann::json writeValue(const F& v) {
+    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, std::string>) {
+        return v;
+    } else if constexpr (std::is_enum_v<F>) {
+        return static_cast<int>(v);
+    } else if constexpr (std::is_arithmetic_v<F>) {
+        return v;
+    } else if constexpr (std::is_same_v<F, glm::vec2>) {
+        return {v.x, v.y};
+    } else if constexpr (std::is_same_v<F, glm::vec3>) {
+        return {v.x, v.y, v.z};
+    } else if constexpr (std::is_same_v<F, glm::vec4>) {
+        return {v.x, v.y, v.z, v.w};
+    } else if constexpr (IsStdVector<F>::value || IsStdArray<F>::value) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : v) out.push_back(writeValue(item));
+        return out;
+    } else {
+        static_assert(sizeof(F) == 0, "field type not supported by the state dump");
+    }
+}
+
+// The path of the object a reference field points at, or null.
+template <class U>
+nlohmann::json targetPath(const U* target) {
+    if (!target) return nullptr;
+    if constexpr (std::is_same_v<U, GameObject>) {
+        return target->path();
+    } else if constexpr (std::is_same_v<U, Transform>) {
+        return target->gameObject().path();
+    } else {
+        return target->gameObject().path();
+    }
+}
+
+nlohmann::json writeCalls(const std::vector<BoundCall>& calls);
+
 // Stores the object at a path into a pointer field of type U*.
 template <class U>
 bool assignTarget(U*& slot, GameObject* object) {
@@ -191,9 +232,11 @@ class Schema {
     Schema& field(const char* name, F B::*member) {
         static_assert(std::is_base_of_v<B, T>);
         fields_.push_back(FieldInfo{
-            name, [member](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
+            name,
+            [member](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
                 detail::readValue(static_cast<T&>(c).*member, j);
-            }});
+            },
+            [member](const Component& c) { return detail::writeValue(static_cast<const T&>(c).*member); }});
         return *this;
     }
 
@@ -207,17 +250,34 @@ class Schema {
         return *this;
     }
 
-    // A field set through the component's own setter (for values the type keeps in range).
+    // A field set through the component's own setter, with no value to read back.
     template <class F, class B>
     Schema& property(const char* name, void (B::*setter)(F)) {
+        return property(name, setter, nullptr);
+    }
+
+    // A field set through the component's own setter (for values the type keeps in range), read back
+    // through `getter`: a member, or a const operation returning the value as scene data writes it.
+    template <class F, class B, class G>
+    Schema& property(const char* name, void (B::*setter)(F), G getter) {
         static_assert(std::is_base_of_v<B, T>);
         using Value = std::remove_cvref_t<F>;
-        fields_.push_back(FieldInfo{
-            name, [setter](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
-                Value v{};
-                detail::readValue(v, j);
-                (static_cast<T&>(c).*setter)(v);
-            }});
+        fields_.push_back(
+            FieldInfo{name,
+                      [setter](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
+                          Value v{};
+                          detail::readValue(v, j);
+                          (static_cast<T&>(c).*setter)(v);
+                      },
+                      [getter](const Component& c) {
+                          const T& owner = static_cast<const T&>(c);
+                          if constexpr (std::is_null_pointer_v<G>)
+                              return nlohmann::json(nullptr);
+                          else if constexpr (std::is_member_function_pointer_v<G>)
+                              return detail::writeValue((owner.*getter)());
+                          else
+                              return detail::writeValue(owner.*getter);
+                      }});
         return *this;
     }
 
@@ -225,20 +285,21 @@ class Schema {
     template <class U, class B>
     Schema& ref(const char* name, U* B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        fields_.push_back(FieldInfo{name, [member](Component& c, const nlohmann::json& j,
-                                                   LoadContext& context, const std::string& pointer) {
-                                        if (j.is_null()) return;
-                                        if (!j.is_string())
-                                            throw std::invalid_argument("expected an object path");
-                                        T* owner = &static_cast<T&>(c);
-                                        detail::addPendingReference(
-                                            context, PendingReference{&c, j.get<std::string>(), pointer,
+        fields_.push_back(FieldInfo{
+            name,
+            [member](Component& c, const nlohmann::json& j, LoadContext& context,
+                     const std::string& pointer) {
+                if (j.is_null()) return;
+                if (!j.is_string()) throw std::invalid_argument("expected an object path");
+                T* owner = &static_cast<T&>(c);
+                detail::addPendingReference(context, PendingReference{&c, j.get<std::string>(), pointer,
                                                                       [owner, member](GameObject* o) {
                                                                           return detail::assignTarget(
                                                                               owner->*member, o);
                                                                       },
                                                                       false});
-                                    }});
+            },
+            [member](const Component& c) { return detail::targetPath(static_cast<const T&>(c).*member); }});
         return *this;
     }
 
@@ -247,8 +308,9 @@ class Schema {
     Schema& refs(const char* name, std::vector<U*> B::*member) {
         static_assert(std::is_base_of_v<B, T>);
         fields_.push_back(FieldInfo{
-            name, [member](Component& c, const nlohmann::json& j, LoadContext& context,
-                           const std::string& pointer) {
+            name,
+            [member](Component& c, const nlohmann::json& j, LoadContext& context,
+                     const std::string& pointer) {
                 if (!j.is_array()) throw std::invalid_argument("expected an array of object paths");
                 T* owner = &static_cast<T&>(c);
                 (owner->*member).assign(j.size(), nullptr);
@@ -262,6 +324,12 @@ class Schema {
                                          },
                                          true});
                 }
+            },
+            [member](const Component& c) {
+                nlohmann::json out = nlohmann::json::array();
+                for (const U* target : static_cast<const T&>(c).*member)
+                    out.push_back(detail::targetPath(target));
+                return out;
             }});
         return *this;
     }
@@ -270,10 +338,13 @@ class Schema {
     // "arg": value}]; resolved when the scene loads.
     template <class B>
     Schema& calls(const char* name, std::vector<BoundCall> B::*member) {
-        fields_.push_back(FieldInfo{name, [member](Component& c, const nlohmann::json& j,
-                                                   LoadContext& context, const std::string& pointer) {
-                                        detail::readCalls(static_cast<T&>(c).*member, c, j, context, pointer);
-                                    }});
+        fields_.push_back(FieldInfo{
+            name,
+            [member](Component& c, const nlohmann::json& j, LoadContext& context,
+                     const std::string& pointer) {
+                detail::readCalls(static_cast<T&>(c).*member, c, j, context, pointer);
+            },
+            [member](const Component& c) { return detail::writeCalls(static_cast<const T&>(c).*member); }});
         return *this;
     }
 

@@ -99,6 +99,10 @@ int Prefs::getInt(std::string_view key, int defaultValue) {
     return it == s.values.end() ? defaultValue : it->second;
 }
 
+std::map<std::string, int, std::less<>> Prefs::entries() {
+    return loaded().values;
+}
+
 bool Prefs::hasKey(std::string_view key) {
     return loaded().values.contains(key);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace platform::storage {
@@ -16,6 +18,8 @@ class Prefs {
     static bool hasKey(std::string_view key);
     static void deleteKey(std::string_view key);
     static void deleteAll();
+    // Every key with its value, in key order (for state dumps).
+    static std::map<std::string, int, std::less<>> entries();
     // Writes the store to its file; false, with one log line, when it cannot be written.
     static bool save();
     // Forgets what was read, so that the next use reads the file again (tests, a new data directory).

@@ -26,7 +26,7 @@ void KeyShortcut::update() {
 
 namespace {
 void describeKeyShortcut(Schema<KeyShortcut>& s) {
-    s.property("key", &KeyShortcut::setKey);
+    s.property("key", &KeyShortcut::setKey, &KeyShortcut::keyText);
 }
 }  // namespace
 SOULRUN_ENGINE_COMPONENT(KeyShortcut, describeKeyShortcut)

@@ -16,6 +16,7 @@ class KeyShortcut : public Component {
     void update() override;
 
     Key key() const { return key_; }
+    std::string keyText() const { return std::string(keyName(key_)); }
     // Enter, Escape and Backspace, which the FocusNavigator hands to one button per press.
     static bool isFocusKey(Key key);
 

@@ -25,7 +25,7 @@ void describeImage(Schema<Image>& s) {
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("sprite", &Image::sprite)
-        .property("fillAmount", &Image::setFillAmount);
+        .property("fillAmount", &Image::setFillAmount, &Image::fillAmount);
 }
 void describeRawImage(Schema<RawImage>& s) {
     s.base(&describeGraphic).field("texture", &RawImage::texture);
