@@ -46,6 +46,15 @@ std::vector<platform::ScheduledInput> windowInput(const std::vector<ScriptAction
             case ScriptAction::Kind::KeyUp:
                 in.kind = Kind::KeyUp;
                 break;
+            case ScriptAction::Kind::AppPause:
+                in.kind = Kind::Pause;
+                break;
+            case ScriptAction::Kind::AppResume:
+                in.kind = Kind::Resume;
+                break;
+            case ScriptAction::Kind::Quit:
+                in.kind = Kind::Quit;
+                break;
             case ScriptAction::Kind::Click:
                 error =
                     "a click by object path is for headless runs; in the window press where the button is";
