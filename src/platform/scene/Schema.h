@@ -243,10 +243,12 @@ class Schema {
     // A field that the component sets itself, unconditionally, in `when` ("awake", "start"): a value in scene
     // data would be lost, so naming it there fails the load with a line that says so.
     Schema& setByComponent(const char* name, const char* when) {
-        fields_.push_back(FieldInfo{name, [name, when](Component& c, const nlohmann::json&,
-                                                       LoadContext& context, const std::string& pointer) {
+        fields_.push_back(FieldInfo{name,
+                                    [name, when](Component& c, const nlohmann::json&, LoadContext& context,
+                                                 const std::string& pointer) {
                                         detail::refuseFieldSetByComponent(context, pointer, c, name, when);
-                                    }});
+                                    },
+                                    {}});
         return *this;
     }
 
