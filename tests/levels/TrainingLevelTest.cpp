@@ -86,10 +86,10 @@ TEST(TrainingLevel, EnterAndATapOnTheOverlayBothGoOn) {
 TEST(TrainingLevel, ARecordedPlayerFinishesItThroughTheGamesOwnInput) {
     const TempDir dir;
     const std::string dump = (dir.path() / "state.json").string();
-    const std::string command = std::string(SOULRUN_BINARY) +
-                                " run --headless --scene Training --seconds 30" + " --data-dir " +
-                                dir.path().string() + " --input " +
-                                test::fixture("levels/training-run.json") + " --dump-state " + dump + " 2>&1";
+    const std::string command =
+        std::string(SOULRUN_BINARY) + " run --headless --scene Training --seconds 30" + " --data-dir " +
+        dir.path().string() + " --input " + test::fixture("levels/training-run.json") + " --dump-state " +
+        dump + " --watch TrainingCanvas/Done --watch TrainingCanvas/Overlay 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(state["scene"]["number"], 7);
