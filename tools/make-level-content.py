@@ -535,6 +535,15 @@ def level_scene(level):
     slow, fast = level["speed"]
     blocks = [block(level, i, spec) for i, spec in enumerate(level["blocks"])]
     objects = [
+        # first, so that a level started on its own reads the save file (a revival item bought before can pay
+        # for a revive) and keeps the registry's savers, as the arena does
+        {"name": "Keepers", "components": [
+            {"type": "LoadSaveFileOnce"},
+            {"type": "CreateXPmanager", "XPmanager": "RegistryTemplates/XPmanager",
+             "GoldManger": "RegistryTemplates/GoldManger"}]},
+        {"name": "RegistryTemplates", "active": False, "children": [
+            {"name": "XPmanager", "prefab": "progression/XPmanager.json"},
+            {"name": "GoldManger", "prefab": "progression/GoldManger.json"}]},
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": ["music_easy.wav", "music_easy.wav", "music_medium.wav",
                                              "music_medium.wav", "music_hard.wav"][level["level"] - 1],

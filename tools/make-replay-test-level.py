@@ -32,9 +32,6 @@ def main():
                              (56, [("pit", 32, 3.0)]),
                              (44, [("finish", 24, 0)])]})
     scene = L.level_scene(level)
-    # started on its own, the level reads the save file as the arena does, so a revival item bought before
-    # can pay for the revive
-    scene["objects"].insert(0, {"name": "Keepers", "components": [{"type": "LoadSaveFileOnce"}]})
     scene["comment"] = ("The replay tests' short story level: a checkpoint, a pit after it and the finish. "
                         "Written by tools/make-replay-test-level.py.")
     L.write(os.path.join(ROOT, "scenes", FILE), scene)

@@ -244,6 +244,14 @@ def step_animations():
 
 def scene():
     objects = [
+        # first, so that the training started on its own reads the save file and keeps the registry's savers
+        {"name": "Keepers", "components": [
+            {"type": "LoadSaveFileOnce"},
+            {"type": "CreateXPmanager", "XPmanager": "RegistryTemplates/XPmanager",
+             "GoldManger": "RegistryTemplates/GoldManger"}]},
+        {"name": "RegistryTemplates", "active": False, "children": [
+            {"name": "XPmanager", "prefab": "progression/XPmanager.json"},
+            {"name": "GoldManger", "prefab": "progression/GoldManger.json"}]},
         {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_easy.wav", "loop": True,
                                           "playOnAwake": True, "volume": 0.7}]},
         {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose.wav"}]},

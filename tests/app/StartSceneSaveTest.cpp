@@ -62,6 +62,34 @@ TEST_F(StartSceneSave, TheArenaStartedDirectlyShowsTheStoredRecordAndSavesOnQuit
     EXPECT_EQ(saved()->currentGold, 900);
 }
 
+class PlayableSceneStartedDirectly : public StartSceneSave,
+                                     public testing::WithParamInterface<const char*> {};
+
+// A revival item bought in the shop pays for a revive in a level started with --scene, and the run's
+// registry is saved when the window closes.
+TEST_P(PlayableSceneStartedDirectly, ReadsTheSaveAndSavesOnQuit) {
+    Data data;
+    data.currentGold = 700;
+    data.revival = 2;
+    data.firstPlay = false;
+    ASSERT_TRUE(progression::SaveFile(dir.path()).save(data));
+    {
+        app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
+        session.start(GetParam());
+        session.frame(0.02f);
+        EXPECT_EQ(Gold_manager::currentGold, 700);
+        EXPECT_EQ(Gold_manager::revival, 2);
+        Gold_manager::currentGold = 650;
+        session.quitRequested();
+    }
+    ASSERT_TRUE(saved());
+    EXPECT_EQ(saved()->currentGold, 650);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartSceneSave, PlayableSceneStartedDirectly,
+                         testing::Values("Arena", "DawnColonnade", "CrystalHollow", "LanternRoad",
+                                         "SunkenCliffs", "EmberSpire", "Training"));
+
 TEST_F(StartSceneSave, APlayAgainAfterAnUnfocusedRunDoesNotReadTheOlderSaveBack) {
     writeSave(10, 0);
     app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
