@@ -470,7 +470,7 @@ def consent_panel():
     panel = fill("Consent", image([0.02, 0.02, 0.05, 0.85], True), active=False, children=[
         centred("Window", [0, 0], [820, 440], image(PANEL), children=[
             label("Title", "Personalised ads?", [0, 160], [760, 60], 40, ACCENT, True),
-            label("Text", "May our ad service use your device's advertising identifier to show you ads\n"
+            label("Text", "May our ad service use your device's advertising identifier to show you ads "
                           "that fit your interests? You will see ads either way.", [0, 70], [760, 90], 23,
                   [0.88, 0.9, 0.97, 1]),
             button("Yes", "YES", [call("Canvas/Consent", "Ads", "YesButton")], [-150, -40], (260, 64), GO,
