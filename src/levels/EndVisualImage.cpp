@@ -10,7 +10,8 @@
 #include "progression/LevelComplete.h"
 
 void EndVisualImage::describe(platform::Schema<EndVisualImage>& s) {
-    s.property("indexOfLvl", &EndVisualImage::setIndexOfLvl, &EndVisualImage::indexOfLvl).field("_color", &EndVisualImage::_color);
+    s.property("indexOfLvl", &EndVisualImage::setIndexOfLvl, &EndVisualImage::indexOfLvl)
+        .field("_color", &EndVisualImage::_color);
 }
 
 void EndVisualImage::setIndexOfLvl(int index) {

@@ -39,11 +39,20 @@ json writeCalls(const std::vector<BoundCall>& calls) {
                       {"component", c.target ? json(std::string(c.target->typeName())) : json(nullptr)},
                       {"call", c.info ? json(c.info->name) : json(nullptr)}};
         switch (c.argument.kind) {
-            case CallArgument::Kind::None: break;
-            case CallArgument::Kind::Int: entry["arg"] = c.argument.i; break;
-            case CallArgument::Kind::Float: entry["arg"] = c.argument.f; break;
-            case CallArgument::Kind::Bool: entry["arg"] = c.argument.b; break;
-            case CallArgument::Kind::String: entry["arg"] = c.argument.s; break;
+            case CallArgument::Kind::None:
+                break;
+            case CallArgument::Kind::Int:
+                entry["arg"] = c.argument.i;
+                break;
+            case CallArgument::Kind::Float:
+                entry["arg"] = c.argument.f;
+                break;
+            case CallArgument::Kind::Bool:
+                entry["arg"] = c.argument.b;
+                break;
+            case CallArgument::Kind::String:
+                entry["arg"] = c.argument.s;
+                break;
             case CallArgument::Kind::Object:
                 entry["arg"] = c.argument.object ? json(c.argument.object->path()) : json(nullptr);
                 break;
