@@ -4,77 +4,31 @@
 // animating in real time (goal 0 in both), and the simulated seconds per wall-clock second of the pieces.
 #include <benchmark/benchmark.h>
 
-#include "support/AllocationCount.h"
+#include "BenchScene.h"
 
 #include <memory>
 
-#include "arena/ArenaBot.h"
-#include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
-#include "platform/scene/SceneLoader.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/EventSystem.h"
-#include "player/ZuzuzeController.h"
-#include "progression/Registry.h"
 
 namespace {
 
-constexpr float kFrame = 0.02f;  // 50 frames a second, one physics step each
-
-struct Scene {
-    platform::World world;
-    platform::SceneLoader loader{world, platform::ContentDirectory::path()};
-    platform::SceneManager scenes{world, loader};
-    platform::EventSystem events{world};
-    ZuzuzeController* runner = nullptr;
-
-    explicit Scene(const char* name) {
-        resetRegistryToInitial();
-        platform::Time::reset();
-        platform::Log::clear();
-        platform::Random::seed(7);
-        ZuzuzeController::deathEvent.clear();
-        world.setEndOfFrame([this] { scenes.processPending(); });
-        scenes.loadIndex();
-        scenes.loadNow(*scenes.entry(name));
-        ArenaBot::switchOnIn(world);
-        runner = world.find("Player")->getComponent<ZuzuzeController>();
-    }
-    ~Scene() {
-        world.destroyAll();
-        ZuzuzeController::deathEvent.clear();
-    }
-    void frame() { world.tick(kFrame); }
-};
+using bench::kFrame;
+using Scene = bench::BotScene;
 
 // From the first second to the end of the track: every piece fires once as the runner reaches it.
 void BM_HazardAllocationsPerFrame(benchmark::State& state) {
-    std::size_t quiet = 0, quietFrames = 0, logging = 0, loggingFrames = 0;
+    bench::FrameAllocations allocations;
     for (auto _ : state) {
         Scene scene("HazardTest");
         for (int i = 0; i < 50; ++i) scene.frame();
         for (int i = 0; i < 50 * 40 && scene.runner->live; ++i) {
-            const std::size_t lines = platform::Log::count();
-            const std::size_t before = test::allocationCount();
-            scene.frame();
-            const std::size_t made = test::allocationCount() - before;
-            if (platform::Log::count() == lines) {
-                quiet += made;
-                ++quietFrames;
-            } else {
-                logging += made;
-                ++loggingFrames;
-            }
+            allocations.count([&] { scene.frame(); });
         }
         if (scene.runner->transform().position().z < 300.0f)
             state.SkipWithError("the bot died among the pieces");
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(quiet) / static_cast<double>(quietFrames);
-    state.counters["allocs_in_logging_frames"] = static_cast<double>(logging);
-    state.counters["logging_frames"] = static_cast<double>(loggingFrames);
+    allocations.report(state);
 }
 BENCHMARK(BM_HazardAllocationsPerFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
