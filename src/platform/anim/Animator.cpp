@@ -27,7 +27,16 @@ void Animator::bindController(const std::shared_ptr<const AnimatorController>& a
             existing->value = p.initial;
         }
     bindTransitions();
-    boundTracks_.clear();
+    // the per-state tables are sized here, at load: an animator whose object is first switched on in play
+    // (a block shown, a pickup's burst) then binds into them without allocating
+    const std::size_t states = asset_->states.size();
+    boundTracks_.assign(states, {});
+    boundEvents_.assign(states, {});
+    for (std::size_t s = 0; s < states; ++s) {
+        boundTracks_[s].resize(asset_->states[s].tracks.size());
+        boundEvents_[s].reserve(asset_->states[s].events.size());
+    }
+    tracksBoundAt_ = kNeverBound;
 }
 
 void Animator::bindTransitions() {
@@ -63,10 +72,13 @@ void Animator::bindTracks() {
 }
 
 void Animator::awake() {
-    boundEvents_.clear();
-    if (!asset_) return;
-    boundEvents_.resize(asset_->states.size());
-    for (std::size_t s = 0; s < asset_->states.size(); ++s)
+    if (!asset_) {
+        boundEvents_.clear();
+        return;
+    }
+    if (boundEvents_.size() != asset_->states.size()) boundEvents_.resize(asset_->states.size());
+    for (std::size_t s = 0; s < asset_->states.size(); ++s) {
+        boundEvents_[s].clear();
         for (const auto& ev : asset_->states[s].events) {
             BoundCall bound;
             for (const auto& c : gameObject().components())
@@ -79,6 +91,7 @@ void Animator::awake() {
                           " finds nothing to call on " + gameObject().path());
             boundEvents_[s].push_back(std::move(bound));
         }
+    }
     if (!asset_->defaultState.empty())
         enterState(static_cast<std::size_t>(asset_->stateIndex(asset_->defaultState)));
 }

@@ -84,7 +84,8 @@ class Animator : public Component {
     std::vector<std::pair<std::string, int>> entered_;
     std::vector<std::vector<BoundCall>> boundEvents_;
     std::vector<std::vector<BoundTrack>> boundTracks_;  // per state, per track
-    std::uint64_t tracksBoundAt_ = 0;                   // the hierarchy's generation when bound
+    static constexpr std::uint64_t kNeverBound = ~std::uint64_t{0};
+    std::uint64_t tracksBoundAt_ = kNeverBound;  // the hierarchy's generation when bound
     std::vector<BoundTransition> boundTransitions_;
     std::vector<std::size_t> conditionParameters_;
 };

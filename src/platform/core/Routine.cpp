@@ -72,6 +72,9 @@ FramePool& pool() {
     return instance;
 }
 
+// stocked before main, not by the first routine of a frame
+[[maybe_unused]] FramePool& poolStockedAtStart = pool();
+
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() noexcept {
