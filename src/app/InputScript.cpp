@@ -72,6 +72,12 @@ struct Builder {
 };
 
 // One line: the file, the JSON pointer of the event (and of its key) and the problem.
+// A string from the script as a JSON string literal: a control character in it cannot break the error's one
+// line, and bytes that are not UTF-8 are shown replaced.
+std::string quoted(const std::string& text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 [[noreturn]] void fail(const std::string& file, std::size_t index, const std::string& problem,
                        const std::string& key = "") {
     throw std::runtime_error(file + ": /" + std::to_string(index) + (key.empty() ? "" : "/" + key) + ": " +
@@ -96,8 +102,7 @@ double readSeconds(const json& j, const std::string& file, std::size_t index, co
 platform::Key readKey(const json& j, const std::string& file, std::size_t index, const char* kind) {
     if (!j.is_string()) fail(file, index, "a key is named by a string, e.g. \"G\"", kind);
     const platform::Key key = platform::keyFromName(j.get<std::string>());
-    if (key == platform::Key::Unknown)
-        fail(file, index, "unknown key \"" + j.get<std::string>() + "\"", kind);
+    if (key == platform::Key::Unknown) fail(file, index, "unknown key " + quoted(j.get<std::string>()), kind);
     return key;
 }
 
@@ -129,17 +134,17 @@ std::vector<ScriptAction> parseInputScript(const std::string& text, const std::s
         if (kinds != 1) {
             std::string keys;
             for (auto& [key, value] : e.items())
-                if (key != "t") keys += (keys.empty() ? "" : ", ") + key;
+                if (key != "t") keys += (keys.empty() ? "" : ", ") + quoted(key);
             if (kinds > 1) fail(file, i, "one event kind per event");
             fail(file, i,
                  keys.empty() ? "no event kind besides \"t\" (swipe, hold, rub, down, move, up, click or key)"
-                              : "unknown event kind \"" + keys + "\"");
+                              : "unknown event kind " + keys);
         }
         for (auto& [key, value] : e.items())
             if (key != "t" && key != "swipe" && key != "hold" && key != "rub" && key != "down" &&
                 key != "move" && key != "up" && key != "click" && key != "key" && key != "keyDown" &&
                 key != "keyUp" && key != "app")
-                fail(file, i, "unknown event key \"" + key + "\"");
+                fail(file, i, "unknown event key " + quoted(key));
         if (e.contains("swipe")) {
             const std::string d = e["swipe"].is_string() ? e["swipe"].get<std::string>() : "";
             glm::vec2 dir;

@@ -41,6 +41,11 @@ TEST(InputScript, EachBadEventIsOneLineNamingTheFilePointerAndProblem) {
         {R"([{"t": 1, "click": 3}])", "run.json: /0/click: ", "object path"},
         {"[[[[[[[[[[[[1]]]]]]]]]]]]", "run.json: /0/0/0/0/0/0/0/0", "nested deeper than 8 levels"},
         {R"({"t": 1})", "run.json: ", "a JSON array of timed events"},
+        // a name from the script with a line break in it stays on the error's one line
+        {R"([{"t": 1, "wig\ngle": 2}])", "run.json: /0: ", "unknown event kind \"wig\\ngle\""},
+        {R"([{"t": 1, "hold": 1, "x\ny": 2}])", "run.json: /0: ", "unknown event key \"x\\ny\""},
+        {R"([{"t": 1, "key": "N\nope"}])", "run.json: /0/key: ", "unknown key \"N\\nope\""},
+        {R"([{"vp\n" "click"}])", "run.json: /0/vp\\n: ", "invalid JSON"},
     };
     for (const auto& c : cases) {
         const std::string line = errorOf(c.script);

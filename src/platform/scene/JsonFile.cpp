@@ -11,20 +11,26 @@ namespace platform {
 
 using nlohmann::json;
 
-namespace {
-
-std::string escapePointerToken(const std::string& token) {
+std::string escapePointerToken(std::string_view token) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (char ch : token) {
+        const auto byte = static_cast<unsigned char>(ch);
         if (ch == '~')
             out += "~0";
         else if (ch == '/')
             out += "~1";
+        else if (ch == '\n')
+            out += "\\n";
+        else if (byte < 0x20 || byte == 0x7f)
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
         else
             out += ch;
     }
     return out;
 }
+
+namespace {
 
 // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." without the bracketed prefix.
 std::string withoutPrefix(const std::string& what) {

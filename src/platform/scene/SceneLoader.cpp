@@ -66,19 +66,6 @@ json writeCalls(const std::vector<BoundCall>& calls) {
 
 namespace {
 
-std::string escapePointerToken(const std::string& token) {
-    std::string out;
-    for (char ch : token) {
-        if (ch == '~')
-            out += "~0";
-        else if (ch == '/')
-            out += "~1";
-        else
-            out += ch;
-    }
-    return out;
-}
-
 const std::set<std::string>& objectKeys() {
     static const std::set<std::string> keys{"name",      "tag",        "active",   "position", "scale",
                                             "keepAlive", "components", "children", "prefab",   "comment"};

@@ -174,6 +174,17 @@ const HostileCase kCases[] = {
              {"prefabs/p.json", R"({"name": "P", "components": [{"type": "Probe", "other": "Nobody"}]})"}};
      },
      "prefabs/p.json", "/components/0/other", "no object at path \"Nobody\""},
+    {"LineBreakInATypeName",
+     [] {
+         return Files{
+             {"scenes/s.json", scene(R"({"name": "A", "components": [{"type": "Rect\nTransform"}]})")}};
+     },
+     "scenes/s.json", "/objects/0/components/0/type", "unknown component type \"Rect\\nTransform\""},
+    {"LineBreakInAKey",
+     [] {
+         return Files{{"scenes/s.json", scene(R"({"name": "A", "col\nor": 1})")}};
+     },
+     "scenes/s.json", "/objects/0/col\\nor", "unknown object key"},
     {"FogNotABool",
      [] {
          return Files{
