@@ -80,9 +80,9 @@ def boards():
 def _arena_tool():
     """The arena's tool holds the shared block pieces (boxes, souls, zones, scenery styles)."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-arena-content.py")
-    spec = importlib.util.spec_from_file_location("arena_content", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("arena_content", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
@@ -230,9 +230,9 @@ def place_pieces(level):
     """Puts the level's hazard pieces after the blocks they follow; checkpoints stay with their blocks."""
     after = dict(PIECES.get(level["level"], []))
     blocks, moved = [], {}
-    for i, spec in enumerate(level["blocks"]):
+    for i, design in enumerate(level["blocks"]):
         moved[i] = len(blocks)
-        blocks.append(spec)
+        blocks.append(design)
         if i in after:
             blocks.append(after[i])
     level["blocks"] = blocks
@@ -281,9 +281,9 @@ def piece_cues(prefab):
     return sorted(out)
 
 
-def block(level, index, spec):
-    length, obstacles = spec[0], spec[1]
-    step = spec[2] if len(spec) > 2 else 0.0
+def block(level, index, design):
+    length, obstacles = design[0], design[1]
+    step = design[2] if len(design) > 2 else 0.0
     before = level["blocks"][index - 1] if index > 0 else None
     rise = before[2] if before and len(before) > 2 else 0.0
     last = index == len(level["blocks"]) - 1
@@ -375,9 +375,9 @@ def finish_line(level, z0):
 def block_origins(level):
     """World position of each block's origin along the chain: block 0 starts behind the runner."""
     at, out = [0.0, 0.0, -14.0], []
-    for spec in level["blocks"]:
+    for design in level["blocks"]:
         out.append(list(at))
-        at = [0.0, at[1] + (spec[2] if len(spec) > 2 else 0.0), at[2] + spec[0]]
+        at = [0.0, at[1] + (design[2] if len(design) > 2 else 0.0), at[2] + design[0]]
     return out
 
 
@@ -533,7 +533,7 @@ def camera(sky):
 
 def level_scene(level):
     slow, fast = level["speed"]
-    blocks = [block(level, i, spec) for i, spec in enumerate(level["blocks"])]
+    blocks = [block(level, i, design) for i, design in enumerate(level["blocks"])]
     objects = [
         # first, so that a level started on its own reads the save file (a revival item bought before can pay
         # for a revive) and keeps the registry's savers, as the arena does
@@ -650,9 +650,9 @@ def gestures(level):
     """(world z where the gesture must act, kind, hold length in units, over a pit) along the track, in
     order."""
     out = []
-    for origin, spec in zip(block_origins(level), level["blocks"]):
+    for origin, design in zip(block_origins(level), level["blocks"]):
         z = origin[2]
-        for kind, z0, size in spec[1]:
+        for kind, z0, size in design[1]:
             if kind in ("pit", "spikes"):
                 out.append((z + z0 - JUMP_AHEAD, "up", 0, kind == "pit"))
             elif kind == "bar":
@@ -665,8 +665,8 @@ def gestures(level):
                 for start, action in piece_cues(size):
                     ahead = SLIDE_AHEAD if action == 1 else JUMP_AHEAD
                     out.append((z + z0 + start - ahead, "down" if action == 1 else "up", 0, False))
-        if len(spec) > 2 and spec[2] > 0.3:
-            out.append((z + spec[0] - STEP_AHEAD, "up", 0, False))
+        if len(design) > 2 and design[2] > 0.3:
+            out.append((z + design[0] - STEP_AHEAD, "up", 0, False))
     return sorted(out)
 
 

@@ -17,9 +17,9 @@ SCENE_NUMBER, SCENE_NAME, FILE = 13, "ReplayLevelTest", "ReplayLevelTest.json"
 
 
 def level_tool():
-    spec = importlib.util.spec_from_file_location("make_level_content", os.path.join(HERE, "make-level-content.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("make_level_content", os.path.join(HERE, "make-level-content.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
