@@ -3,53 +3,23 @@
 // of one chain step and of one origin reset.
 #include <benchmark/benchmark.h>
 
-#include "support/AllocationCount.h"
+#include "BenchScene.h"
 
 #include <cstdlib>
 #include <memory>
 #include <new>
 
-#include "arena/ArenaBot.h"
 #include "arena/Generator.h"
-#include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
-#include "platform/core/World.h"
-#include "platform/scene/SceneLoader.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/EventSystem.h"
-#include "player/ZuzuzeController.h"
 
 namespace {
 
-constexpr float kFrame = 0.02f;  // 50 frames a second, one physics step each
+using bench::kFrame;
 
-struct Arena {
-    platform::World world;
-    platform::SceneLoader loader{world, platform::ContentDirectory::path()};
-    platform::SceneManager scenes{world, loader};
-    platform::EventSystem events{world};
-    Generator* generator = nullptr;
-    ZuzuzeController* runner = nullptr;
+struct Arena : bench::BotScene {
+    Generator* generator = world.find("Generator")->getComponent<Generator>();
 
-    Arena() {
-        platform::Time::reset();
-        platform::Log::clear();
-        platform::Random::seed(7);
-        ZuzuzeController::deathEvent.clear();
-        world.setEndOfFrame([this] { scenes.processPending(); });
-        scenes.loadIndex();
-        scenes.loadNow(*scenes.entry("Arena"));
-        ArenaBot::switchOnIn(world);
-        generator = world.find("Generator")->getComponent<Generator>();
-        runner = world.find("Player")->getComponent<ZuzuzeController>();
-    }
-    ~Arena() {
-        world.destroyAll();
-        ZuzuzeController::deathEvent.clear();
-    }
-    void frame() { world.tick(kFrame); }
+    Arena() : BotScene("Arena") {}
 };
 
 void BM_ArenaPlay(benchmark::State& state) {
@@ -72,29 +42,18 @@ BENCHMARK(BM_ArenaPlay)->MinTime(2.0);
 void BM_ArenaAllocationsPerFrame(benchmark::State& state) {
     Arena arena;
     for (int i = 0; i < 50 * 120; ++i) arena.frame();
-    std::size_t quiet = 0, quietFrames = 0, logging = 0, loggingFrames = 0, steps = 0, resets = 0;
+    bench::FrameAllocations allocations;
+    std::size_t steps = 0, resets = 0;
     for (auto _ : state) {
         for (int i = 0; i < 50 * 600; ++i) {
-            const std::size_t lines = platform::Log::count();
-            const std::size_t before = test::allocationCount();
             const int procedure = arena.generator->procedure;
             const auto window = arena.generator->_dynamicsBlocks.front();
-            arena.frame();
-            const std::size_t made = test::allocationCount() - before;
-            if (platform::Log::count() == lines) {
-                quiet += made;
-                ++quietFrames;
-            } else {
-                logging += made;
-                ++loggingFrames;
-            }
+            allocations.count([&] { arena.frame(); });
             if (arena.generator->_dynamicsBlocks.front() != window) ++steps;
             if (procedure == 3 && arena.generator->procedure == 1) ++resets;
         }
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(quiet) / static_cast<double>(quietFrames);
-    state.counters["allocs_in_logging_frames"] = static_cast<double>(logging);
-    state.counters["logging_frames"] = static_cast<double>(loggingFrames);
+    allocations.report(state);
     state.counters["log_lines_kept"] = static_cast<double>(platform::Log::lines().size());
     state.counters["chain_steps"] = static_cast<double>(steps);
     state.counters["origin_resets"] = static_cast<double>(resets);
