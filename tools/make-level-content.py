@@ -485,15 +485,17 @@ def level_canvas(level):
              "track": "Track"},
         ],
         "children": [
-            ui("LevelName", [0.5, 1], [0.5, 1], [0, -62], [600, 40], pivot=[0.5, 1],
+            # under the soul gauge and its caption
+            ui("LevelName", [0.5, 1], [0.5, 1], [0, -86], [600, 40], pivot=[0.5, 1],
                children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
                             text(f"{n}. {level['title']}", 24, (1, 1, 1, 0.8), True))]),
             ui("Timer", [0, 1], [0, 1], [30, -24], [200, 60],
                {"type": "Timer", "_minutes": "./Minutes", "_seconds": "./Seconds"},
                {"type": "Animator", "controller": "level_timer.json"}, pivot=[0, 1],
-               children=[ui("Minutes", [0, 0], [0.4, 1], [0, 0], [0, 0], text("0", 38)),
-                         ui("Colon", [0.4, 0], [0.5, 1], [0, 0], [0, 0], text(":", 38)),
-                         ui("Seconds", [0.5, 0], [1, 1], [0, 0], [0, 0], text("0", 38))]),
+               # minutes against the colon from the left, seconds against it from the right: one time
+               children=[ui("Minutes", [0, 0], [0.45, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=5)),
+                         ui("Colon", [0.45, 0], [0.55, 1], [0, 0], [0, 0], text(":", 38)),
+                         ui("Seconds", [0.55, 0], [1, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=3))]),
             ui("PauseButton", [0, 1], [0, 1], [30, -96], [64, 64], image((0.1, 0.12, 0.2, 0.85), True),
                {"type": "Button", "onClick": [click, call("LevelCanvas", "CanvasManger", "Exit")]},
                {"type": "KeyShortcut", "key": "Escape"},

@@ -227,7 +227,7 @@ canvas = {
             ]},
             {"name": "Label", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
-                 "anchoredPosition": [0, -4], "sizeDelta": [0, 24]},
+                 "anchoredPosition": [0, -4], "sizeDelta": [260, 24]},
                 {"type": "Text", "text": "SOUL GAUGE  -  hold still or Space for the ghost world",
                  "fontSize": 17, "color": [0.75, 0.9, 1.0, 0.9], "raycastTarget": False},
             ]},
