@@ -46,7 +46,7 @@ STEPS = [
                   "Keep holding until you are past it.",
      "Keyboard: hold Space      Controller: hold A"),
 ]
-SPIKES_AT = (30.0, 32.5)
+SPIKES_AT = (30.0, 31.2)
 BAR_AT = (76.0, 78.5)
 SOULS_FROM, SOULS_COUNT = 120.0, 8
 ZONE_AT, ZONE_LENGTH, WALL_IN = 186.0, 40.0, 30.0

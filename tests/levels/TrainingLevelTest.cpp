@@ -100,4 +100,29 @@ TEST(TrainingLevel, ARecordedPlayerFinishesItThroughTheGamesOwnInput) {
         << "the wall was passed in the other world";
 }
 
+// A newcomer's first jump: the lesson's panel goes at 2 s, and a jump started any time in a third of a
+// second clears the spikes. A spike bed barely shorter than the jump left a fifth of a second.
+TEST(TrainingLevel, TheFirstLessonsJumpForgivesAThirdOfASecond) {
+    const TempDir dir;
+    float firstCleared = -1.0f, lastCleared = -1.0f;
+    for (int step = 0; step <= 24; ++step) {
+        const float delay = 0.4f + 0.05f * static_cast<float>(step);
+        const std::string input = (dir.path() / "jump.json").string();
+        const std::string dump = (dir.path() / "state.json").string();
+        std::ofstream(input) << R"([{"t": 2, "key": "Enter"}, {"t": )" << 2.0f + delay
+                             << R"(, "swipe": "up"}])";
+        const std::string command =
+            std::string(SOULRUN_BINARY) + " run --headless --scene Training --seconds 4.5 --data-dir " +
+            dir.path().string() + " --input " + input + " --dump-state " + dump + " 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        if (!nlohmann::json::parse(std::ifstream(dump))["runner"]["live"].get<bool>()) continue;
+        if (firstCleared < 0.0f) firstCleared = delay;
+        EXPECT_NEAR(delay, lastCleared < 0.0f ? delay : lastCleared + 0.05f, 0.01f)
+            << "the jumps that clear the spikes are one stretch of time";
+        lastCleared = delay;
+    }
+    ASSERT_GE(firstCleared, 0.0f) << "no jump cleared the spikes";
+    EXPECT_GE(lastCleared - firstCleared, 0.3f) << "from " << firstCleared << " s to " << lastCleared;
+}
+
 }  // namespace
