@@ -42,7 +42,7 @@ STEPS = [
                  "souls fill it too.",
      "Keyboard: A and D in turn      Controller: shoulder buttons in turn"),
     (190, "Hold", "You are in a glowing world-switch zone, and a wall blocks the way! Touch and HOLD STILL "
-                  "now\nto set off the ghost effect: it spends the soul gauge and opens the way through the wall. "
+                  "now to set off the ghost effect: it spends the soul gauge and opens the way through the wall. "
                   "Keep holding until you are past it.",
      "Keyboard: hold Space      Controller: hold A"),
 ]
