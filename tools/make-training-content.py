@@ -69,10 +69,11 @@ def kerbs():
 def step_gate(n, z):
     """A glowing arch where a lesson begins, with the step volume under it."""
     return {"name": f"Step{n}", "position": [0, 0, z], "children": [
-        box("PostL", (-2.6, 2.2, 0), (0.4, 4.4, 0.4), mesh(arena.POST)),
-        box("PostR", (2.6, 2.2, 0), (0.4, 4.4, 0.4), mesh(arena.POST)),
-        box("Beam", (0, 4.5, 0), (5.6, 0.3, 0.4), mesh(STEP_GATE)),
-        box("Number", (0, 5.2, 0), (0.3 * n + 0.3, 0.5, 0.2), mesh(STEP_GATE)),
+        # the beam clears the camera, which follows the runner 4.6 up
+        box("PostL", (-2.6, 3.1, 0), (0.4, 6.2, 0.4), mesh(arena.POST)),
+        box("PostR", (2.6, 3.1, 0), (0.4, 6.2, 0.4), mesh(arena.POST)),
+        box("Beam", (0, 6.3, 0), (5.6, 0.3, 0.4), mesh(STEP_GATE)),
+        box("Number", (0, 7.0, 0), (0.3 * n + 0.3, 0.5, 0.2), mesh(STEP_GATE)),
     ], "components": [trigger([WIDTH, 4, 1]),
                       {"type": "TrainingLvlController", "_step": n, "_animator": "TrainingCanvas/Overlay/Steps",
                        "_InvisiblePanel": "TrainingCanvas/Overlay"}]}
@@ -94,9 +95,9 @@ def lessons():
     out += arena.souls(SOULS_FROM, SOULS_COUNT, spacing=6.0)
     out += world_switch_zone()
     out.append({"name": "Finish", "position": [0, 0, FINISH_AT], "children": [
-        box("PostL", (-2.6, 2.6, 0), (0.5, 5.2, 0.5), mesh([1.9, 1.5, 0.45, 1])),
-        box("PostR", (2.6, 2.6, 0), (0.5, 5.2, 0.5), mesh([1.9, 1.5, 0.45, 1])),
-        box("Banner", (0, 5.0, 0), (5.7, 0.8, 0.3), mesh([1.9, 1.5, 0.45, 1])),
+        box("PostL", (-2.6, 3.3, 0), (0.5, 6.6, 0.5), mesh([1.9, 1.5, 0.45, 1])),
+        box("PostR", (2.6, 3.3, 0), (0.5, 6.6, 0.5), mesh([1.9, 1.5, 0.45, 1])),
+        box("Banner", (0, 6.4, 0), (5.7, 0.8, 0.3), mesh([1.9, 1.5, 0.45, 1])),
         box("Line", (0, 0.015, 0), (WIDTH, 0.03, 0.6), mesh([2.0, 2.0, 2.0, 1]))],
         # the training's end: the game stops once more, with the closing panel instead of a lesson
         "components": [trigger([WIDTH, 4, 1]),
