@@ -1,8 +1,6 @@
 // The program's command line, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,28 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int status = -1;
-    std::string output;
-};
-
-Result runGame(const std::string& arguments) {
-    const std::string command = std::string(SOULRUN_BINARY) + " " + arguments + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+using test::ProgramResult;
+using test::runProgram;
 
 // One directory for the test program's run, removed with everything in it when the program ends.
 fs::path tempDir() {
@@ -53,7 +37,7 @@ class BadInput : public testing::TestWithParam<BadInputCase> {};
 
 TEST_P(BadInput, PrintsOneLineAndExitsWithTwo) {
     const BadInputCase& c = GetParam();
-    const Result r = runGame(c.arguments);
+    const ProgramResult r = runProgram(c.arguments);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
@@ -112,7 +96,7 @@ TEST(CommandLine, AHeadlessRunKeepsADamagedSaveAsideAndSaysWhere) {
     fs::remove_all(data);
     fs::create_directories(data);
     writeFile(data / "Data.d", "not a save");
-    const Result r = runGame("run --headless --scene 0 --seconds 0.1 --data-dir " + data.string());
+    const ProgramResult r = runProgram("run --headless --scene 0 --seconds 0.1 --data-dir " + data.string());
     EXPECT_EQ(r.status, 0) << r.output;
     std::ifstream kept(data / "Data.d.bad");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a save");
@@ -121,11 +105,11 @@ TEST(CommandLine, AHeadlessRunKeepsADamagedSaveAsideAndSaysWhere) {
 }
 
 TEST(CommandLine, VersionAndHelpReadLikeTheSystemsTools) {
-    const Result version = runGame("--version");
+    const ProgramResult version = runProgram("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("soulrun ", 0), 0u) << version.output;
     EXPECT_EQ(std::count(version.output.begin(), version.output.end(), '\n'), 1) << version.output;
-    const Result help = runGame("--help");
+    const ProgramResult help = runProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.output.rfind("Soulrun, a 3D runner.", 0), 0u) << help.output;
     for (const char* part :
@@ -137,7 +121,7 @@ TEST(CommandLine, VersionAndHelpReadLikeTheSystemsTools) {
 TEST(CommandLine, ErrorsArePrefixedWithTheProgramsName) {
     for (const char* arguments : {"--no-such-flag", "run --headless --scene NoSuchScene --seconds 0.1",
                                   "--max-fps 5", "save show --data-dir /nonexistent/dir"}) {
-        const Result r = runGame(arguments);
+        const ProgramResult r = runProgram(arguments);
         EXPECT_NE(r.status, 0) << arguments;
         std::istringstream lines(r.output);
         for (std::string line; std::getline(lines, line);) {
@@ -151,8 +135,8 @@ TEST(CommandLine, ErrorsArePrefixedWithTheProgramsName) {
 TEST(CommandLine, HeadlessRunDumpsSceneRegistryRunnerAndLog) {
     const fs::path dump = tempDir() / "state.json";
     fs::remove(dump);
-    const Result r = runGame("run --headless --scene RunnerTest --seconds 2 --fps 50 --data-dir " +
-                             (tempDir() / "data").string() + " --dump-state " + dump.string());
+    const ProgramResult r = runProgram("run --headless --scene RunnerTest --seconds 2 --fps 50 --data-dir " +
+                                       (tempDir() / "data").string() + " --dump-state " + dump.string());
     ASSERT_EQ(r.status, 0) << r.output;
     std::ifstream in(dump);
     const nlohmann::json state = nlohmann::json::parse(in);

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +11,9 @@
 #include "app/FrameClock.h"
 #include "app/Recording.h"
 #include "app/RunRecorder.h"
+#include "support/FileText.h"
+#include "support/NullInputSink.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace app {
@@ -20,45 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct Result {
-    int status = -1;
-    std::string output;
-};
-
-Result runProgram(const std::string& arguments) {
-    const std::string command = std::string(SOULRUN_BINARY) + " " + arguments + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class NullSink : public platform::InputSink {
-  public:
-    void pointerDown(int, float, float) override {}
-    void pointerMove(int, float, float) override {}
-    void pointerUp(int, float, float) override {}
-    void key(platform::Key, bool) override {}
-    void appPause(bool) override {}
-    void quitRequested() override {}
-};
+using test::fileText;
+using test::ProgramResult;
+using test::runProgram;
 
 // Six seconds of the arena as a window at a jittery 60 Hz would record them: a mouse swipe up, a touch
 // swipe down, a rub with the keyboard's A and D, a held Space, and the window losing focus for a while.
 void recordArenaRun(const fs::path& file, const RecordingHeader& header, bool withInput) {
-    NullSink game;
+    test::NullInputSink game;
     RunRecorder recorder(game);
     std::string error;
     ASSERT_TRUE(recorder.open(file, header, error)) << error;
@@ -93,7 +63,7 @@ RecordingHeader arenaHeader() {
 }
 
 json replay(const fs::path& recording, const fs::path& dump, const std::string& more = "") {
-    const Result r =
+    const ProgramResult r =
         runProgram("run --headless --input " + recording.string() + " --dump-state " + dump.string() + more);
     EXPECT_EQ(r.status, 0) << r.output;
     return json::parse(fileText(dump));
@@ -142,8 +112,8 @@ TEST(ReplayRun, StartsFromTheRecordedSaveFileAndLeavesThePlayersOwnAlone) {
     const std::string saved = ownBytes;
     header.data = {{"Data.d", std::vector<std::uint8_t>(saved.begin(), saved.end())}};
     // the main menu reads the save file
-    const Result start = runProgram("run --headless --seconds 0 --scene 0 --data-dir " + own.string() +
-                                    " --dump-state " + (dir / "start.json").string());
+    const ProgramResult start = runProgram("run --headless --seconds 0 --scene 0 --data-dir " + own.string() +
+                                           " --dump-state " + (dir / "start.json").string());
     ASSERT_EQ(start.status, 0) << start.output;
     header.scene = json::parse(fileText(dir / "start.json"))["scene"]["number"].get<int>();
     recordArenaRun(dir / "run.json", header, false);
@@ -171,7 +141,7 @@ TEST_P(BadReplay, IsOneLineAndExitsWithTwo) {
         ASSERT_EQ(runProgram("save write " + (dir / "mine" / "Data.d").string()).status, 0);
         more += " " + (dir / "mine").string();
     }
-    const Result r = runProgram("run --headless --input " + (dir / "bug.json").string() + more);
+    const ProgramResult r = runProgram("run --headless --input " + (dir / "bug.json").string() + more);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find(GetParam().mentions), std::string::npos) << r.output;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/FrameClock.h"
 #include "app/Recording.h"
 #include "support/AllocationCount.h"
+#include "support/FileText.h"
+#include "support/NullInputSink.h"
 #include "support/RecordingSink.h"
 #include "support/TempDir.h"
 
@@ -17,16 +18,7 @@ namespace app {
 namespace {
 
 using Kind = RecordedEvent::Kind;
-
-class NullSink : public platform::InputSink {
-  public:
-    void pointerDown(int, float, float) override {}
-    void pointerMove(int, float, float) override {}
-    void pointerUp(int, float, float) override {}
-    void key(platform::Key, bool) override {}
-    void appPause(bool) override {}
-    void quitRequested() override {}
-};
+using test::fileText;
 
 RecordingHeader someHeader() {
     RecordingHeader h;
@@ -38,13 +30,6 @@ RecordingHeader someHeader() {
     h.game = "soulrun 0.1.0";
     h.data = {{"Awards.json", {'{', '}'}}, {"Data.d", {0x00, 0x01, 0xff, 0x7a}}, {"prefs.json", {'{', '}'}}};
     return h;
-}
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 class RunRecorderTest : public testing::Test {
@@ -244,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunRecorder, AllocatesNothingAfterItOpens) {
     TempDir dir;
-    NullSink game;
+    test::NullInputSink game;
     RunRecorder recorder(game);
     std::string error;
     ASSERT_TRUE(recorder.open(dir / "run.json", someHeader(), error)) << error;
@@ -277,7 +262,7 @@ TEST_P(ReplacingAFile, OnlyAnOldRecordingIsReplaced) {
     TempDir dir;
     const auto file = dir / "target";
     std::ofstream(file) << GetParam().existing;
-    NullSink game;
+    test::NullInputSink game;
     RunRecorder recorder(game);
     std::string error;
     EXPECT_EQ(recorder.open(file, someHeader(), error), GetParam().replaced) << error;
@@ -301,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
 
 TEST(RunRecorder, ADirectoryThatIsNotThereIsOneLine) {
-    NullSink game;
+    test::NullInputSink game;
     RunRecorder recorder(game);
     std::string error;
     EXPECT_FALSE(recorder.open("/nonexistent/dir/run.json", someHeader(), error));

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "platform/storage/FileStore.h"
 #include "progression/Data.h"
 #include "support/HexFixture.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace app {
@@ -180,13 +180,9 @@ TEST_F(SaveCommandTest, ProgramShowsTheSaveFileOfTheDataDirectoryGivenBeforeTheC
     for (const std::string& arguments : {"--data-dir " + dir.path().string() + " save show",
                                          "save show --data-dir " + dir.path().string()}) {
         SCOPED_TRACE(arguments);
-        FILE* pipe = popen((std::string(SOULRUN_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-        ASSERT_TRUE(pipe);
-        std::string output;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        EXPECT_EQ(pclose(pipe), 0);
-        EXPECT_EQ(output, sampleListing);
+        const test::ProgramResult r = test::runProgram(arguments);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.output, sampleListing);
     }
 }
 

@@ -2,12 +2,12 @@
 // view of scene objects, the time scale and the preferences.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,16 +26,10 @@ Outcome runScript(const std::string& arguments, const std::string& script, const
     const fs::path input = dir.path() / "input.json";
     const fs::path dump = dir.path() / "state.json";
     std::ofstream(input) << script;
-    const std::string command = std::string(SOULRUN_BINARY) + " run --headless " + arguments +
-                                " --data-dir " + (dir.path() / "data").string() + " --input " +
-                                input.string() + " --dump-state " + dump.string() + " 2>&1";
-    Outcome r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const test::ProgramResult run =
+        test::runProgram("run --headless " + arguments + " --data-dir " + (dir.path() / "data").string() +
+                         " --input " + input.string() + " --dump-state " + dump.string());
+    Outcome r{run.status, run.output, {}};
     if (r.status == 0) r.state = json::parse(std::ifstream(dump));
     return r;
 }

@@ -12,26 +12,21 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Recording.h"
+#include "support/FileText.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::fileText;
 
 // Starts the game in the window and ends it after `seconds`: with SIGTERM, which SDL turns into the
 // window's close (the game quits as it does when the player closes it), or with SIGKILL.
@@ -50,10 +45,6 @@ int playInTheWindow(const std::string& arguments, double seconds, int signal) {
     int status = 0;
     waitpid(child, &status, 0);
     return status;
-}
-
-int runHeadless(const std::string& arguments) {
-    return std::system((std::string(SOULRUN_BINARY) + " run --headless " + arguments).c_str());
 }
 
 // Mouse swipes and a rub, the keyboard's gesture keys (a swipe, a rub with A and D, a held Space) and a
@@ -79,10 +70,9 @@ class WindowReplay : public testing::TestWithParam<WindowCase> {
         std::ofstream(dir / "input.json") << GetParam().input;
         // the player bought a revival item in the shop before
         fs::create_directories(dir / "data");
-        ASSERT_EQ(std::system((std::string(SOULRUN_BINARY) + " save write " +
-                               (dir / "data" / "Data.d").string() + " revival=1 >/dev/null")
-                                  .c_str()),
-                  0);
+        const test::ProgramResult written =
+            test::runProgram("save write " + (dir / "data" / "Data.d").string() + " revival=1");
+        ASSERT_EQ(written.status, 0) << written.output;
     }
 
     std::string playArguments() const {
@@ -92,9 +82,10 @@ class WindowReplay : public testing::TestWithParam<WindowCase> {
     }
 
     json replay() const {
-        EXPECT_EQ(runHeadless("--input " + (dir / "run.json").string() + " --dump-state " +
-                              (dir / "replay.json").string()),
-                  0);
+        const test::ProgramResult run =
+            test::runProgram("run --headless --input " + (dir / "run.json").string() + " --dump-state " +
+                             (dir / "replay.json").string());
+        EXPECT_EQ(run.status, 0) << run.output;
         return json::parse(fileText(dir / "replay.json"));
     }
 

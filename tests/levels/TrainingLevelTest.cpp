@@ -1,7 +1,6 @@
 // The training level as a player meets it: the bot, and a recorded player's input script run by the game.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "platform/core/Keyboard.h"
 #include "platform/core/Time.h"
 #include "player/ZuzuzeController.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
 
@@ -86,11 +86,11 @@ TEST(TrainingLevel, EnterAndATapOnTheOverlayBothGoOn) {
 TEST(TrainingLevel, ARecordedPlayerFinishesItThroughTheGamesOwnInput) {
     const TempDir dir;
     const std::string dump = (dir.path() / "state.json").string();
-    const std::string command =
-        std::string(SOULRUN_BINARY) + " run --headless --scene Training --seconds 30" + " --data-dir " +
-        dir.path().string() + " --input " + test::fixture("levels/training-run.json") + " --dump-state " +
-        dump + " --watch TrainingCanvas/Done --watch TrainingCanvas/Overlay 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const test::ProgramResult run =
+        test::runProgram("run --headless --scene Training --seconds 30 --data-dir " + dir.path().string() +
+                         " --input " + test::fixture("levels/training-run.json") + " --dump-state " + dump +
+                         " --watch TrainingCanvas/Done --watch TrainingCanvas/Overlay");
+    ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(state["scene"]["number"], 7);
     EXPECT_TRUE(state["runner"]["live"]);
