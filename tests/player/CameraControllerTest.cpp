@@ -6,6 +6,11 @@
 
 namespace {
 
+// The camera with the ghost effect's animation controller.
+const char* const kCamera = R"({"objects": [{"name": "Cam", "components": [
+    {"type": "Animator", "controller": "camera_ghost.json"},
+    {"type": "CameraController", "_animator": "."}]}]})";
+
 struct CommandCase {
     int command;
     bool startBefore;
@@ -17,9 +22,7 @@ TEST(CameraController, HoldsStartOnForOneOffForThreeAndLeavesItOtherwise) {
                                  {0, false, false}, {2, true, true},  {2, false, false}};
     for (const CommandCase& c : cases) {
         test::TestScene scene;
-        scene.load(R"({"objects": [{"name": "Cam", "components": [
-            {"type": "Animator", "controller": "camera_ghost.json"},
-            {"type": "CameraController", "_animator": "."}]}]})");
+        scene.load(kCamera);
         scene.frame();
         auto& camera = scene.component<CameraController>("Cam");
         auto& animator = scene.component<platform::Animator>("Cam");
@@ -33,9 +36,7 @@ TEST(CameraController, HoldsStartOnForOneOffForThreeAndLeavesItOtherwise) {
 
 TEST(CameraController, GhostAnimationPullsTheCameraBackAndReturns) {
     test::TestScene scene;
-    scene.load(R"({"objects": [{"name": "Cam", "components": [
-        {"type": "Animator", "controller": "camera_ghost.json"},
-        {"type": "CameraController", "_animator": "."}]}]})");
+    scene.load(kCamera);
     scene.frame();
     auto& camera = scene.component<CameraController>("Cam");
     camera.ghostEffectInt = 1;

@@ -12,22 +12,16 @@ namespace platform {
 using nlohmann::json;
 
 std::string escapePointerToken(std::string_view token) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (char ch : token) {
-        const auto byte = static_cast<unsigned char>(ch);
         if (ch == '~')
             out += "~0";
         else if (ch == '/')
             out += "~1";
-        else if (ch == '\n')
-            out += "\\n";
-        else if (byte < 0x20 || byte == 0x7f)
-            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
         else
             out += ch;
     }
-    return out;
+    return ContentError::oneLine(out);
 }
 
 namespace {
