@@ -12,10 +12,11 @@ Timings are made for the runner's cruising speed of 0.25 per step (12.5 units a 
 before even a boosted runner gets there.
 Usage: tools/make-hazard-content.py   (run from anywhere; rewrites the files)
 """
-import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from content_builders import ROOT, list_scene, mesh, runner_objects, solid
+from content_builders import write as write_file
+
 WIDTH = 4.0
 
 # Colours above 1 stay bright on faces the light misses: they read as glowing.
@@ -60,14 +61,6 @@ def obj(name, position=(0, 0, 0), scale=None, components=(), children=None, tag=
     return o
 
 
-def mesh(colour):
-    return {"type": "MeshRenderer", "color": colour}
-
-
-def solid():
-    return {"type": "BoxCollider"}
-
-
 def trigger(center=None, size=None):
     c = {"type": "BoxCollider", "isTrigger": True}
     if center is not None:
@@ -103,11 +96,7 @@ def chevrons(z0, count, colour=WARN):
 
 
 def write(relative, document):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
+    write_file(os.path.join(ROOT, relative), document)
 
 
 def key(t, v):
@@ -455,16 +444,7 @@ SHOWCASE = [("hazards/closing_wall.json", 36.0), ("hazards/spike_trap.json", 24.
 
 def showcase_scene():
     run_in = 30.0
-    objects = [
-        {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_easy.wav", "loop": True,
-                                          "playOnAwake": True, "volume": 0.8}]},
-        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose.wav"}]},
-        {"name": "Player", "prefab": "player/runner.json", "position": [0, 0, 2],
-         "components": [{"type": "ZuzuzeController", "mobileInput": "Canvas/Input", "_shkalaSouls": "Canvas/SoulBar",
-                         "music": "Music", "lose_sound": "LoseSound", "_deathFade": "Canvas/DeathFade"}]},
-        {"name": "CameraRig", "prefab": "player/camera.json",
-         "components": [{"type": "CameraFollow", "target": "Player/Zuzuze"}]},
-        {"name": "Canvas", "prefab": "player/play_canvas.json"},
+    objects = runner_objects(music_volume=0.8) + [
         {"name": "Bot", "components": [{"type": "ArenaBot", "enabled": False, "mobileInput": "Canvas/Input",
                                         "runner": "Player", "blocks": ["Track"]}]},
     ]
@@ -484,18 +464,6 @@ def showcase_scene():
                                "fogEndDistance": 160, "ambientLight": [0.40, 0.38, 0.46],
                                "lightDirection": [-0.35, -1.0, 0.45]},
             "objects": objects}, z
-
-
-def list_scene(number, name, file):
-    path = os.path.join(ROOT, "scenes", "index.json")
-    with open(path) as f:
-        index = json.load(f)
-    index["scenes"] = [s for s in index["scenes"] if s["number"] != number and s["name"] != name]
-    index["scenes"].append({"number": number, "name": name, "file": file})
-    index["scenes"].sort(key=lambda s: s["number"])
-    with open(path, "w") as f:
-        json.dump(index, f, indent=1)
-        f.write("\n")
 
 
 def main():

@@ -18,13 +18,7 @@ import importlib.util
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-
-
-def write(path, document):
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
+from content_builders import ROOT, box, call, image, mesh, registry_keepers, solid, text, trigger, ui, write
 
 
 # A good arena run (about 500 m) earns some 3100 gold and 6500 experience; finishing level 1 once is worth
@@ -78,7 +72,7 @@ def boards():
 
 
 def _arena_tool():
-    """The arena's tool holds the shared block pieces (boxes, souls, zones, scenery styles)."""
+    """The arena's tool holds the block pieces the levels share with it (souls, zones, scenery styles)."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-arena-content.py")
     found = importlib.util.spec_from_file_location("arena_content", path)
     module = importlib.util.module_from_spec(found)
@@ -87,8 +81,7 @@ def _arena_tool():
 
 
 A = _arena_tool()
-box, solid, trigger, mesh, cue, decor, souls = A.box, A.solid, A.trigger, A.mesh, A.cue, A.decor, A.souls
-ui, text, image, call, centre_text = A.ui, A.text, A.image, A.call, A.centre_text
+cue, decor, souls, centre_text = A.cue, A.decor, A.souls, A.centre_text
 WIDTH, FLOOR_DEPTH = A.WIDTH, A.FLOOR_DEPTH
 HUB_SCENE = A.HUB_SCENE
 CAVE_ROCK = [0.24, 0.22, 0.26, 1]
@@ -539,13 +532,7 @@ def level_scene(level):
     objects = [
         # first, so that a level started on its own reads the save file (a revival item bought before can pay
         # for a revive) and keeps the registry's savers, as the arena does
-        {"name": "Keepers", "components": [
-            {"type": "LoadSaveFileOnce"},
-            {"type": "CreateXPmanager", "XPmanager": "RegistryTemplates/XPmanager",
-             "GoldManger": "RegistryTemplates/GoldManger"}]},
-        {"name": "RegistryTemplates", "active": False, "children": [
-            {"name": "XPmanager", "prefab": "progression/XPmanager.json"},
-            {"name": "GoldManger", "prefab": "progression/GoldManger.json"}]},
+        *registry_keepers(),
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": ["music_easy.wav", "music_easy.wav", "music_medium.wav",
                                              "music_medium.wav", "music_hard.wav"][level["level"] - 1],

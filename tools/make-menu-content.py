@@ -15,10 +15,10 @@ Usage: tools/make-menu-content.py   (run from anywhere; rewrites the files)
 import json
 import math
 import os
-import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from content_builders import ROOT, call, image, mix, png, registry_keepers, ui, write
+from content_builders import text as plain_text
+
 MENU_SCENE, START_SCENE, GDPR_SCENE = 0, 8, 9
 
 CARD_SPACING = 900
@@ -61,26 +61,6 @@ MANUAL = ("TOUCH / MOUSE\n"
           "Hold A: ghost    A: press    B or Start: pause / back")
 
 
-def write(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
-
-
-def ui(name, anchor_min, anchor_max, position, size, *components, children=None, active=True, pivot=None):
-    rect = {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max,
-            "anchoredPosition": position, "sizeDelta": size}
-    if pivot:
-        rect["pivot"] = pivot
-    o = {"name": name, "components": [rect] + list(components)}
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    return o
-
-
 def centred(name, position, size, *components, **kw):
     return ui(name, [0.5, 0.5], [0.5, 0.5], position, size, *components, **kw)
 
@@ -89,22 +69,9 @@ def fill(name, *components, **kw):
     return ui(name, [0, 0], [1, 1], [0, 0], [0, 0], *components, **kw)
 
 
-def text(value, size=30, colour=WHITE, bold=False, align=4):
-    return {"type": "Text", "text": value, "fontSize": size, "color": list(colour), "bold": bold, "alignment": align}
-
-
-def image(colour, catches=False, sprite=None):
-    o = {"type": "Image", "color": list(colour), "raycastTarget": catches}
-    if sprite:
-        o["sprite"] = sprite
-    return o
-
-
-def call(target, component, name, arg=None):
-    o = {"target": target, "component": component, "call": name}
-    if arg is not None:
-        o["arg"] = arg
-    return o
+def text(value, size, colour=WHITE, bold=False, align=4):
+    """The menu's texts are centred unless told otherwise."""
+    return plain_text(value, size, colour, bold, align)
 
 
 def button(name, label, calls, position, size=(300, 64), colour=BUTTON, keys=(), font=30, extra=()):
@@ -120,25 +87,6 @@ def label(name, value, position, size, font=28, colour=WHITE, bold=False, align=
 
 
 # ---- pictures -------------------------------------------------------------------------------------------
-
-def png(path, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
-
-
-def mix(a, b, t):
-    return [a[i] + (b[i] - a[i]) * t for i in range(3)]
-
 
 def loading_picture(index, path):
     """The runner crossing a dusk landscape: it gets further with each picture; the last is the arrival."""
@@ -265,13 +213,9 @@ def keepers():
     ]
 
 
-def registry_keepers():
-    return [
-        {"name": "Keepers", "components": [{"type": "CreateXPmanager", "XPmanager": "Templates/XPmanager",
-                                            "GoldManger": "Templates/GoldManger"}]},
-        {"name": "Templates", "active": False, "children": [
-            {"name": "XPmanager", "prefab": "progression/XPmanager.json"},
-            {"name": "GoldManger", "prefab": "progression/GoldManger.json"}]},
+def menu_keepers():
+    # the menu is entered from the start scene, which has read the save file
+    return registry_keepers("Templates", reads_save_file=False) + [
         {"name": "Boards", "prefab": "data/Boards.json"},
         {"name": "LevelData", "prefab": "data/LevelData.json"},
     ]
@@ -551,7 +495,7 @@ def menu_scene():
         {"type": "Animator", "controller": "menu_intro.json"}]}
     return {"comment": "The main menu (scene 0): play, story levels on a carousel, the endless arena, shop, "
                        "records, settings and the consent panel. Written by tools/make-menu-content.py.",
-            "objects": keepers() + registry_keepers() + [
+            "objects": keepers() + menu_keepers() + [
                 menu, scenery, {"name": "GoldCanvas", "prefab": "progression/gold_counter.json"}, canvas]}
 
 

@@ -9,11 +9,13 @@ look (tools/make-arena-content.py). The step panels' animations play in real tim
 Usage: tools/make-training-content.py   (run from anywhere; rewrites the files)
 """
 import importlib.util
-import json
 import os
 
+from content_builders import ROOT, box, call, image, list_scene, mesh, registry_keepers, runner_objects, solid
+from content_builders import text, trigger, ui
+from content_builders import write as write_file
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "content")
 _spec = importlib.util.spec_from_file_location("arena_content", os.path.join(HERE, "make-arena-content.py"))
 arena = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(arena)
@@ -21,8 +23,7 @@ _spec.loader.exec_module(arena)
 SCENE_NUMBER = 7
 HUB_SCENE = arena.HUB_SCENE
 WIDTH = arena.WIDTH
-box, solid, trigger, mesh, cue = arena.box, arena.solid, arena.trigger, arena.mesh, arena.cue
-ui, text, image, button, call = arena.ui, arena.text, arena.image, arena.button, arena.call
+cue, button = arena.cue, arena.button
 
 FLOOR = [0.32, 0.36, 0.44, 1]
 FLOOR_ALT = [0.29, 0.33, 0.40, 1]
@@ -244,24 +245,9 @@ def step_animations():
 
 
 def scene():
-    objects = [
-        # first, so that the training started on its own reads the save file and keeps the registry's savers
-        {"name": "Keepers", "components": [
-            {"type": "LoadSaveFileOnce"},
-            {"type": "CreateXPmanager", "XPmanager": "RegistryTemplates/XPmanager",
-             "GoldManger": "RegistryTemplates/GoldManger"}]},
-        {"name": "RegistryTemplates", "active": False, "children": [
-            {"name": "XPmanager", "prefab": "progression/XPmanager.json"},
-            {"name": "GoldManger", "prefab": "progression/GoldManger.json"}]},
-        {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_easy.wav", "loop": True,
-                                          "playOnAwake": True, "volume": 0.7}]},
-        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose.wav"}]},
-        {"name": "Player", "prefab": "player/runner.json", "position": [0, 0, 2],
-         "components": [{"type": "ZuzuzeController", "mobileInput": "Canvas/Input", "_shkalaSouls": "Canvas/SoulBar",
-                         "music": "Music", "lose_sound": "LoseSound", "_deathFade": "Canvas/DeathFade"}]},
-        {"name": "CameraRig", "prefab": "player/camera.json",
-         "components": [{"type": "CameraFollow", "target": "Player/Zuzuze"}]},
-        {"name": "Canvas", "prefab": "player/play_canvas.json"},
+    # the keepers first, so that the training started on its own reads the save file and keeps the
+    # registry's savers
+    objects = registry_keepers() + runner_objects(music_volume=0.7) + [
         canvas(),
         {"name": "Track", "children": floors() + kerbs() + [step_gate(n + 1, z) for n, (z, _, _, _) in enumerate(STEPS)]
          + lessons() + [{"name": "Scenery", "children": arena.start_scenery(TRACK_END)}]},
@@ -273,21 +259,13 @@ def scene():
 
 
 def write(relative, document):
-    with open(os.path.join(ROOT, relative), "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
+    write_file(os.path.join(ROOT, relative), document)
 
 
 def main():
     write("scenes/Training.json", scene())
     write("animations/training_steps.json", step_animations())
-    index_path = os.path.join(ROOT, "scenes", "index.json")
-    with open(index_path) as f:
-        index = json.load(f)
-    index["scenes"] = [s for s in index["scenes"] if s["number"] != SCENE_NUMBER and s["name"] != "Training"]
-    index["scenes"].append({"number": SCENE_NUMBER, "name": "Training", "file": "Training.json"})
-    index["scenes"].sort(key=lambda s: s["number"])
-    write("scenes/index.json", index)
+    list_scene(SCENE_NUMBER, "Training", "Training.json")
 
 
 if __name__ == "__main__":
