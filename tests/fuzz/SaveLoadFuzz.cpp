@@ -17,19 +17,9 @@
 #include "progression/Registry.h"
 #include "progression/SaveFile.h"
 #include "progression/SaveLoadManager.h"
+#include "support/FolderRemovedAtExit.h"
 
 namespace {
-
-std::filesystem::path& madeFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-// The fuzzer leaves by exit() when its time is up.
-void removeFolders() {
-    std::error_code ec;
-    if (!madeFolder().empty()) std::filesystem::remove_all(madeFolder(), ec);
-}
 
 namespace storage = platform::storage;
 
@@ -39,11 +29,9 @@ const std::filesystem::path& dataDirectory() {
         const std::filesystem::path parent = std::filesystem::is_directory("/dev/shm")
                                                  ? std::filesystem::path("/dev/shm")
                                                  : std::filesystem::temp_directory_path();
-        std::filesystem::path d = parent / ("soulrun-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(d);
+        const std::filesystem::path d =
+            test::folderRemovedAtExit(parent / ("soulrun-fuzz-" + std::to_string(getpid())));
         storage::setDataDirectory(d);
-        madeFolder() = d;
-        std::atexit(removeFolders);
         return d;
     }();
     return directory;

@@ -21,19 +21,9 @@
 #include "platform/ui/EventSystem.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Registry.h"
+#include "support/FolderRemovedAtExit.h"
 
 namespace {
-
-std::filesystem::path& madeFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-// The fuzzer leaves by exit() when its time is up.
-void removeFolders() {
-    std::error_code ec;
-    if (!madeFolder().empty()) std::filesystem::remove_all(madeFolder(), ec);
-}
 
 constexpr int kPrefabs = 3;
 constexpr int kFrames = 5;
@@ -42,15 +32,13 @@ constexpr int kFrames = 5;
 const std::filesystem::path& content() {
     static const std::filesystem::path folder = [] {
         const std::filesystem::path game = platform::ContentDirectory::path();
-        std::filesystem::path d =
-            std::filesystem::temp_directory_path() / ("soulrun-fuzz-scene-" + std::to_string(getpid()));
+        const std::filesystem::path d = test::folderRemovedAtExit(
+            std::filesystem::temp_directory_path() / ("soulrun-fuzz-scene-" + std::to_string(getpid())));
         std::filesystem::create_directories(d / "scenes");
         std::filesystem::create_directories(d / "prefabs");
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(game / "prefabs"))
             std::filesystem::create_symlink(entry.path(), d / "prefabs" / entry.path().filename(), ec);
-        madeFolder() = d;
-        std::atexit(removeFolders);
         return d;
     }();
     return folder;
