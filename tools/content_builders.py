@@ -11,6 +11,12 @@ import zlib
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 WHITE = [1, 1, 1, 1]
 
+# The player level each level card asks for: the level tool writes it into the card's data (the number the
+# card shows), the menu tool into the card's lock (the number checked). A runner starts at player level 1,
+# so a card asking for that is open to everyone.
+FIRST_PLAYER_LEVEL = 1
+REQUIRED_PLAYER_LEVEL = {"Training": 1, "Level1": 1, "Level2": 2, "Level3": 4, "Level4": 6, "Level5": 8}
+
 
 def write(path, document):
     """Writes a content file as the game's content is kept: JSON with one-space indents and a final newline."""

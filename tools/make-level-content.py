@@ -18,26 +18,28 @@ import importlib.util
 import json
 import os
 
-from content_builders import ROOT, box, call, image, mesh, registry_keepers, solid, text, trigger, ui, write
+from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, box, call, image, mesh, registry_keepers
+from content_builders import solid, text, trigger, ui, write
 
 
 # A good arena run (about 500 m) earns some 3100 gold and 6500 experience; finishing level 1 once is worth
 # about that, level 5 several such runs.
-CARDS = [  # name, required player level, gold, experience, chest
-    ("Training", 1, 500, 1000, ""),
-    ("Level1", 1, 3000, 6500, ""),
-    ("Level2", 2, 5000, 11000, ""),
-    ("Level3", 4, 8000, 17000, "Silver chest"),
-    ("Level4", 6, 11000, 24000, ""),
-    ("Level5", 8, 16000, 36000, "Golden chest"),
+CARDS = [  # name, gold, experience, chest
+    ("Training", 500, 1000, ""),
+    ("Level1", 3000, 6500, ""),
+    ("Level2", 5000, 11000, ""),
+    ("Level3", 8000, 17000, "Silver chest"),
+    ("Level4", 11000, 24000, ""),
+    ("Level5", 16000, 36000, "Golden chest"),
 ]
 
 
 def level_data():
     children = []
-    for name, required, gold, xp, chest in CARDS:
+    for name, gold, xp, chest in CARDS:
+        required = REQUIRED_PLAYER_LEVEL[name]
         card = {"type": "DataLvlCnvas", "lvlNumberRequire": required, "experienceAward": xp, "goldAward": gold}
-        if required > 1:
+        if required > FIRST_PLAYER_LEVEL:
             card["skinNameRequire"] = "level"
         if chest:
             card["chestNameAward"] = chest

@@ -16,7 +16,8 @@ import json
 import math
 import os
 
-from content_builders import ROOT, call, image, mix, png, registry_keepers, ui, write
+from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, call, image, mix, png, registry_keepers
+from content_builders import ui, write
 from content_builders import text as plain_text
 
 MENU_SCENE, START_SCENE, GDPR_SCENE = 0, 8, 9
@@ -35,15 +36,16 @@ GO = [0.2, 0.62, 0.38, 1]
 DANGER = [0.7, 0.22, 0.22, 1]
 WHITE = [1, 1, 1, 1]
 
-# (card name, scene number, title, blurb, data object, previous board, lock level, sky colour)
+# (card name, scene number, title, blurb, data object, previous board, sky colour); the player level a card
+# asks for is REQUIRED_PLAYER_LEVEL's
 LEVELS = [
-    ("Training", 7, "TRAINING", "Learn to jump, slide, rub and ghost", "LevelData/Training", None, 0,
+    ("Training", 7, "TRAINING", "Learn to jump, slide, rub and ghost", "LevelData/Training", None,
      [0.22, 0.45, 0.5, 1]),
-    ("Level1", 1, "LEVEL 1", "Dawn Colonnade", "LevelData/Level1", None, 1, [0.3, 0.42, 0.62, 1]),
-    ("Level2", 3, "LEVEL 2", "Crystal Hollow", "LevelData/Level2", None, 2, [0.45, 0.32, 0.6, 1]),
-    ("Level3", 4, "LEVEL 3", "Lantern Road", "LevelData/Level3", "Boards/Level2", 4, [0.62, 0.36, 0.22, 1]),
-    ("Level4", 5, "LEVEL 4", "Sunken Cliffs", "LevelData/Level4", "Boards/Level3", 6, [0.2, 0.4, 0.38, 1]),
-    ("Level5", 6, "LEVEL 5", "Ember Spire", "LevelData/Level5", "Boards/Level4", 8, [0.5, 0.12, 0.22, 1]),
+    ("Level1", 1, "LEVEL 1", "Dawn Colonnade", "LevelData/Level1", None, [0.3, 0.42, 0.62, 1]),
+    ("Level2", 3, "LEVEL 2", "Crystal Hollow", "LevelData/Level2", None, [0.45, 0.32, 0.6, 1]),
+    ("Level3", 4, "LEVEL 3", "Lantern Road", "LevelData/Level3", "Boards/Level2", [0.62, 0.36, 0.22, 1]),
+    ("Level4", 5, "LEVEL 4", "Sunken Cliffs", "LevelData/Level4", "Boards/Level3", [0.2, 0.4, 0.38, 1]),
+    ("Level5", 6, "LEVEL 5", "Ember Spire", "LevelData/Level5", "Boards/Level4", [0.5, 0.12, 0.22, 1]),
 ]
 # MenuController.dataRecord: boards of levels 2 to 5 (entry i holds level i + 2's stored time), then level 1
 BOARDS = ["Boards/Level2", "Boards/Level3", "Boards/Level4", "Boards/Level5", "Boards/Level1"]
@@ -280,7 +282,9 @@ def gdpr_scene():
 # ---- the main menu --------------------------------------------------------------------------------------
 
 def card(index, level):
-    name, scene, title, blurb, data, previous, lock_level, sky = level
+    name, scene, title, blurb, data, previous, sky = level
+    lock_level = REQUIRED_PLAYER_LEVEL[name]
+    asks_level = lock_level > FIRST_PLAYER_LEVEL
     path = "Canvas/Choice/Viewport/Content/Lvl%d Canvas" % index
     play_calls = [call("Menu", "MenuController", "HideBannerTop"),
                   call("Canvas/Loading", "LoadingShkala", "LoadLevel", scene)]
@@ -298,9 +302,9 @@ def card(index, level):
             label("chest_text", "", [0, -36], [500, 30], 22, [0.95, 0.8, 0.5, 1]),
         ]),
         centred("RequireObjects", [0, -95], [520, 40], children=[
-            label("lvl_label", "Needs player level" if lock_level > 1 else "Open to every runner", [-40, 0],
-                  [300, 36], 22, MUTED),
-            label("lvl_num", str(lock_level) if lock_level > 1 else "", [130, 0], [60, 36], 26, ACCENT, True),
+            label("lvl_label", "Needs player level", [-40, 0], [300, 36], 22, MUTED) if asks_level else
+            label("lvl_label", "Open to every runner", [0, 0], [500, 36], 22, MUTED),
+            label("lvl_num", str(lock_level) if asks_level else "", [130, 0], [60, 36], 26, ACCENT, True),
             label("record_label", "and 1st place in the previous level" if previous else "", [0, -30],
                   [500, 30], 20, MUTED),
         ]),
@@ -311,26 +315,38 @@ def card(index, level):
         children.append(button("Records", "RECORDS", [call("Menu", "MenuController", "localRecord",
                                                            BOARD_OF_CARD[name])],
                                [130, -185], (200, 64), BUTTON, font=24))
-    plate = fill("Plashka", image([0.03, 0.03, 0.07, 0.82], True), active=False, children=[
-        label("Lock", "LOCKED", [0, 60], [500, 60], 44, [1, 0.85, 0.6, 1], True),
-        label("Why", "Reach player level %d" % lock_level + (" and take 1st place\nin the previous level"
-                                                              if previous else ""),
-              [0, -10], [500, 80], 24, [0.9, 0.9, 0.95, 1]),
-        label("Tap", "Tap to see why", [0, -80], [500, 30], 20, MUTED),
-    ])
-    plate["components"].append({"type": "Button", "navigable": False, "onClick": [
-        call(path, "RequireLocalSystem", "UsePlashka"),
-        call(path, "RequireLocalSystem", "RecordReq_Animation"),
-        call(path, "RequireLocalSystem", "Both_Animation")]})
-    children.append(plate)
     lock = {"type": "RequireLocalSystem", "_playButton": path + "/Play", "xp_system": "Canvas/XpBar",
-            "_plashka": path + "/Plashka", "requireLevel": lock_level}
+            "requireLevel": lock_level}
+    # a card open to every runner can never be locked, so it has no plate to say why
+    if asks_level or previous:
+        children.append(lock_plate(path, lock_level if asks_level else None, previous is not None))
+        lock["_plashka"] = path + "/Plashka"
     if previous:
         lock["_lastLvlDataRecords"] = previous
     o = centred("Lvl%d Canvas" % index, [CARD_SPACING * (index - 1), 0], CARD_SIZE, image(PANEL),
                 {"type": "LvlCanvasController", "lvlCanvas": data}, lock,
                 {"type": "Animator", "controller": "menu_card_lock.json"}, children=children)
     return o
+
+
+def lock_plate(card_path, level, needs_first_place):
+    """The plate over a locked card: it says what the card asks for, and a tap on it shows which is missing."""
+    wants = []
+    if level is not None:
+        wants.append("reach player level %d" % level)
+    if needs_first_place:
+        wants.append("take 1st place\nin the previous level")
+    why = " and ".join(wants)
+    plate = fill("Plashka", image([0.03, 0.03, 0.07, 0.82], True), active=False, children=[
+        label("Lock", "LOCKED", [0, 60], [500, 60], 44, [1, 0.85, 0.6, 1], True),
+        label("Why", why[0].upper() + why[1:], [0, -10], [500, 80], 24, [0.9, 0.9, 0.95, 1]),
+        label("Tap", "Tap to see why", [0, -80], [500, 30], 20, MUTED),
+    ])
+    plate["components"].append({"type": "Button", "navigable": False, "onClick": [
+        call(card_path, "RequireLocalSystem", "UsePlashka"),
+        call(card_path, "RequireLocalSystem", "RecordReq_Animation"),
+        call(card_path, "RequireLocalSystem", "Both_Animation")]})
+    return plate
 
 
 def choice_panel():

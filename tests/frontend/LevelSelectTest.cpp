@@ -36,6 +36,8 @@ class LevelSelectTest : public test::ProgressionTest {
         scene.frame();
     }
     ScrollSnap& snap() { return scene.component<ScrollSnap>(kContent); }
+    // The plate over card i while it is locked; null on a card that nothing can lock.
+    platform::GameObject* plate(int i) { return scene.world.find(card(i) + "/Plashka"); }
     float contentX() { return scene.component<platform::RectTransform>(kContent).anchoredPosition.x; }
     // A drag on the carousel from x0 to x1 (screen pixels) over `frames` frames, then `still` frames held.
     void drag(float x0, float x1, int frames, int still = 0) {
@@ -173,8 +175,40 @@ TEST_F(LevelSelectTest, ACardIsLockedByPlayerLevelAndByFirstPlaceOnThePreviousBo
             scene.component<DataRecord>(previous[c.card]).names[static_cast<std::size_t>(c.youRow)] = "YOU";
         showCards();
         EXPECT_EQ(scene.component<platform::Button>(card(c.card) + "/Play").interactable, !c.locked);
-        EXPECT_EQ(scene.object(card(c.card) + "/Plashka").activeSelf(), c.locked);
+        EXPECT_EQ(plate(c.card) && plate(c.card)->activeSelf(), c.locked);
         if (previous[c.card]) scene.component<DataRecord>(previous[c.card]).restoreDesigned();
+    }
+}
+
+// A card says what it asks for, the same number its lock checks; a card that nothing can lock (a level every
+// runner has, no board before it) says it is open and has no lock plate.
+TEST_F(LevelSelectTest, EveryCardSaysWhatItsLockAsksFor) {
+    openCarousel();
+    showCards();
+    for (int i = 0; i < static_cast<int>(ScrollSnap::cards); ++i) {
+        SCOPED_TRACE(card(i));
+        const auto& lock = scene.component<RequireLocalSystem>(card(i));
+        auto text = [&](const std::string& path) {
+            return scene.component<platform::Text>(card(i) + "/" + path).text;
+        };
+        const std::string level = std::to_string(lock.requireLevel);
+        const bool asksLevel = lock.requireLevel > 1;
+        const bool asksFirstPlace = lock._lastLvlDataRecords != nullptr;
+        EXPECT_GE(lock.requireLevel, 1) << "no runner is below player level 1";
+        if (!asksLevel && !asksFirstPlace) {
+            EXPECT_EQ(plate(i), nullptr);
+            EXPECT_EQ(lock._plashka, nullptr);
+            EXPECT_EQ(text("RequireObjects/lvl_label"), "Open to every runner");
+            EXPECT_EQ(text("RequireObjects/lvl_num"), "");
+            continue;
+        }
+        ASSERT_NE(plate(i), nullptr);
+        EXPECT_EQ(lock._plashka, plate(i));
+        const std::string why = text("Plashka/Why");
+        EXPECT_EQ(why.find("player level " + level) != std::string::npos, asksLevel) << why;
+        EXPECT_EQ(why.find("1st place") != std::string::npos, asksFirstPlace) << why;
+        EXPECT_EQ(text("RequireObjects/lvl_num"), asksLevel ? level : "");
+        EXPECT_EQ(text("RequireObjects/record_label").empty(), !asksFirstPlace);
     }
 }
 
