@@ -256,7 +256,7 @@ void Generator::placeFirstBlock() {
     keepInPool();
     platform::GameObject* block = pooled(r);
     if (!block) return;
-    block->transform.localPosition = kFirstBlockPlace;
+    block->transform.setLocalPosition(kFirstBlockPlace);
     appendToWindow(*block);
     rDynamic = r;
 }

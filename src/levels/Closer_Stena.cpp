@@ -28,7 +28,7 @@ platform::Routine Closer_Stena::EveryOneSecond() {
     do {
         MoveStena();
         co_await platform::WaitForSeconds{0.1f};
-    } while (transform().localPosition.y > kLowestDrivenHeight);
+    } while (transform().localPosition().y > kLowestDrivenHeight);
 }
 
 void Closer_Stena::MoveStena() {

@@ -46,7 +46,7 @@ void Open_Ships::place(platform::Transform* set, float height, const char* name)
         platform::Log::info(std::string("Open_Ships: ") + name + " is not set on " + gameObject().path());
         return;
     }
-    set->localPosition = {0.0f, height, 0.0f};
+    set->setLocalPosition({0.0f, height, 0.0f});
 }
 
 SOULRUN_COMPONENT(Open_Ships)

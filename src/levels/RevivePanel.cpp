@@ -141,7 +141,7 @@ void RevivePanel::LivePlayer() {
     if (slide) slide->setEnabled(false);
     if (animation) animation->setEnabled(false);
     if (slideBody) slideBody->setEnabled(false);
-    zuzuze->transform.localPosition = glm::vec3{0.0f};
+    zuzuze->transform.setLocalPosition(glm::vec3{0.0f});
     platform::GameObject* model = _player->childCount() > 0 ? _player->child(0) : nullptr;
     ZuzuzeAnimation* modelAnimation = model ? model->getComponent<ZuzuzeAnimation>() : nullptr;
     if (modelAnimation && modelAnimation->_animator) modelAnimation->_animator->play("Run");

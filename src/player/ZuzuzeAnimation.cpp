@@ -56,8 +56,8 @@ platform::Routine ZuzuzeAnimation::podkatTime() {
     _charController->canJump = true;
     _charController->canPodkat = true;
     if (ParentZuzuze && _charController->GOZuzuze) {
-        const glm::vec3 travelled = ParentZuzuze->localPosition;
-        ParentZuzuze->localPosition = glm::vec3{0.0f};
+        const glm::vec3 travelled = ParentZuzuze->localPosition();
+        ParentZuzuze->setLocalPosition(glm::vec3{0.0f});
         _charController->GOZuzuze->translate(glm::vec3{0.0f, travelled.y, travelled.z});
     }
     if (_switchToControllerSCR && _switchToControllerSCR->alone) _charController->SwitchCollider();

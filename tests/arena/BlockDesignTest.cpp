@@ -83,7 +83,7 @@ TEST_P(BlockDesign, TheRunnerPassesOrDiesButNeverStalls) {
     scene.loadJson(sceneFor(c));
     ZuzuzeController& runner = scene.component<ZuzuzeController>("Player");
     platform::GameObject& model = scene.object("Player/Zuzuze");
-    const float passedAt = kBlockAt + scene.object("Block/EndBlock").transform.localPosition.z + 2.0f;
+    const float passedAt = kBlockAt + scene.object("Block/EndBlock").transform.localPosition().z + 2.0f;
     float lastZ = -1000.0f, still = 0.0f;
     bool passed = false;
     for (float t = 0.0f; t < kSeconds && runner.live && !passed; t += 0.02f) {

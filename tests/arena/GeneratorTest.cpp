@@ -56,7 +56,7 @@ TEST_F(GeneratorInArena, FirstStepPlacesOneOfTheFirstFourBlocksAtTheStart) {
         std::find(generator->_instantiateBlocks.begin(), generator->_instantiateBlocks.end(), first) -
         generator->_instantiateBlocks.begin();
     EXPECT_LT(at, 4);
-    EXPECT_EQ(first->transform.localPosition, glm::vec3(0.06f, -1.2f, 48.65f));
+    EXPECT_EQ(first->transform.localPosition(), glm::vec3(0.06f, -1.2f, 48.65f));
 }
 
 TEST_F(GeneratorInArena, DistanceRaisesTheLevelAndTheRunnersSpeeds) {

@@ -23,7 +23,7 @@ TEST(DisableBlocks, HidesItsObjectWithItsChildrenWhoseTrapsReset) {
     h.visit("Player", "Piece");
     EXPECT_FALSE(h.scene.object("Piece").activeSelf());
     EXPECT_FALSE(h.scene.object("Piece/Trap").activeInHierarchy());
-    EXPECT_EQ(h.scene.object("Piece/Trap/Up").transform.localPosition, glm::vec3(0, 0.5, 0));
+    EXPECT_EQ(h.scene.object("Piece/Trap/Up").transform.localPosition(), glm::vec3(0, 0.5, 0));
     EXPECT_EQ(platform::Log::lines(), std::vector<std::string>{"DisableShips"});
 }
 

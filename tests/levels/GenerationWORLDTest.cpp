@@ -52,7 +52,7 @@ TEST_F(GenerationWORLDTest, EveryBlockIsCopiedAtStartAndOnlyTheFirstIsShown) {
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->parent(), &scene.object("Track"));
         EXPECT_EQ(copy->activeSelf(), i == 0) << i;
-        EXPECT_EQ(copy->transform.localPosition.z, 10.0f * static_cast<float>(i))
+        EXPECT_EQ(copy->transform.localPosition().z, 10.0f * static_cast<float>(i))
             << "the template's position, local";
     }
     EXPECT_NE(track().createdBlocks[0]->findChild("Floor"), nullptr);

@@ -60,8 +60,8 @@ TEST_P(OtherTags, AreIgnored) {
     EXPECT_EQ(h.scene.object("Strike").transform.position(), strikeAt);
     if (h.scene.world.find("Strike/Holder")) {
         EXPECT_TRUE(h.scene.object("Strike/Holder").activeSelf());
-        EXPECT_EQ(h.scene.object("Strike/Holder/Glow").transform.localScale, glm::vec3(1));
-        EXPECT_EQ(h.scene.object("Strike/Holder").transform.localPosition, glm::vec3(0));
+        EXPECT_EQ(h.scene.object("Strike/Holder/Glow").transform.localScale(), glm::vec3(1));
+        EXPECT_EQ(h.scene.object("Strike/Holder").transform.localPosition(), glm::vec3(0));
         EXPECT_FALSE(h.scene.object("Strike/Burst").activeSelf());
     }
     if (h.scene.world.find("Boss")) {

@@ -30,7 +30,7 @@ json trapScene(bool upAndDown) {
 }
 
 glm::vec3 local(test::HazardScene& h, const char* path) {
-    return h.scene.object(path).transform.localPosition;
+    return h.scene.object(path).transform.localPosition();
 }
 
 TEST(Open_Ships, BothSetsSpringWithUpAndDownAndTheirSidewaysOffsetGoes) {
@@ -63,7 +63,7 @@ TEST(Open_Ships, OneSetAtRandomAboutHalfTheTimeEachAndNeverBoth) {
 TEST(Open_Ships, SpringsOnceWhileShown) {
     test::HazardScene h(trapScene(true));
     h.visit("Player", "Trap");
-    h.scene.object("Trap/Upper").transform.localPosition = {0, 9, 0};
+    h.scene.object("Trap/Upper").transform.setLocalPosition({0, 9, 0});
     h.visit("Player", "Trap");
     EXPECT_EQ(local(h, "Trap/Upper"), glm::vec3(0, 9, 0)) << "a second entry does nothing";
 }

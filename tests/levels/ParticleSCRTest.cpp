@@ -34,15 +34,15 @@ TEST(ParticleSCR, TheVisualHidesAtTheEighthStepStayingNotTheSeventh) {
     h.enter("Player", "Soul");
     h.step();  // the entry
     EXPECT_TRUE(h.scene.object("Soul/Burst").activeSelf());
-    EXPECT_FLOAT_EQ(glow.transform.localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(glow.transform.localScale().x, 1.0f);
     for (int stays = 1; stays <= 7; ++stays) {
         h.step();
         ASSERT_TRUE(h.scene.object("Soul/Holder").activeSelf()) << "after " << stays << " steps staying";
     }
-    EXPECT_NEAR(glow.transform.localScale.x, 0.513f, 0.001f);
+    EXPECT_NEAR(glow.transform.localScale().x, 0.513f, 0.001f);
     h.step();
     EXPECT_FALSE(h.scene.object("Soul/Holder").activeSelf());
-    EXPECT_NEAR(glow.transform.localScale.y, 0.467f, 0.001f);
+    EXPECT_NEAR(glow.transform.localScale().y, 0.467f, 0.001f);
     EXPECT_TRUE(h.scene.object("Soul").activeSelf()) << "the pickup itself stays";
 }
 

@@ -126,13 +126,13 @@ TEST_F(RevivePanelTest, TheRunnerWaitsForTheCountdownAndRunsInNormalModeAtThePan
     reach(1);
     // a death in a slide
     runner().SwitchCollider();
-    scene.object("Player/Zuzuze").transform.localPosition = {0, 0, 1.5f};
+    scene.object("Player/Zuzuze").transform.setLocalPosition({0, 0, 1.5f});
     die();
     panel().YesButton();
     const glm::vec3 at = scene.object("Player").transform.position();
     EXPECT_TRUE(scene.component<platform::CharacterBody>("Player").enabled());
     EXPECT_FALSE(scene.component<platform::CharacterBody>("Player/Zuzuze").enabled());
-    EXPECT_EQ(scene.object("Player/Zuzuze").transform.localPosition, glm::vec3(0.0f));
+    EXPECT_EQ(scene.object("Player/Zuzuze").transform.localPosition(), glm::vec3(0.0f));
     EXPECT_EQ(runner()._speed, panel().speed);
     EXPECT_EQ(runner()._defaultSpeed, panel().defaultSpeed);
     EXPECT_EQ(runner()._forceSpeed, panel().forceSpeed);

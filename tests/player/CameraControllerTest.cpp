@@ -41,11 +41,11 @@ TEST(CameraController, GhostAnimationPullsTheCameraBackAndReturns) {
     auto& camera = scene.component<CameraController>("Cam");
     camera.ghostEffectInt = 1;
     scene.run(0.5f);
-    const glm::vec3 pulled = scene.object("Cam").transform.localPosition;
+    const glm::vec3 pulled = scene.object("Cam").transform.localPosition();
     EXPECT_LT(pulled.z, -0.5f);
     camera.ghostEffectInt = 3;
     scene.run(0.5f);
-    EXPECT_NEAR(scene.object("Cam").transform.localPosition.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(scene.object("Cam").transform.localPosition().z, 0.0f, 1e-4f);
 }
 
 }  // namespace

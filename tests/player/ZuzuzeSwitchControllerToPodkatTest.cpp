@@ -31,12 +31,12 @@ TEST(Slide, AtItsEndTheRootJumpsToTheModelAndTheBodiesSwitchBack) {
     const glm::vec3 root = w.position();
     float travelled = 0.0f;
     while (w.slideBody().enabled()) {
-        travelled = w.scene.object("Player/Zuzuze").transform.localPosition.z;
+        travelled = w.scene.object("Player/Zuzuze").transform.localPosition().z;
         w.step();
     }
     EXPECT_GT(travelled, 11.0f);
     EXPECT_NEAR(w.position().z - root.z, travelled + 0.3f, 1e-3f) << "with the slide's last step";
-    EXPECT_EQ(w.scene.object("Player/Zuzuze").transform.localPosition, glm::vec3(0.0f));
+    EXPECT_EQ(w.scene.object("Player/Zuzuze").transform.localPosition(), glm::vec3(0.0f));
     EXPECT_TRUE(w.mainBody().enabled());
     EXPECT_TRUE(w.runner().canJump);
     EXPECT_TRUE(w.runner().canPodkat);

@@ -243,10 +243,10 @@ void Animator::applyClip(float previousTime) {
         const glm::vec4 v = sample(track, local);
         switch (track.property) {
             case AnimatorController::Property::LocalPosition:
-                target->transform.localPosition = glm::vec3(v);
+                target->transform.setLocalPosition(glm::vec3(v));
                 break;
             case AnimatorController::Property::LocalScale:
-                target->transform.localScale = glm::vec3(v);
+                target->transform.setLocalScale(glm::vec3(v));
                 break;
             case AnimatorController::Property::Active:
                 target->setActive(v.x > 0.5f);

@@ -55,6 +55,14 @@ class Component {
     std::uint64_t joinOrder() const { return joinOrder_; }
     // Expires when the component is destroyed: events and handles use it to notice a dead subscriber.
     std::weak_ptr<void> lifeToken() const { return life_; }
+    bool attached() const { return owner_ != nullptr; }
+
+  protected:
+    // Called in the constructor of a component that keeps something worked out from its object's world
+    // placement: it is told by transformMoved() whenever that placement changes.
+    void followTransform() { followsTransform_ = true; }
+    // The object's world placement changed (its own, an ancestor's, or a new parent).
+    virtual void transformMoved() {}
 
   private:
     friend class GameObject;
@@ -70,6 +78,7 @@ class Component {
     bool started_ = false;
     bool enableSent_ = false;  // onEnable was called and onDisable not since
     bool startQueued_ = false;
+    bool followsTransform_ = false;
     static constexpr unsigned char kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4;
     unsigned char unusedPhases_ = 0;
 };

@@ -33,6 +33,7 @@ void GameObject::setParent(GameObject* newParent) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    transform.moved();
     if (inWorld_) world_->activeChanged(*this);
 }
 
@@ -64,8 +65,15 @@ std::string GameObject::path() const {
     return parent_ ? parent_->path() + "/" + name : name;
 }
 
+void GameObject::placementChanged() {
+    if (transformFollowers_ == 0) return;
+    for (const auto& c : components_)
+        if (c->followsTransform_) c->transformMoved();
+}
+
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    if (component->followsTransform_) ++transformFollowers_;
     ++hierarchyGeneration_;
     Component& added = *component;
     components_.push_back(std::move(component));

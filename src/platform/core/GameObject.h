@@ -76,7 +76,9 @@ class GameObject {
   private:
     friend class World;
     friend class SceneLoader;
+    friend class Transform;
     void refreshActiveInHierarchy(bool parentActive);
+    void placementChanged();
 
     static inline std::uint64_t hierarchyGeneration_ = 0;
 
@@ -87,6 +89,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // becomes true when the world activates it
     bool inWorld_ = false;            // added to the world's lifecycle (after a load committed)
+    std::uint32_t transformFollowers_ = 0;
 };
 
 template <class T>

@@ -9,40 +9,66 @@ Transform* Transform::parent() const {
     return p ? &p->transform : nullptr;
 }
 
-void Transform::worldPlacement(glm::vec3& position, glm::vec3& scale) const {
+// An animation track writes its value every frame, mostly the same one: that moves nothing.
+void Transform::setLocalPosition(const glm::vec3& local) {
+    const bool same = local == localPosition_;
+    localPosition_ = local;
+    if (!same) moved();
+}
+
+void Transform::setLocalScale(const glm::vec3& local) {
+    const bool same = local == localScale_;
+    localScale_ = local;
+    if (!same) moved();
+}
+
+void Transform::moved() {
+    if (stale_) return;
+    stale_ = true;
+    owner_->placementChanged();
+    for (GameObject* child : owner_->children()) child->transform.moved();
+}
+
+void Transform::recompute() const {
     const GameObject* p = owner_->parent();
-    if (!p) {
-        position = localPosition;
-        scale = localScale;
-        return;
+    if (p) {
+        p->transform.refresh();
+        worldPosition_ = p->transform.worldPosition_ + p->transform.worldScale_ * localPosition_;
+        worldScale_ = p->transform.worldScale_ * localScale_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldScale_ = localScale_;
     }
-    p->transform.worldPlacement(position, scale);
-    position += scale * localPosition;
-    scale *= localScale;
+    stale_ = false;
+}
+
+void Transform::worldPlacement(glm::vec3& position, glm::vec3& scale) const {
+    refresh();
+    position = worldPosition_;
+    scale = worldScale_;
 }
 
 glm::vec3 Transform::position() const {
-    glm::vec3 position, scale;
-    worldPlacement(position, scale);
-    return position;
+    refresh();
+    return worldPosition_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale : localScale;
+    refresh();
+    return worldScale_;
 }
 
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parent();
     if (!p) {
-        localPosition = world;
+        setLocalPosition(world);
         return;
     }
     glm::vec3 origin, scale;
     p->worldPlacement(origin, scale);
     for (int axis = 0; axis < 3; ++axis)
         if (scale[axis] == 0.0f) scale[axis] = 1.0f;
-    localPosition = (world - origin) / scale;
+    setLocalPosition((world - origin) / scale);
 }
 
 }  // namespace platform

@@ -60,8 +60,8 @@ class SharedParentBounds {
             parent->transform.worldPlacement(origin_, scale_);
         }
         last_ = parent;
-        const glm::vec3 scale = scale_ * object.transform.localScale;
-        const glm::vec3 middle = origin_ + scale_ * object.transform.localPosition + scale * c.center;
+        const glm::vec3 scale = scale_ * object.transform.localScale();
+        const glm::vec3 middle = origin_ + scale_ * object.transform.localPosition() + scale * c.center;
         const glm::vec3 half = glm::abs(scale * c.size) * 0.5f;
         return Aabb{middle - half, middle + half};
     }

@@ -73,8 +73,8 @@ void DrawListBuilder::addBoxes(const World& world) {
             parent->transform.worldPlacement(parentOrigin, parentScale);
         }
         lastParent = parent;
-        const glm::vec3 origin = parentOrigin + parentScale * object.transform.localPosition;
-        const glm::vec3 scale = parentScale * object.transform.localScale;
+        const glm::vec3 origin = parentOrigin + parentScale * object.transform.localPosition();
+        const glm::vec3 scale = parentScale * object.transform.localScale();
         const glm::vec3 middle = origin + scale * r->center;
         const glm::vec3 extent = scale * r->size;
         // the unit cube scaled, then moved (no rotation on the track), written in place column by column

@@ -366,8 +366,8 @@ GameObject& SceneLoader::buildObject(const json& node, const std::string& pointe
                 throw ContentError(file, pointer + "/keepAlive", "expected true or false");
             object.keepAlive = node["keepAlive"].get<bool>();
         }
-        object.transform.localPosition = readVec3(node, "position", glm::vec3{0.0f}, file, pointer);
-        object.transform.localScale = readVec3(node, "scale", glm::vec3{1.0f}, file, pointer);
+        object.transform.setLocalPosition(readVec3(node, "position", glm::vec3{0.0f}, file, pointer));
+        object.transform.setLocalScale(readVec3(node, "scale", glm::vec3{1.0f}, file, pointer));
 
         if (node.contains("components")) {
             const json& components = node["components"];
@@ -539,8 +539,8 @@ GameObject* SceneLoader::instantiate(const GameObject& original, GameObject* par
         throw;
     }
     copy.activeSelf_ = original.activeSelf();
-    copy.transform.localPosition = original.transform.localPosition;
-    copy.transform.localScale = original.transform.localScale;
+    copy.transform.setLocalPosition(original.transform.localPosition());
+    copy.transform.setLocalScale(original.transform.localScale());
     world_.commit({&copy});
     return &copy;
 }

@@ -34,9 +34,9 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateAndPlaysItsKeyedTrack) {
     EXPECT_EQ(animator().currentState(), "Idle");
     EXPECT_EQ(animator().timesEntered("Idle"), 1);
     play(0.5f);
-    EXPECT_NEAR(panel().transform.localPosition.y, 5.0f, 1e-3f);
+    EXPECT_NEAR(panel().transform.localPosition().y, 5.0f, 1e-3f);
     play(0.75f);  // loops: 1.25 s is a quarter into the second cycle
-    EXPECT_NEAR(panel().transform.localPosition.y, 2.5f, 1e-3f);
+    EXPECT_NEAR(panel().transform.localPosition().y, 2.5f, 1e-3f);
 }
 
 TEST_F(AnimatorTest, BoolsChooseTransitionsAndEventsCallOperationsOnce) {
@@ -50,7 +50,7 @@ TEST_F(AnimatorTest, BoolsChooseTransitionsAndEventsCallOperationsOnce) {
     EXPECT_EQ(scene.component<test::Probe>("Door").counter, 2);
     play(2.0f);  // the state does not loop: the event does not come again
     EXPECT_EQ(scene.component<test::Probe>("Door").counter, 2);
-    EXPECT_NEAR(panel().transform.localScale.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(panel().transform.localScale().x, 3.0f, 1e-3f);
 
     animator().setBool("open", false);
     scene.frame(0.05f);
@@ -133,10 +133,10 @@ TEST_F(AnimatorTest, ATrackFollowsItsPathWhenTheObjectThereIsReplaced) {
     platform::GameObject& replacement = scene.world.stageObject("Panel");
     replacement.setParent(&scene.object("Door"));
     scene.world.commit({&replacement});
-    const glm::vec3 left = old.transform.localPosition;
+    const glm::vec3 left = old.transform.localPosition();
     play(0.25f);
-    EXPECT_EQ(old.transform.localPosition, left) << "moved away, the old panel is no longer animated";
-    EXPECT_NEAR(replacement.transform.localPosition.y, 7.5f, 1e-3f);
+    EXPECT_EQ(old.transform.localPosition(), left) << "moved away, the old panel is no longer animated";
+    EXPECT_NEAR(replacement.transform.localPosition().y, 7.5f, 1e-3f);
 }
 
 TEST(AnimatorBindingTest, AColourTrackReachesARendererAddedAfterTheAnimatorStarted) {

@@ -114,7 +114,7 @@ TEST(ParticipationOrderTest, ContactsKeepTheOrderTheCollidersJoinedIn) {
     scene.object("A").setActive(false);
     scene.object("A").setActive(true);
     scene.frame(0.0f);
-    scene.object("Runner").transform.localPosition = {0, 0.5f, 0};
+    scene.object("Runner").transform.setLocalPosition({0, 0.5f, 0});
     scene.frame(platform::Time::fixedDeltaTime);
     std::vector<std::string> enters;
     for (const std::string& e : test::Probe::of("Runner"))

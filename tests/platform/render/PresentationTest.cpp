@@ -73,10 +73,10 @@ TEST_F(PresentationTest, BoxesComeInTheOrderTheyJoinedWhateverWasSwitchedInBetwe
 TEST_F(PresentationTest, ABoxFollowsItsParentsMovesScaleAndReparenting) {
     auto middleOfThree = [&] { return glm::vec3(draw().boxes.back().model[3]); };
     EXPECT_EQ(middleOfThree(), glm::vec3(12, 0, 0));
-    scene.object("Group").transform.localScale = {3, 3, 3};
+    scene.object("Group").transform.setLocalScale({3, 3, 3});
     EXPECT_EQ(middleOfThree(), glm::vec3(13, 0, 0));
     EXPECT_EQ(draw().boxes.back().model[0][0], 3.0f) << "the box takes its parent's scale";
-    scene.object("Group").transform.localPosition = {20, 0, 0};
+    scene.object("Group").transform.setLocalPosition({20, 0, 0});
     EXPECT_EQ(middleOfThree(), glm::vec3(23, 0, 0));
     scene.object("Group/Three").setParent(&scene.object("Two"));
     EXPECT_EQ(middleOfThree(), glm::vec3(1, 0, 5));

@@ -161,7 +161,7 @@ TEST_F(SceneLoaderTest, PrefabInstanceOverridesKeysAndPatchesComponents) {
     ]})"));
     auto& p = scene.object("P1");
     EXPECT_EQ(p.tag, "Player");
-    EXPECT_EQ(p.transform.localPosition, glm::vec3(5, 0, 0));
+    EXPECT_EQ(p.transform.localPosition(), glm::vec3(5, 0, 0));
     auto& probe = scene.component<test::Probe>("P1");
     EXPECT_EQ(probe.counter, 7);
     EXPECT_EQ(probe.label, "base");
@@ -191,7 +191,7 @@ TEST_F(SceneLoaderTest, InstantiateCopiesATemplateWithReferencesIntoTheCopy) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->parent(), &scene.object("Pool"));
     EXPECT_FALSE(copy->activeSelf());
-    EXPECT_EQ(copy->transform.localPosition, glm::vec3(0, 0, 10));
+    EXPECT_EQ(copy->transform.localPosition(), glm::vec3(0, 0, 10));
     auto* probe = copy->getComponent<test::Probe>();
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->counter, 0);
