@@ -33,7 +33,8 @@ void ParticleSCR::onTriggerEnter(platform::BoxCollider& other) {
 void ParticleSCR::onTriggerStay(platform::BoxCollider& other) {
     if (other.gameObject().tag != "Player" || !soul_particle) return;
     soul_particle->setLocalScale(soul_particle->localScale() / kShrink);
-    if (soul_particle->localScale().x <= kHiddenAtScale) soul_particle->parent()->gameObject().setActive(false);
+    if (soul_particle->localScale().x <= kHiddenAtScale)
+        soul_particle->parent()->gameObject().setActive(false);
 }
 
 SOULRUN_COMPONENT(ParticleSCR)
