@@ -38,6 +38,7 @@ WALL = [0.50, 0.34, 0.92, 1]
 WALL_RIM = [1.2, 0.85, 2.0, 1]
 GHOST = [0.70, 1.2, 1.5, 1]
 PIT_LIP = [1.8, 0.8, 0.15, 1]
+PIT_VOID = [0.015, 0.01, 0.03, 1]
 # The sky and the fog, blended from Easy towards Medium and Hard as the run gets harder. The camera prefab
 # clears to EASY_SKY (tools/make-player-content.py).
 EASY_SKY = [0.26, 0.42, 0.52, 1]    # a calm teal dusk
@@ -177,19 +178,29 @@ def kerbs(floors, colour, band):
     return out
 
 
+VOID_DEPTH = 3.5
+SPIKE_TEETH_ACROSS = 6
+
+
 def hazards(obstacles):
     """What makes the obstacles read from afar: teeth on the spikes, lips at the pit edges, posts, stripes
     and an underside glow on the bars. Drawn only; the obstacles themselves are unchanged."""
     out = []
     for n, (kind, z0, size) in enumerate(obstacles):
         if kind == "spikes":
-            rows = max(2, int(size / 0.8))
-            for r in range(rows):
-                z = z0 + (r + 0.5) * size / rows
-                out.append(decor(f"Teeth{n}_{r}", (0, 0.6, z), (WIDTH - 0.2, 0.2, 0.22), SPIKE_TEETH))
+            # a comb of glowing teeth along the front edge reads as spikes from afar, a band at the back
+            # shows how far the field goes
+            for k in range(SPIKE_TEETH_ACROSS):
+                x = (k + 0.5) * WIDTH / SPIKE_TEETH_ACROSS - WIDTH / 2
+                out.append(decor(f"Tooth{n}_{k}", (x, 0.85, z0 + 0.3), (0.16, 0.7, 0.16), SPIKE_TEETH))
+            out.append(decor(f"TeethBack{n}", (0, 0.6, z0 + size - 0.2), (WIDTH - 0.2, 0.2, 0.22), SPIKE_TEETH))
         elif kind == "pit":
+            # a dark void just under the floor hides the next floor's front face, which read as more track;
+            # the far lip wraps over that face's top, a glowing edge beyond the black
+            out.append(decor(f"PitVoid{n}", (0, -0.3 - VOID_DEPTH / 2, z0 + size / 2), (WIDTH, VOID_DEPTH, size),
+                             PIT_VOID))
             out.append(decor(f"PitLipNear{n}", (0, 0.015, z0 - 0.25), (WIDTH, 0.03, 0.5), PIT_LIP))
-            out.append(decor(f"PitLipFar{n}", (0, 0.015, z0 + size + 0.25), (WIDTH, 0.03, 0.5), PIT_LIP))
+            out.append(decor(f"PitLipFar{n}", (0, -0.135, z0 + size + 0.22), (WIDTH, 0.33, 0.56), PIT_LIP))
         elif kind == "bar":
             front = z0 - 0.03
             out.append(decor(f"BarPostL{n}", (-WIDTH / 2 - 0.2, 2.1, z0 + size / 2), (0.4, 4.6, size), POST))
@@ -304,8 +315,10 @@ def scenery(index, length, floors, obstacles, reserved):
 
 # Each design: its length and its obstacles after the shared start, (kind, z, length or count).
 DESIGNS = [
+    # 0/1 and 2/3 open every run (the first block after the start): a row of souls to run through, then
+    # one short hazard well after the start, while the jump prompt is up
     (80, [("souls", 30, 4), ("spikes", 50, 2.0)]),
-    (80, [("pit", 34, 3.0), ("souls", 46, 3)]),
+    (80, [("souls", 28, 4), ("pit", 48, 2.5)]),
     (86, [("bar", 36, 2.5), ("spikes", 58, 2.5)]),
     (98, [("souls", 28, 5), ("zone", 44, 0)]),
     (84, [("souls", 40, 3), ("spikes", 56, 2.0)]),          # 8/9: sits 28 below the chain, a deep drop
@@ -447,6 +460,37 @@ def results_row():
     return ui("Results", [0.5, 0.5], [0.5, 0.5], [0, 60], [940, 110], children=children)
 
 
+# The moves a newcomer is told just before needing them, in the order of ArenaBotCue's actions: what to
+# do, how (touch, then keys), the colour of the hazard that asks for it, the preference that counts how
+# often the player has cleared one, and how many seconds of running ahead of it the prompt comes up.
+PROMPTS = [
+    ("Jump", "JUMP", "swipe up  \u00b7  W  \u00b7  Up", (1.0, 0.6, 0.15), "cleared_jump", 1.6),
+    ("Slide", "SLIDE", "swipe down  \u00b7  S  \u00b7  Down", (1.0, 0.82, 0.2), "cleared_slide", 1.6),
+    ("Hold", "HOLD", "hold still  \u00b7  Space  \u2014  the ghost opens the wall", (0.8, 0.64, 1.0), "cleared_hold",
+     2.4),
+]
+# After this many cleared obstacles of a kind its prompt is no longer shown.
+TIMES_TO_LEARN = 3
+
+
+def prompts():
+    """The just-in-time prompts above the runner, one per move, each pulsing while it is up."""
+    def prompt(name, title, how, colour):
+        tint = list(colour)
+        # below the runner, over the near floor, so that it never hides the hazard it names
+        return ui(name, [0.5, 0.5], [0.5, 0.5], [0, -215], [560, 124], image((0.03, 0.03, 0.06, 0.66)),
+                  {"type": "Animator", "controller": "arena_prompt.json"}, active=False, children=[
+                      ui("Edge", [0, 0], [1, 0], [0, 3], [0, 6], image(tint + [1])),
+                      ui("Title", [0, 0.42], [1, 1], [0, 0], [0, 0], text(title, 60, tint + [1], True)),
+                      ui("How", [0, 0.06], [1, 0.42], [0, 0], [0, 0], text(how, 26, (0.92, 0.94, 1, 1)))])
+    return ui("Prompts", [0, 0], [1, 1], [0, 0], [0, 0],
+              {"type": "HazardPrompt", "runner": "Player", "generator": "Generator",
+               "prompts": [f"ArenaCanvas/Prompts/{name}" for name, *_ in PROMPTS],
+               "prefKeys": [key for *_, key, _ in PROMPTS], "leadSeconds": [lead for *_, lead in PROMPTS],
+               "timesToLearn": TIMES_TO_LEARN},
+              children=[prompt(name, title, how, colour) for name, title, how, colour, _, _ in PROMPTS])
+
+
 def arena_canvas():
     click = call("ArenaCanvas/Sounds", "SoundsManager", "Select")
     load_hub = dict(call("ArenaCanvas", "SceneSwitch", "LoadByNumber"), arg=HUB_SCENE)
@@ -531,13 +575,7 @@ def arena_canvas():
                {"type": "RevivePanel"}, active=False,
                children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("Revive?", 30))]),
             countdown,
-            # how to play, shown for the first seconds of each run and then faded out
-            ui("Hint", [0.5, 0], [0.5, 0], [0, 64], [1060, 96], image((0.03, 0.04, 0.08, 0)),
-               {"type": "Animator", "controller": "arena_hint.json"},
-               children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
-                            text("Swipe up or W to jump    Swipe down or S to slide\n"
-                                 "Rub left and right or A, D to boost    Hold still or Space for the ghost", 26,
-                                 (1, 1, 1, 0)))]),
+            prompts(),
             sounds,
         ],
     }
@@ -568,14 +606,11 @@ def animations():
             {"name": "fadeLocal", "length": 0.5, "loop": False, "tracks": [
                 {"path": ".", "property": "color", "keys": [[0, [0.02, 0, 0.04, 0]], [0.5, [0.02, 0, 0.04, 0.45]]]}]}],
             "defaultState": "Idle"},
-        "arena_hint.json": {"states": [
-            {"name": "Show", "length": 7, "loop": False, "tracks": [
-                {"path": ".", "property": "color",
-                 "keys": [[0, [0.03, 0.04, 0.08, 0]], [0.6, [0.03, 0.04, 0.08, 0.6]], [5.5, [0.03, 0.04, 0.08, 0.6]],
-                          [7, [0.03, 0.04, 0.08, 0]]]},
-                {"path": "Label", "property": "color",
-                 "keys": [[0, [1, 1, 1, 0]], [0.6, [1, 1, 1, 0.95]], [5.5, [1, 1, 1, 0.95]], [7, [1, 1, 1, 0]]]}]}],
-            "defaultState": "Show"},
+        "arena_prompt.json": {"states": [
+            {"name": "Pulse", "length": 0.8, "loop": True, "tracks": [
+                {"path": ".", "property": "localScale",
+                 "keys": [[0, [1, 1, 1]], [0.4, [1.08, 1.08, 1]], [0.8, [1, 1, 1]]]}]}],
+            "defaultState": "Pulse"},
         "arena_countdown.json": {"states": [
             {"name": "Countdown", "length": 3, "loop": False, "tracks": [
                 {"path": "Number", "property": "localScale",

@@ -14,15 +14,13 @@
 #include "player/ZuzuzeController.h"
 
 namespace {
-// Half the runner's body length: the body leaves a ledge once its rear has passed it.
-constexpr float kBodyHalf = 0.3f;
+constexpr float kBodyHalf = TrackAhead::kBodyHalf;
 // Physics steps of lead, from the gesture to the obstacle: a swipe acts in the next step.
 constexpr float kJumpLead = 3.0f;
 constexpr float kStepUpLead = 7.0f;
 constexpr float kSlideLead = 3.0f;
 // A ghost effect opens the zone about 0.45 s after the finger goes down; this is 0.7 s of running.
 constexpr float kHoldLead = 35.0f;
-constexpr float kStepUpHeight = 0.3f;
 constexpr float kSwipePixels = 40.0f;
 constexpr int kStepsBetweenGestures = 3;
 constexpr int kMaxSwipeSteps = 4;
@@ -51,58 +49,13 @@ void ArenaBot::start() {
     if (!mobileInput || !runner)
         platform::Log::info("ArenaBot: needs mobileInput and runner on " + gameObject().path());
     if (runner) model_ = runner->gameObject().findChild("Zuzuze");
-    cues_.clear();
+    ahead_.clear();
     if (generator)
         for (platform::GameObject* block : generator->_instantiateBlocks)
-            if (block) collectCues(*block);
+            if (block) ahead_.collect(*block);
     if (track) blocks = track->createdBlocks;
     for (platform::GameObject* block : blocks)
-        if (block) collectCues(*block);
-}
-
-void ArenaBot::collectCues(platform::GameObject& block) {
-    std::vector<ArenaBotCue*> found;
-    std::vector<platform::GameObject*> stack{&block};
-    while (!stack.empty()) {
-        platform::GameObject* o = stack.back();
-        stack.pop_back();
-        for (const auto& c : o->components())
-            if (auto* cue = dynamic_cast<ArenaBotCue*>(c.get())) found.push_back(cue);
-        for (platform::GameObject* child : o->children()) stack.push_back(child);
-    }
-    cues_.emplace_back(&block, std::move(found));
-}
-
-const std::vector<ArenaBotCue*>* ArenaBot::cuesOf(const platform::GameObject* block) const {
-    for (const auto& [owner, list] : cues_)
-        if (owner == block) return &list;
-    return nullptr;
-}
-
-void ArenaBot::consider(const Obstacle& candidate, float feetZ, Obstacle& best) const {
-    if (candidate.end + kBodyHalf < feetZ) return;
-    if (best.action < 0 || candidate.start < best.start) best = candidate;
-}
-
-ArenaBot::Obstacle ArenaBot::nextObstacle(float feetZ) const {
-    Obstacle best;
-    const std::vector<platform::GameObject*>& track = generator ? generator->_dynamicsBlocks : blocks;
-    const platform::GameObject* previous = nullptr;
-    for (const platform::GameObject* block : track) {
-        if (!block || !block->activeInHierarchy()) continue;
-        if (const auto* list = cuesOf(block))
-            for (const ArenaBotCue* cue : *list)
-                if (cue->gameObject().activeInHierarchy())
-                    consider({cue->startZ(), cue->endZ(), static_cast<int>(cue->action), false}, feetZ, best);
-        if (previous) {
-            const glm::vec3 from = previous->transform.position();
-            const glm::vec3 to = block->transform.position();
-            if (to.y - from.y > kStepUpHeight)
-                consider({to.z, to.z + 1.0f, static_cast<int>(ArenaBotCue::Action::Jump), true}, feetZ, best);
-        }
-        previous = block;
-    }
-    return best;
+        if (block) ahead_.collect(*block);
 }
 
 void ArenaBot::fixedUpdate() {
@@ -127,8 +80,8 @@ void ArenaBot::fixedUpdate() {
         --quietSteps_;
         return;
     }
-    const Obstacle next = nextObstacle(feetZ);
-    if (next.action < 0) return;
+    const TrackAhead::Obstacle next = ahead_.next(generator ? generator->_dynamicsBlocks : blocks, feetZ);
+    if (!next.found()) return;
     const float speed = std::max(runner->_speed, 0.05f);
     const float distance = next.start - feetZ;
     const bool grounded = runner->_charController && runner->_charController->isGrounded();

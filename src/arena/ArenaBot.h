@@ -1,7 +1,7 @@
 #pragma once
-#include <utility>
 #include <vector>
 
+#include "arena/TrackAhead.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -11,7 +11,6 @@ class GameObject;
 class World;
 }  // namespace platform
 
-class ArenaBotCue;
 class GenerationWORLD;
 class Generator;
 class MobileInput;
@@ -46,23 +45,12 @@ class ArenaBot : public platform::Component {
     int holds = 0;
 
   private:
-    struct Obstacle {
-        float start = 0.0f;
-        float end = 0.0f;
-        int action = -1;  // ArenaBotCue::Action, or -1 for none
-        bool stepUp = false;
-    };
-
-    void collectCues(platform::GameObject& block);
-    const std::vector<ArenaBotCue*>* cuesOf(const platform::GameObject* block) const;
-    Obstacle nextObstacle(float feetZ) const;
-    void consider(const Obstacle& candidate, float feetZ, Obstacle& best) const;
     void swipe(float dy);
     void finishSwipe();
     void press();
     void release();
 
-    std::vector<std::pair<const platform::GameObject*, std::vector<ArenaBotCue*>>> cues_;
+    TrackAhead ahead_;
     platform::GameObject* model_ = nullptr;
     bool swipeOpen_ = false;
     int swipeSteps_ = 0;

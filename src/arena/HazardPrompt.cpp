@@ -1,0 +1,149 @@
+#include "arena/HazardPrompt.h"
+
+#include <algorithm>
+
+#include "arena/ArenaBotCue.h"
+#include "arena/Generator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/CharacterBody.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/storage/Prefs.h"
+#include "player/MobileInput.h"
+#include "player/ZuzuzeController.h"
+
+namespace {
+constexpr int kKinds = 3;
+// An obstacle this far from the runner's feet was left by a move of the whole track (the origin reset),
+// not passed.
+constexpr float kLeftBehindByReset = 100.0f;
+}  // namespace
+
+void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
+    s.ref("runner", &HazardPrompt::runner)
+        .ref("generator", &HazardPrompt::generator)
+        .refs("blocks", &HazardPrompt::blocks)
+        .refs("prompts", &HazardPrompt::prompts)
+        .field("prefKeys", &HazardPrompt::prefKeys)
+        .field("leadSeconds", &HazardPrompt::leadSeconds)
+        .field("timesToLearn", &HazardPrompt::timesToLearn)
+        .field("cleared", &HazardPrompt::cleared)
+        .field("shown", &HazardPrompt::shown)
+        .setByComponent("cleared", "start")
+        .setByComponent("shown", "start");
+}
+
+void HazardPrompt::start() {
+    if (!runner) platform::Log::info("HazardPrompt: no runner wired on " + gameObject().path());
+    if (prompts.size() != kKinds || prefKeys.size() != kKinds || leadSeconds.size() != kKinds)
+        platform::Log::info(
+            "HazardPrompt: " + gameObject().path() +
+            " needs a prompt, a preference key and a lead time for each of jump, slide and hold");
+    if (runner) model_ = runner->gameObject().findChild("Zuzuze");
+    ahead_.clear();
+    if (generator)
+        for (platform::GameObject* block : generator->_instantiateBlocks)
+            if (block) ahead_.collect(*block);
+    for (platform::GameObject* block : blocks)
+        if (block) ahead_.collect(*block);
+    cleared.assign(kKinds, 0);
+    for (std::size_t kind = 0; kind < prefKeys.size() && kind < kKinds; ++kind)
+        cleared[kind] = std::min(platform::Prefs::getInt(prefKeys[kind], 0), timesToLearn);
+    for (platform::GameObject* prompt : prompts)
+        if (prompt) prompt->setActive(false);
+    shown = -1;
+}
+
+void HazardPrompt::update() {
+    if (!runner || !model_) return;
+    if (!runner->live) {
+        show(-1);
+        save();
+        return;
+    }
+    const float feetZ = model_->transform.position().z;
+    countPassed(feetZ);
+    show(wanted(feetZ));
+}
+
+// The obstacle being approached counts once the runner's body has left it behind and stands again, still
+// alive: a runner falling into a pit may drift past its far edge below the floor. The obstacle is kept
+// while the runner is on it, even when it is switched off under the runner (a world-switch wall that the
+// ghost effect opened).
+void HazardPrompt::countPassed(float feetZ) {
+    if (approaching_.found()) {
+        const bool moved =
+            feetZ < approaching_.start - kLeftBehindByReset || feetZ > approaching_.end + kLeftBehindByReset;
+        const bool passed = feetZ > approaching_.end + TrackAhead::kBodyHalf;
+        if (moved) {
+            approaching_ = {};
+        } else if (passed && standing()) {
+            if (!learned(approaching_.action)) {
+                ++cleared[approaching_.action];
+                unsaved_ = true;
+            }
+            approaching_ = {};
+        }
+    }
+    if (!approaching_.found())
+        approaching_ = ahead_.next(generator ? generator->_dynamicsBlocks : blocks, feetZ);
+}
+
+// On the ground, or sliding (the main body is off while the slide body runs).
+bool HazardPrompt::standing() const {
+    const platform::CharacterBody* body = runner->_charController;
+    return !body || !body->enabled() || body->isGrounded();
+}
+
+bool HazardPrompt::learned(int action) const {
+    return action < 0 || action >= static_cast<int>(cleared.size()) || cleared[action] >= timesToLearn;
+}
+
+// In the air, sliding (the main body is off) or holding the ghost effect: the player has answered.
+bool HazardPrompt::moveUnderWay() const {
+    const platform::CharacterBody* body = runner->_charController;
+    if (body && (!body->enabled() || !body->isGrounded())) return true;
+    return runner->mobileInput && runner->mobileInput->holding;
+}
+
+int HazardPrompt::wanted(float feetZ) const {
+    const int action = approaching_.action;
+    if (!approaching_.found() || learned(action) || action >= static_cast<int>(leadSeconds.size())) return -1;
+    if (feetZ >= approaching_.start || moveUnderWay()) return -1;
+    const float perStep = std::max(runner->_speed, runner->_defaultSpeed);
+    const float ahead = leadSeconds[action] * perStep / platform::Time::fixedDeltaTime;
+    return approaching_.start - feetZ <= ahead ? action : -1;
+}
+
+void HazardPrompt::show(int action) {
+    if (action == shown) return;
+    const auto prompt = [this](int kind) {
+        return kind >= 0 && kind < static_cast<int>(prompts.size()) ? prompts[kind] : nullptr;
+    };
+    if (platform::GameObject* old = prompt(shown)) old->setActive(false);
+    if (platform::GameObject* now = prompt(action)) now->setActive(true);
+    shown = action;
+}
+
+void HazardPrompt::save() {
+    if (!unsaved_) return;
+    unsaved_ = false;
+    for (std::size_t kind = 0; kind < prefKeys.size() && kind < cleared.size(); ++kind)
+        if (platform::Prefs::getInt(prefKeys[kind], 0) != cleared[kind])
+            platform::Prefs::setInt(prefKeys[kind], cleared[kind]);
+}
+
+void HazardPrompt::onDisable() {
+    save();
+}
+
+void HazardPrompt::onApplicationPause(bool paused) {
+    if (paused) save();
+}
+
+void HazardPrompt::onApplicationQuit() {
+    save();
+}
+
+SOULRUN_COMPONENT(HazardPrompt)

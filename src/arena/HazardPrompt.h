@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "arena/TrackAhead.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+template <class T>
+class Schema;
+class GameObject;
+}  // namespace platform
+
+class Generator;
+class ZuzuzeController;
+
+// Teaches a newcomer the moves just in time: as the runner nears an obstacle it shows that obstacle's
+// prompt ("JUMP" before a pit, spikes or a step up, "SLIDE" before a bar, "HOLD" before a world-switch
+// wall) and takes it away once the move is under way. Each kind stops being prompted once the player has
+// cleared `timesToLearn` obstacles of it; the counts are kept in the preferences, so a returning player
+// is not told again. Prompts, keys and lead times are listed per ArenaBotCue::Action: Jump, Slide, Hold.
+class HazardPrompt : public platform::Component {
+  public:
+    static void describe(platform::Schema<HazardPrompt>& s);
+
+    void start() override;
+    void update() override;
+    void onDisable() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+
+    ZuzuzeController* runner = nullptr;
+    Generator* generator = nullptr;
+    // Without a generator, a fixed list of blocks is the track (test scenes).
+    std::vector<platform::GameObject*> blocks;
+    std::vector<platform::GameObject*> prompts;
+    std::vector<std::string> prefKeys;
+    // How long before the runner meets the obstacle its prompt comes up, in seconds of running.
+    std::vector<float> leadSeconds;
+    int timesToLearn = 3;
+
+    // Obstacles cleared of each kind, as far as they still count (at most `timesToLearn`).
+    std::vector<int> cleared;
+    // The kind whose prompt is up, or -1.
+    int shown = -1;
+
+  private:
+    void countPassed(float feetZ);
+    bool learned(int action) const;
+    bool standing() const;
+    bool moveUnderWay() const;
+    int wanted(float feetZ) const;
+    void show(int action);
+    void save();
+
+    TrackAhead ahead_;
+    TrackAhead::Obstacle approaching_;
+    platform::GameObject* model_ = nullptr;
+    bool unsaved_ = false;
+};
