@@ -462,19 +462,23 @@ def results_row():
 
 # The moves a newcomer is told just before needing them, in the order of ArenaBotCue's actions: what to
 # do, how (touch, then keys), the colour of the hazard that asks for it, the preference that counts how
-# often the player has cleared one, and how many seconds of running ahead of it the prompt comes up.
+# often the player has cleared one, how many seconds of running ahead of it the prompt comes up, and when
+# it lights up to say "now" (a usual reaction later the move starts in time: a jump takes off just before
+# the edge, a slide is under way at the bar, the ghost has opened the wall).
 PROMPTS = [
-    ("Jump", "JUMP", "swipe up  \u00b7  W  \u00b7  Up", (1.0, 0.6, 0.15), "cleared_jump", 1.6),
-    ("Slide", "SLIDE", "swipe down  \u00b7  S  \u00b7  Down", (1.0, 0.82, 0.2), "cleared_slide", 1.6),
+    ("Jump", "JUMP", "at the edge:  swipe up  \u00b7  W  \u00b7  Up", (1.0, 0.6, 0.15), "cleared_jump", 1.8, 0.45),
+    ("Slide", "SLIDE", "under the bar:  swipe down  \u00b7  S  \u00b7  Down", (1.0, 0.82, 0.2), "cleared_slide", 1.8,
+     0.55),
     ("Hold", "HOLD", "hold still  \u00b7  Space  \u2014  the ghost opens the wall", (0.8, 0.64, 1.0), "cleared_hold",
-     2.4),
+     2.8, 1.2),
 ]
 # After this many cleared obstacles of a kind its prompt is no longer shown.
 TIMES_TO_LEARN = 3
 
 
 def prompts():
-    """The just-in-time prompts above the runner, one per move, each pulsing while it is up."""
+    """The just-in-time prompts under the runner, one per move, each pulsing while it is up and lit in its
+    hazard's colour when it is time to act."""
     def prompt(name, title, how, colour):
         tint = list(colour)
         # below the runner, over the near floor, so that it never hides the hazard it names
@@ -482,13 +486,17 @@ def prompts():
                   {"type": "Animator", "controller": "arena_prompt.json"}, active=False, children=[
                       ui("Edge", [0, 0], [1, 0], [0, 3], [0, 6], image(tint + [1])),
                       ui("Title", [0, 0.42], [1, 1], [0, 0], [0, 0], text(title, 60, tint + [1], True)),
-                      ui("How", [0, 0.06], [1, 0.42], [0, 0], [0, 0], text(how, 26, (0.92, 0.94, 1, 1)))])
+                      ui("How", [0, 0.06], [1, 0.42], [0, 0], [0, 0], text(how, 26, (0.92, 0.94, 1, 1))),
+                      ui("Now", [0, 0], [1, 1], [0, 0], [0, 0], image(tint + [0.95]), active=False, children=[
+                          ui("Title", [0, 0], [1, 1], [0, 0], [0, 0],
+                             text(title + " NOW", 68, (0.06, 0.04, 0.08, 1), True))])])
     return ui("Prompts", [0, 0], [1, 1], [0, 0], [0, 0],
               {"type": "HazardPrompt", "runner": "Player", "generator": "Generator",
-               "prompts": [f"ArenaCanvas/Prompts/{name}" for name, *_ in PROMPTS],
-               "prefKeys": [key for *_, key, _ in PROMPTS], "leadSeconds": [lead for *_, lead in PROMPTS],
-               "timesToLearn": TIMES_TO_LEARN},
-              children=[prompt(name, title, how, colour) for name, title, how, colour, _, _ in PROMPTS])
+               "prompts": [f"ArenaCanvas/Prompts/{p[0]}" for p in PROMPTS],
+               "prefKeys": [p[4] for p in PROMPTS], "leadSeconds": [p[5] for p in PROMPTS],
+               "nowCues": [f"ArenaCanvas/Prompts/{p[0]}/Now" for p in PROMPTS],
+               "nowSeconds": [p[6] for p in PROMPTS], "timesToLearn": TIMES_TO_LEARN},
+              children=[prompt(name, title, how, colour) for name, title, how, colour, *_ in PROMPTS])
 
 
 def arena_canvas():

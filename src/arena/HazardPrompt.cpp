@@ -27,11 +27,15 @@ void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
         .refs("prompts", &HazardPrompt::prompts)
         .field("prefKeys", &HazardPrompt::prefKeys)
         .field("leadSeconds", &HazardPrompt::leadSeconds)
+        .refs("nowCues", &HazardPrompt::nowCues)
+        .field("nowSeconds", &HazardPrompt::nowSeconds)
         .field("timesToLearn", &HazardPrompt::timesToLearn)
         .field("cleared", &HazardPrompt::cleared)
         .field("shown", &HazardPrompt::shown)
+        .field("now", &HazardPrompt::now)
         .setByComponent("cleared", "start")
-        .setByComponent("shown", "start");
+        .setByComponent("shown", "start")
+        .setByComponent("now", "start");
 }
 
 void HazardPrompt::start() {
@@ -49,22 +53,26 @@ void HazardPrompt::start() {
         if (block) ahead_.collect(*block);
     cleared.assign(kKinds, 0);
     for (std::size_t kind = 0; kind < prefKeys.size() && kind < kKinds; ++kind)
-        cleared[kind] = std::min(platform::Prefs::getInt(prefKeys[kind], 0), timesToLearn);
+        cleared[kind] = std::clamp(platform::Prefs::getInt(prefKeys[kind], 0), 0, std::max(timesToLearn, 0));
     for (platform::GameObject* prompt : prompts)
         if (prompt) prompt->setActive(false);
+    for (platform::GameObject* cue : nowCues)
+        if (cue) cue->setActive(false);
     shown = -1;
+    now = false;
 }
 
 void HazardPrompt::update() {
     if (!runner || !model_) return;
     if (!runner->live) {
-        show(-1);
+        show(-1, false);
         save();
         return;
     }
     const float feetZ = model_->transform.position().z;
     countPassed(feetZ);
-    show(wanted(feetZ));
+    const int action = wanted(feetZ);
+    show(action, action >= 0 && timeToAct(feetZ));
 }
 
 // The obstacle being approached counts once the runner's body has left it behind and stands again, still
@@ -107,23 +115,40 @@ bool HazardPrompt::moveUnderWay() const {
     return runner->mobileInput && runner->mobileInput->holding;
 }
 
+// Seconds of running until the runner's feet reach `z`, at the speed it runs now.
+float HazardPrompt::secondsTo(float z, float feetZ) const {
+    const float perStep = std::max(runner->_speed, runner->_defaultSpeed);
+    if (perStep <= 0.0f) return 1e9f;
+    return (z - feetZ) * platform::Time::fixedDeltaTime / perStep;
+}
+
 int HazardPrompt::wanted(float feetZ) const {
     const int action = approaching_.action;
     if (!approaching_.found() || learned(action) || action >= static_cast<int>(leadSeconds.size())) return -1;
     if (feetZ >= approaching_.start || moveUnderWay()) return -1;
-    const float perStep = std::max(runner->_speed, runner->_defaultSpeed);
-    const float ahead = leadSeconds[action] * perStep / platform::Time::fixedDeltaTime;
-    return approaching_.start - feetZ <= ahead ? action : -1;
+    return secondsTo(approaching_.start, feetZ) <= leadSeconds[action] ? action : -1;
 }
 
-void HazardPrompt::show(int action) {
-    if (action == shown) return;
-    const auto prompt = [this](int kind) {
-        return kind >= 0 && kind < static_cast<int>(prompts.size()) ? prompts[kind] : nullptr;
+bool HazardPrompt::timeToAct(float feetZ) const {
+    const int action = approaching_.action;
+    if (action < 0 || action >= static_cast<int>(nowSeconds.size())) return false;
+    return secondsTo(approaching_.start, feetZ) <= nowSeconds[action];
+}
+
+void HazardPrompt::show(int action, bool lit) {
+    const auto item = [](const std::vector<platform::GameObject*>& list, int kind) {
+        return kind >= 0 && kind < static_cast<int>(list.size()) ? list[kind] : nullptr;
     };
-    if (platform::GameObject* old = prompt(shown)) old->setActive(false);
-    if (platform::GameObject* now = prompt(action)) now->setActive(true);
-    shown = action;
+    if (action != shown) {
+        if (platform::GameObject* old = item(prompts, shown)) old->setActive(false);
+        if (platform::GameObject* cue = item(nowCues, shown)) cue->setActive(false);
+        if (platform::GameObject* prompt = item(prompts, action)) prompt->setActive(true);
+        shown = action;
+        now = false;
+    }
+    if (lit == now) return;
+    if (platform::GameObject* cue = item(nowCues, shown)) cue->setActive(lit);
+    now = lit;
 }
 
 void HazardPrompt::save() {

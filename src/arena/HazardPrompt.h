@@ -16,9 +16,10 @@ class ZuzuzeController;
 
 // Teaches a newcomer the moves just in time: as the runner nears an obstacle it shows that obstacle's
 // prompt ("JUMP" before a pit, spikes or a step up, "SLIDE" before a bar, "HOLD" before a world-switch
-// wall) and takes it away once the move is under way. Each kind stops being prompted once the player has
-// cleared `timesToLearn` obstacles of it; the counts are kept in the preferences, so a returning player
-// is not told again. Prompts, keys and lead times are listed per ArenaBotCue::Action: Jump, Slide, Hold.
+// wall), lights it up when it is time to act, and takes it away once the move is under way. Each kind stops
+// being prompted once the player has cleared `timesToLearn` obstacles of it; the counts are kept in the
+// preferences, so a returning player is not told again. Prompts, keys and lead times are listed per
+// ArenaBotCue::Action: Jump, Slide, Hold.
 class HazardPrompt : public platform::Component {
   public:
     static void describe(platform::Schema<HazardPrompt>& s);
@@ -37,20 +38,28 @@ class HazardPrompt : public platform::Component {
     std::vector<std::string> prefKeys;
     // How long before the runner meets the obstacle its prompt comes up, in seconds of running.
     std::vector<float> leadSeconds;
+    // The part of each prompt that lights up when it is time to act: a player who answers it within a
+    // usual reaction time clears the obstacle.
+    std::vector<platform::GameObject*> nowCues;
+    std::vector<float> nowSeconds;
     int timesToLearn = 3;
 
     // Obstacles cleared of each kind, as far as they still count (at most `timesToLearn`).
     std::vector<int> cleared;
     // The kind whose prompt is up, or -1.
     int shown = -1;
+    // The shown prompt is lit: act now.
+    bool now = false;
 
   private:
     void countPassed(float feetZ);
     bool learned(int action) const;
     bool standing() const;
     bool moveUnderWay() const;
+    float secondsTo(float z, float feetZ) const;
     int wanted(float feetZ) const;
-    void show(int action);
+    bool timeToAct(float feetZ) const;
+    void show(int action, bool lit);
     void save();
 
     TrackAhead ahead_;

@@ -1,0 +1,217 @@
+// The arena teaches its moves just in time: a newcomer who gives no input sees the jump prompt before the
+// first hazard and the run ends there; one who answers the lit prompt clears it; clearing a kind three
+// times retires its prompt, and the preferences remember it for the next run.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "arena/ArenaBot.h"
+#include "arena/HazardPrompt.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/CharacterBody.h"
+#include "platform/storage/Prefs.h"
+#include "player/ZuzuzeController.h"
+#include "progression/Gold_manager.h"
+#include "progression/Xp_manager.h"
+#include "support/TestScene.h"
+
+namespace {
+
+constexpr int kJump = 0;
+constexpr int kKinds = 3;
+const std::array<const char*, kKinds> kPromptPaths{"ArenaCanvas/Prompts/Jump", "ArenaCanvas/Prompts/Slide",
+                                                   "ArenaCanvas/Prompts/Hold"};
+const std::array<const char*, kKinds> kPrefKeys{"cleared_jump", "cleared_slide", "cleared_hold"};
+// Both opening designs put their one hazard between z 96 and 101; the next block starts past 120.
+constexpr float kFirstHazardFrom = 90.0f;
+constexpr float kFirstHazardTo = 110.0f;
+
+// The arena as a player meets it, with what the player did and saw.
+struct Arena {
+    test::TestScene scene;
+    HazardPrompt* prompt = nullptr;
+    ZuzuzeController* runner = nullptr;
+    platform::GameObject* model = nullptr;
+    float fps = 60.0f;
+    std::array<float, kKinds> secondsShown{};
+    float secondsLit = 0.0f;
+    float shownInTheAir = 0.0f;
+    int swipeFrames = -1;
+
+    Arena(std::uint64_t seed, float framesPerSecond, const std::array<int, kKinds>& cleared = {}) {
+        ZuzuzeController::deathEvent.clear();
+        Xp_manager::resetToInitial();
+        Gold_manager::resetToInitial();
+        for (int kind = 0; kind < kKinds; ++kind)
+            if (cleared[kind] != 0) platform::Prefs::setInt(kPrefKeys[kind], cleared[kind]);
+        platform::Random::seed(seed);
+        scene.loadScene("Arena");
+        fps = framesPerSecond;
+        prompt = &scene.component<HazardPrompt>("ArenaCanvas/Prompts");
+        runner = &scene.component<ZuzuzeController>("Player");
+        model = &scene.object("Player/Zuzuze");
+    }
+    ~Arena() { ZuzuzeController::deathEvent.clear(); }
+
+    float z() const { return model->transform.position().z; }
+    bool inTheAir() const { return !runner->_charController->isGrounded(); }
+
+    // A swipe up as a finger makes it: down at the centre, moved up over three frames, lifted.
+    void swipeUp() {
+        if (swipeFrames >= 0) return;
+        scene.events.pointerDown(0, {640, 360});
+        swipeFrames = 0;
+    }
+
+    void frame() {
+        if (swipeFrames >= 0) {
+            ++swipeFrames;
+            const glm::vec2 at{640.0f, 360.0f - 40.0f * static_cast<float>(std::min(swipeFrames, 3))};
+            if (swipeFrames <= 3) scene.events.pointerMove(0, at);
+            if (swipeFrames == 4) {
+                scene.events.pointerUp(0, at);
+                swipeFrames = -1;
+            }
+        }
+        scene.frame(1.0f / fps);
+        const int shown = prompt->shown;
+        if (shown >= 0 && shown < kKinds) {
+            secondsShown[shown] += 1.0f / fps;
+            EXPECT_TRUE(scene.object(kPromptPaths[shown]).activeInHierarchy()) << kPromptPaths[shown];
+            if (inTheAir()) shownInTheAir += 1.0f / fps;
+        }
+        for (int kind = 0; kind < kKinds; ++kind) {
+            if (kind == shown) continue;
+            EXPECT_FALSE(scene.object(kPromptPaths[kind]).activeSelf()) << kPromptPaths[kind];
+        }
+        if (prompt->now) secondsLit += 1.0f / fps;
+    }
+};
+
+struct Run {
+    std::uint64_t seed;
+    float fps;
+};
+
+std::string runName(const Run& r) {
+    return "Seed" + std::to_string(r.seed) + "At" + std::to_string(static_cast<int>(r.fps)) + "fps";
+}
+
+class PromptWithoutInput : public testing::TestWithParam<Run> {};
+
+TEST_P(PromptWithoutInput, TheJumpPromptIsUpAndLitBeforeTheFirstHazardWhereTheRunEnds) {
+    Arena arena(GetParam().seed, GetParam().fps);
+    for (int i = 0; i < 30 * 60 && arena.runner->live; ++i) arena.frame();
+
+    ASSERT_FALSE(arena.runner->live);
+    EXPECT_GT(arena.z(), kFirstHazardFrom);
+    EXPECT_LT(arena.z(), kFirstHazardTo);
+    EXPECT_GT(arena.secondsShown[kJump], 1.2f);
+    EXPECT_GT(arena.secondsLit, 0.2f);
+    EXPECT_EQ(arena.secondsShown[1] + arena.secondsShown[2], 0.0f);
+    EXPECT_EQ(arena.prompt->shown, -1) << "the prompt stays up over the lose panel";
+    EXPECT_EQ(arena.prompt->cleared, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(platform::Prefs::hasKey(kPrefKeys[kJump]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, PromptWithoutInput,
+                         testing::Values(Run{1, 60}, Run{2, 60}, Run{3, 30}, Run{4, 144}, Run{5, 60},
+                                         Run{6, 30}),
+                         [](const auto& info) { return runName(info.param); });
+
+struct Answer {
+    Run run;
+    float reactionSeconds;
+};
+
+class PromptAnswered : public testing::TestWithParam<Answer> {};
+
+TEST_P(PromptAnswered, ANewcomerWhoSwipesWhenThePromptLightsClearsTheFirstHazard) {
+    const Answer a = GetParam();
+    Arena arena(a.run.seed, a.run.fps);
+    float litFor = 0.0f;
+    for (int i = 0; i < 30 * 60 && arena.runner->live && arena.z() < kFirstHazardTo; ++i) {
+        arena.frame();
+        litFor = arena.prompt->now ? litFor + 1.0f / arena.fps : 0.0f;
+        if (litFor >= a.reactionSeconds) arena.swipeUp();
+    }
+
+    EXPECT_TRUE(arena.runner->live) << "died at z " << arena.z();
+    EXPECT_GE(arena.z(), kFirstHazardTo);
+    EXPECT_EQ(arena.prompt->cleared[kJump], 1);
+    EXPECT_EQ(arena.shownInTheAir, 0.0f) << "the prompt stays up once the jump is under way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, PromptAnswered,
+                         testing::Values(Answer{{1, 60}, 0.1f}, Answer{{2, 60}, 0.2f}, Answer{{3, 30}, 0.15f},
+                                         Answer{{4, 144}, 0.25f}, Answer{{5, 60}, 0.3f},
+                                         Answer{{6, 30}, 0.35f}),
+                         [](const auto& info) {
+                             return runName(info.param.run) + "After" +
+                                    std::to_string(static_cast<int>(info.param.reactionSeconds * 100)) + "cs";
+                         });
+
+// The bot plays until it has cleared three of every kind; each prompt was up before, none after, and the
+// counts reach the preferences when the app is paused.
+TEST(HazardPromptLearning, EveryKindIsPromptedUntilClearedThreeTimesAndThePreferencesKeepIt) {
+    Arena arena(11, 60);
+    ASSERT_EQ(ArenaBot::switchOnIn(arena.scene.world), 1);
+    std::array<float, kKinds> shownBeforeLearned{};
+    std::array<float, kKinds> shownAfterLearned{};
+    const auto learnedAll = [&] {
+        if (arena.prompt->cleared.size() != kKinds) return false;
+        for (int c : arena.prompt->cleared)
+            if (c < 3) return false;
+        return true;
+    };
+    for (int i = 0; i < 10 * 60 * 60 && arena.runner->live && !learnedAll(); ++i) {
+        const std::vector<int> before = arena.prompt->cleared;
+        arena.frame();
+        const int shown = arena.prompt->shown;
+        if (shown >= 0) (before[shown] < 3 ? shownBeforeLearned : shownAfterLearned)[shown] += 1.0f / 60;
+    }
+    ASSERT_TRUE(arena.runner->live);
+    ASSERT_TRUE(learnedAll()) << arena.prompt->cleared[0] << " " << arena.prompt->cleared[1] << " "
+                              << arena.prompt->cleared[2];
+    for (int kind = 0; kind < kKinds; ++kind) {
+        EXPECT_GT(shownBeforeLearned[kind], 1.0f) << kPromptPaths[kind];
+        EXPECT_EQ(shownAfterLearned[kind], 0.0f) << kPromptPaths[kind];
+        EXPECT_FALSE(platform::Prefs::hasKey(kPrefKeys[kind])) << "written during steady play";
+    }
+    EXPECT_EQ(arena.shownInTheAir, 0.0f);
+
+    arena.scene.world.sendApplicationPause(true);
+    for (const char* key : kPrefKeys) EXPECT_EQ(platform::Prefs::getInt(key, -1), 3) << key;
+}
+
+struct Returning {
+    const char* name;
+    std::array<int, kKinds> cleared;
+    bool jumpPromptShown;
+    std::vector<int> clearedAtStart;
+};
+
+class ReturningPlayer : public testing::TestWithParam<Returning> {};
+
+TEST_P(ReturningPlayer, SeesThePromptOnlyForKindsNotYetLearned) {
+    const Returning& r = GetParam();
+    Arena arena(1, 60, r.cleared);
+    EXPECT_EQ(arena.prompt->cleared, std::vector<int>{}) << "read at the first frame";
+    arena.frame();
+    EXPECT_EQ(arena.prompt->cleared, r.clearedAtStart);
+    for (int i = 0; i < 30 * 60 && arena.runner->live; ++i) arena.frame();
+    EXPECT_FALSE(arena.runner->live);
+    EXPECT_EQ(arena.secondsShown[kJump] > 0.0f, r.jumpPromptShown);
+    EXPECT_EQ(platform::Prefs::getInt(kPrefKeys[kJump], 0), r.cleared[kJump]) << "a death clears nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, ReturningPlayer,
+                         testing::Values(Returning{"LearnedEverything", {3, 3, 3}, false, {3, 3, 3}},
+                                         Returning{"LearnedJumping", {5, 0, 1}, false, {3, 0, 1}},
+                                         Returning{"TwoJumpsCleared", {2, 3, 3}, true, {2, 3, 3}},
+                                         Returning{"DamagedCount", {-4, 0, 0}, true, {0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
