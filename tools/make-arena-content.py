@@ -469,7 +469,7 @@ PROMPTS = [
     ("Jump", "JUMP", "at the edge:  swipe up  \u00b7  W  \u00b7  Up", (1.0, 0.6, 0.15), "cleared_jump", 1.8, 0.45),
     ("Slide", "SLIDE", "under the bar:  swipe down  \u00b7  S  \u00b7  Down", (1.0, 0.82, 0.2), "cleared_slide", 1.8,
      0.55),
-    ("Hold", "HOLD", "hold still  \u00b7  Space  \u2014  the ghost opens the wall", (0.8, 0.64, 1.0), "cleared_hold",
+    ("Hold", "HOLD", "hold still  \u00b7  Space  \u2014  the ghost opens it", (0.8, 0.64, 1.0), "cleared_hold",
      2.8, 1.2),
 ]
 # After this many cleared obstacles of a kind its prompt is no longer shown.
@@ -482,12 +482,12 @@ def prompts():
     def prompt(name, title, how, colour):
         tint = list(colour)
         # below the runner, over the near floor, so that it never hides the hazard it names
-        return ui(name, [0.5, 0.5], [0.5, 0.5], [0, -215], [560, 124], image((0.03, 0.03, 0.06, 0.66)),
+        return ui(name, [0.5, 0.5], [0.5, 0.5], [0, -215], [640, 124], image((0.03, 0.03, 0.06, 0.66)),
                   {"type": "Animator", "controller": "arena_prompt.json"}, active=False, children=[
                       ui("Edge", [0, 0], [1, 0], [0, 3], [0, 6], image(tint + [1])),
                       ui("Title", [0, 0.42], [1, 1], [0, 0], [0, 0], text(title, 60, tint + [1], True)),
                       ui("How", [0, 0.06], [1, 0.42], [0, 0], [0, 0], text(how, 26, (0.92, 0.94, 1, 1))),
-                      ui("Now", [0, 0], [1, 1], [0, 0], [0, 0], image(tint + [0.95]), active=False, children=[
+                      ui("Now", [0, 0], [1, 1], [0, 0], [0, 0], image(tint + [1]), active=False, children=[
                           ui("Title", [0, 0], [1, 1], [0, 0], [0, 0],
                              text(title + " NOW", 68, (0.06, 0.04, 0.08, 1), True))])])
     return ui("Prompts", [0, 0], [1, 1], [0, 0], [0, 0],
