@@ -18,6 +18,12 @@ FIRST_PLAYER_LEVEL = 1
 REQUIRED_PLAYER_LEVEL = {"Training": 1, "Level1": 1, "Level2": 2, "Level3": 4, "Level4": 6, "Level5": 8}
 
 
+def card_picture(card):
+    """The texture of a level card's picture, drawn by tools/make-card-pictures.py from the level's scene
+    (content/scenes/<card>.json)."""
+    return "cards/%s.png" % card
+
+
 def write(path, document):
     """Writes a content file as the game's content is kept: JSON with one-space indents and a final newline."""
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -18,8 +18,8 @@ import importlib.util
 import json
 import os
 
-from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, box, call, image, mesh, registry_keepers
-from content_builders import solid, text, trigger, ui, write
+from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, box, call, card_picture, image, mesh
+from content_builders import registry_keepers, solid, text, trigger, ui, write
 
 
 # A good arena run (about 500 m) earns some 3100 gold and 6500 experience; finishing level 1 once is worth
@@ -38,7 +38,8 @@ def level_data():
     children = []
     for name, gold, xp, chest in CARDS:
         required = REQUIRED_PLAYER_LEVEL[name]
-        card = {"type": "DataLvlCnvas", "lvlNumberRequire": required, "experienceAward": xp, "goldAward": gold}
+        card = {"type": "DataLvlCnvas", "artImage": card_picture(name), "lvlNumberRequire": required,
+                "experienceAward": xp, "goldAward": gold}
         if required > FIRST_PLAYER_LEVEL:
             card["skinNameRequire"] = "level"
         if chest:

@@ -16,8 +16,8 @@ import json
 import math
 import os
 
-from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, call, image, mix, png, registry_keepers
-from content_builders import ui, write
+from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, call, card_picture, image, mix, png
+from content_builders import registry_keepers, ui, write
 from content_builders import text as plain_text
 
 MENU_SCENE, START_SCENE, GDPR_SCENE = 0, 8, 9
@@ -36,16 +36,15 @@ GO = [0.2, 0.62, 0.38, 1]
 DANGER = [0.7, 0.22, 0.22, 1]
 WHITE = [1, 1, 1, 1]
 
-# (card name, scene number, title, blurb, data object, previous board, sky colour); the player level a card
-# asks for is REQUIRED_PLAYER_LEVEL's
+# (card name, scene number, title, blurb, data object, previous board); the player level a card asks for is
+# REQUIRED_PLAYER_LEVEL's, its picture card_picture's
 LEVELS = [
-    ("Training", 7, "TRAINING", "Learn to jump, slide, rub and ghost", "LevelData/Training", None,
-     [0.22, 0.45, 0.5, 1]),
-    ("Level1", 1, "LEVEL 1", "Dawn Colonnade", "LevelData/Level1", None, [0.3, 0.42, 0.62, 1]),
-    ("Level2", 3, "LEVEL 2", "Crystal Hollow", "LevelData/Level2", None, [0.45, 0.32, 0.6, 1]),
-    ("Level3", 4, "LEVEL 3", "Lantern Road", "LevelData/Level3", "Boards/Level2", [0.62, 0.36, 0.22, 1]),
-    ("Level4", 5, "LEVEL 4", "Sunken Cliffs", "LevelData/Level4", "Boards/Level3", [0.2, 0.4, 0.38, 1]),
-    ("Level5", 6, "LEVEL 5", "Ember Spire", "LevelData/Level5", "Boards/Level4", [0.5, 0.12, 0.22, 1]),
+    ("Training", 7, "TRAINING", "Learn to jump, slide, rub and ghost", "LevelData/Training", None),
+    ("Level1", 1, "LEVEL 1", "Dawn Colonnade", "LevelData/Level1", None),
+    ("Level2", 3, "LEVEL 2", "Crystal Hollow", "LevelData/Level2", None),
+    ("Level3", 4, "LEVEL 3", "Lantern Road", "LevelData/Level3", "Boards/Level2"),
+    ("Level4", 5, "LEVEL 4", "Sunken Cliffs", "LevelData/Level4", "Boards/Level3"),
+    ("Level5", 6, "LEVEL 5", "Ember Spire", "LevelData/Level5", "Boards/Level4"),
 ]
 # MenuController.dataRecord: boards of levels 2 to 5 (entry i holds level i + 2's stored time), then level 1
 BOARDS = ["Boards/Level2", "Boards/Level3", "Boards/Level4", "Boards/Level5", "Boards/Level1"]
@@ -282,16 +281,18 @@ def gdpr_scene():
 # ---- the main menu --------------------------------------------------------------------------------------
 
 def card(index, level):
-    name, scene, title, blurb, data, previous, sky = level
+    name, scene, title, blurb, data, previous = level
     lock_level = REQUIRED_PLAYER_LEVEL[name]
     asks_level = lock_level > FIRST_PLAYER_LEVEL
     path = "Canvas/Choice/Viewport/Content/Lvl%d Canvas" % index
     play_calls = [call("Menu", "MenuController", "HideBannerTop"),
                   call("Canvas/Loading", "LoadingShkala", "LoadLevel", scene)]
     children = [
-        ui("Art", [0, 1], [1, 1], [0, 0], [0, 170], image(sky), pivot=[0.5, 1], children=[
-            label("Title", title, [0, 30], [520, 60], 46, WHITE, True),
-            label("Blurb", blurb, [0, -30], [520, 40], 24, [0.92, 0.94, 1, 1]),
+        ui("Art", [0, 1], [1, 1], [0, 0], [0, 170], image(WHITE, sprite=card_picture(name)), pivot=[0.5, 1], children=[
+            label("Title", title, [0, 42], [520, 60], 46, WHITE, True),
+            # the level's name on a strip along the picture's foot
+            ui("Caption", [0, 0], [1, 0], [0, 0], [0, 40], image([0.02, 0.02, 0.06, 0.62]), pivot=[0.5, 0],
+               children=[fill("Blurb", text(blurb, 22, [0.92, 0.94, 1, 1]))]),
         ]),
         label("AwardsHeading", "REWARDS", [0, 35], [500, 30], 22, MUTED, True),
         centred("AwardObjects", [0, -10], [520, 60], children=[

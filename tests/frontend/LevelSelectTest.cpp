@@ -1,11 +1,20 @@
 // The menu's level carousel: its snap after a swipe or an arrow key, the cards' texts and their locks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "frontend/LvlCanvasController.h"
 #include "frontend/RequireLocalSystem.h"
 #include "frontend/ScrollSnap.h"
+#include "levels/DataLvlCnvas.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/ContentDirectory.h"
 #include "platform/core/Keyboard.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/DataRecord.h"
@@ -210,6 +219,42 @@ TEST_F(LevelSelectTest, EveryCardSaysWhatItsLockAsksFor) {
         EXPECT_EQ(text("RequireObjects/lvl_num"), asksLevel ? level : "");
         EXPECT_EQ(text("RequireObjects/record_label").empty(), !asksFirstPlace);
     }
+}
+
+// The width and height of a PNG file, or 0 x 0 when the file is not one.
+std::pair<unsigned, unsigned> pngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in || !std::equal(signature, signature + 8, head)) return {0, 0};
+    auto word = [&](int at) {
+        return unsigned(head[at]) << 24 | unsigned(head[at + 1]) << 16 | unsigned(head[at + 2]) << 8 |
+               head[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+// Each card shows its own level's picture, named by the card's data, in the shape of the card's art.
+TEST_F(LevelSelectTest, EveryCardShowsThePictureItsDataNames) {
+    openCarousel();
+    showCards();
+    std::set<std::string> pictures;
+    for (int i = 0; i < static_cast<int>(ScrollSnap::cards); ++i) {
+        SCOPED_TRACE(card(i));
+        const DataLvlCnvas* data = scene.component<LvlCanvasController>(card(i)).lvlCanvas;
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(scene.component<platform::Image>(card(i) + "/Art").sprite, data->artImage);
+        const auto [width, height] =
+            pngSize(platform::ContentDirectory::path() / "textures" / data->artImage);
+        const glm::vec2 cardSize = scene.component<platform::RectTransform>(card(i)).sizeDelta;
+        const glm::vec4 art = scene.component<platform::RectTransform>(card(i) + "/Art")
+                                  .resolve({0.0f, 0.0f, cardSize.x, cardSize.y}, 1.0f);
+        ASSERT_GT(height, 0u) << data->artImage << " is not a PNG picture";
+        EXPECT_NEAR(float(width) / float(height), art.z / art.w, 0.01f) << "drawn in the shape it is shown";
+        pictures.insert(data->artImage);
+    }
+    EXPECT_EQ(pictures.size(), ScrollSnap::cards) << "a picture for every level";
 }
 
 TEST_F(LevelSelectTest, TheLockPlateSaysWhatIsMissing) {
