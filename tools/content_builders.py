@@ -3,12 +3,14 @@ rectangles, texts, images and button calls, the registry's keepers, the runner's
 list and PNG pictures. A tool imports it as `import content_builders` (the tools' folder is the script's
 own, so Python finds it from wherever the tool runs).
 """
+import importlib.util
 import json
 import os
 import struct
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(TOOLS, "..", "content")
 WHITE = [1, 1, 1, 1]
 
 # The player level each level card asks for: the level tool writes it into the card's data (the number the
@@ -16,6 +18,14 @@ WHITE = [1, 1, 1, 1]
 # so a card asking for that is open to everyone.
 FIRST_PLAYER_LEVEL = 1
 REQUIRED_PLAYER_LEVEL = {"Training": 1, "Level1": 1, "Level2": 2, "Level3": 4, "Level4": 6, "Level5": 8}
+
+
+def tool(name):
+    """Another content tool of this folder, loaded as a module (its file name has dashes)."""
+    found = importlib.util.spec_from_file_location(name.replace("-", "_"), os.path.join(TOOLS, name + ".py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    return module
 
 
 def card_picture(card):

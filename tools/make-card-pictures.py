@@ -4,7 +4,8 @@ a runner sees it at the start, from its scene file, with the level's sky, fog an
 first blocks are chained as the track streamer chains them (each at the last one's "NextAt" point); the
 training level's track is in its scene as it is. Boxes are drawn as the game draws them: a face's colour
 lit by the scene's ambient and sun light, then mixed into the fog by its depth.
-Run it after the level and training tools, which write the scenes it reads.
+The level and training tools draw their cards' pictures again each time they write their scenes, through
+draw_cards(); run on its own, the tool draws every card's from the scenes as they are.
 Usage: tools/make-card-pictures.py   (run from anywhere; rewrites the pictures)
 """
 import json
@@ -239,11 +240,16 @@ def draw(scene, camera):
     return picture
 
 
-def main():
-    for card in REQUIRED_PLAYER_LEVEL:
+def draw_cards(cards):
+    """Draws the pictures of the named cards from their scenes (content/scenes/<card>.json)."""
+    for card in cards:
         eye, target, fov = VIEWS[card]
         picture = draw(read(os.path.join("scenes", card + ".json")), Camera(list(eye), list(target), fov))
         png(os.path.join(ROOT, "textures", card_picture(card)), WIDTH, HEIGHT, picture.pixel)
+
+
+def main():
+    draw_cards(REQUIRED_PLAYER_LEVEL)
 
 
 if __name__ == "__main__":

@@ -14,12 +14,11 @@ Souls come before every zone so that the ghost effect can be afforded there.
 Usage: tools/make-level-content.py   (run from anywhere; rewrites the files)
 """
 import copy
-import importlib.util
 import json
 import os
 
 from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, box, call, card_picture, image, mesh
-from content_builders import registry_keepers, solid, text, trigger, ui, write
+from content_builders import registry_keepers, solid, text, tool, trigger, ui, write
 
 
 # A good arena run (about 500 m) earns some 3100 gold and 6500 experience; finishing level 1 once is worth
@@ -74,16 +73,8 @@ def boards():
             "name": "Boards", "keepAlive": True, "children": children}
 
 
-def _arena_tool():
-    """The arena's tool holds the block pieces the levels share with it (souls, zones, scenery styles)."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-arena-content.py")
-    found = importlib.util.spec_from_file_location("arena_content", path)
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
-    return module
-
-
-A = _arena_tool()
+# The arena's tool holds the block pieces the levels share with it (souls, zones, scenery styles).
+A = tool("make-arena-content")
 cue, decor, souls, centre_text = A.cue, A.decor, A.souls, A.centre_text
 WIDTH, FLOOR_DEPTH = A.WIDTH, A.FLOOR_DEPTH
 HUB_SCENE = A.HUB_SCENE
@@ -733,6 +724,7 @@ def main():
     write(index_path, index)
     add_hub_buttons()
     write_scripts()
+    tool("make-card-pictures").draw_cards(f"Level{level['level']}" for level in LEVELS)
 
 
 if __name__ == "__main__":

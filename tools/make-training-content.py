@@ -8,17 +8,13 @@ panel; a tap on the screen, Enter or the controller's A goes on. The obstacles u
 look (tools/make-arena-content.py). The step panels' animations play in real time, as the game stands still.
 Usage: tools/make-training-content.py   (run from anywhere; rewrites the files)
 """
-import importlib.util
 import os
 
 from content_builders import ROOT, box, call, image, list_scene, mesh, registry_keepers, runner_objects, solid
-from content_builders import text, trigger, ui
+from content_builders import text, tool, trigger, ui
 from content_builders import write as write_file
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("arena_content", os.path.join(HERE, "make-arena-content.py"))
-arena = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(arena)
+arena = tool("make-arena-content")
 
 SCENE_NUMBER = 7
 HUB_SCENE = arena.HUB_SCENE
@@ -266,6 +262,7 @@ def main():
     write("scenes/Training.json", scene())
     write("animations/training_steps.json", step_animations())
     list_scene(SCENE_NUMBER, "Training", "Training.json")
+    tool("make-card-pictures").draw_cards(["Training"])
 
 
 if __name__ == "__main__":
