@@ -92,6 +92,12 @@ def deadly_face(name, z_front, y_from, y_to):
                tag="Death_OnGround")
 
 
+def step_edge():
+    """A glowing band along the top of a block's front face. It shows only where the block stands higher
+    than the floor before it, a step to jump; a flush or lower block hides it under the floor before."""
+    return decor("StepEdge", (0, -0.17, 0.085), (WIDTH, 0.3, 0.23), PIT_LIP)
+
+
 def souls(z0, count, spacing=3.0):
     return [box("Soul", (0, 0.9, z0 + i * spacing), (0.45, 0.45, 0.45), trigger(), mesh(SOUL), tag="Soul")
             for i in range(count)]
@@ -188,12 +194,11 @@ def hazards(obstacles):
     out = []
     for n, (kind, z0, size) in enumerate(obstacles):
         if kind == "spikes":
-            # a comb of glowing teeth along the front edge reads as spikes from afar, a band at the back
+            # a comb of glowing teeth along the front edge reads as spikes from afar; the red bed behind
             # shows how far the field goes
             for k in range(SPIKE_TEETH_ACROSS):
                 x = (k + 0.5) * WIDTH / SPIKE_TEETH_ACROSS - WIDTH / 2
                 out.append(decor(f"Tooth{n}_{k}", (x, 0.85, z0 + 0.3), (0.16, 0.7, 0.16), SPIKE_TEETH))
-            out.append(decor(f"TeethBack{n}", (0, 0.6, z0 + size - 0.2), (WIDTH - 0.2, 0.2, 0.22), SPIKE_TEETH))
         elif kind == "pit":
             # a dark void just under the floor hides the next floor's front face, which read as more track;
             # the far lip wraps over that face's top, a glowing edge beyond the black
@@ -371,13 +376,15 @@ def design(index):
     for i, (a, b) in enumerate(floors):
         children.insert(i, box(f"Floor{i}", (0, -FLOOR_DEPTH / 2, (a + b) / 2), (WIDTH, FLOOR_DEPTH, b - a),
                                solid(), mesh(floor_colour)))
-    drawn_in_zones = sum(3 for kind, _, _ in obstacles if kind == "zone")  # the wall's rims
-    scenery_boxes = scenery(index, length, floors, obstacles, drawn_in_zones)
-    assert len(scenery_boxes) + drawn_in_zones <= DECOR_LIMIT, (index, len(scenery_boxes))
+    # drawn boxes outside the scenery: the zone walls' rims and the step edge
+    drawn_elsewhere = sum(3 for kind, _, _ in obstacles if kind == "zone") + 1
+    scenery_boxes = scenery(index, length, floors, obstacles, drawn_elsewhere)
+    assert len(scenery_boxes) + drawn_elsewhere <= DECOR_LIMIT, (index, len(scenery_boxes))
     children.append({"name": "Decor", "children": scenery_boxes})
     # the chain may set this block one unit above the floor before it, a step to jump: a runner that did
     # not jump meets its face below the step offset (0.3) and dies there
     children.append(deadly_face("StepFace", 0.0, -1.05, -0.4))
+    children.append(step_edge())
     children += [
         {"name": "EndBlock", "position": [0, -2, length - 12]},
         box("GoNextBlock", (0, 18, 18.5), (WIDTH, 44, 1), trigger(), tag="GoNextBlock"),
@@ -466,8 +473,8 @@ def results_row():
 # it lights up to say "now" (a usual reaction later the move starts in time: a jump takes off just before
 # the edge, a slide is under way at the bar, the ghost has opened the wall).
 PROMPTS = [
-    ("Jump", "JUMP", "at the edge:  swipe up  \u00b7  W  \u00b7  Up", (1.0, 0.6, 0.15), "cleared_jump", 1.8, 0.45),
-    ("Slide", "SLIDE", "under the bar:  swipe down  \u00b7  S  \u00b7  Down", (1.0, 0.82, 0.2), "cleared_slide", 1.8,
+    ("Jump", "JUMP", "swipe up  \u00b7  W  \u00b7  Up", (1.0, 0.6, 0.15), "cleared_jump", 1.8, 0.45),
+    ("Slide", "SLIDE", "swipe down  \u00b7  S  \u00b7  Down", (1.0, 0.82, 0.2), "cleared_slide", 1.8,
      0.55),
     ("Hold", "HOLD", "hold still  \u00b7  Space  \u2014  the ghost opens it", (0.8, 0.64, 1.0), "cleared_hold",
      2.8, 1.2),

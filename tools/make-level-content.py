@@ -330,6 +330,7 @@ def block(level, index, design):
     if rise > 0.3:
         # the block stands higher than the one before: a runner that did not jump meets its face and dies
         children.append(A.deadly_face("StepFace", 0.0, -rise - 0.05, -0.35))
+        children.append(A.step_edge())
     if not last:
         children.append({"name": "NextAt", "position": [0, step, length]})
         children.append(box("Marker", (0, 18, MARKER_AT), (WIDTH, 44, 1), trigger(),
