@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "player/ZuzuzeController.h"
+#include "support/RunnerObjects.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -37,40 +38,25 @@ json floorObject(const std::string& name, float z0, float z1) {
 
 json pieceScene(const Piece& piece) {
     const float end = kRunIn + piece.length;
-    return {{"objects",
-             {{{"name", "Music"}, {"components", {{{"type", "AudioSource"}}}}},
-              {{"name", "LoseSound"}, {"components", {{{"type", "AudioSource"}}}}},
-              {{"name", "Player"},
-               {"prefab", "player/runner.json"},
-               {"position", {0, 0, 2}},
-               {"components",
-                {{{"type", "ZuzuzeController"},
-                  {"mobileInput", "Canvas/Input"},
-                  {"_shkalaSouls", "Canvas/SoulBar"},
-                  {"music", "Music"},
-                  {"lose_sound", "LoseSound"},
-                  {"_deathFade", "Canvas/DeathFade"}}}}},
-              {{"name", "CameraRig"},
-               {"prefab", "player/camera.json"},
-               {"components", {{{"type", "CameraFollow"}, {"target", "Player/Zuzuze"}}}}},
-              {{"name", "Canvas"}, {"prefab", "player/play_canvas.json"}},
-              {{"name", "Bot"},
-               {"components",
-                {{{"type", "ArenaBot"},
-                  {"enabled", false},
-                  {"mobileInput", "Canvas/Input"},
-                  {"runner", "Player"},
-                  {"blocks", {"Track"}}}}}},
-              {{"name", "Track"},
-               {"children",
-                {floorObject("RunIn", 0, kRunIn),
-                 {{"name", "Piece"}, {"prefab", piece.prefab}, {"position", {0, 0, kRunIn}}},
-                 floorObject("RunOut", end, end + 200)}}},
-              {{"name", "Abyss"},
-               {"tag", "Death_Out"},
-               {"position", {0, -14, 0}},
-               {"scale", {80, 4, 2000}},
-               {"components", {{{"type", "BoxCollider"}, {"isTrigger", true}}}}}}}};
+    json objects = test::runnerObjects({.position = {0, 0, 2}});
+    objects.push_back({{"name", "Bot"},
+                       {"components",
+                        {{{"type", "ArenaBot"},
+                          {"enabled", false},
+                          {"mobileInput", "Canvas/Input"},
+                          {"runner", "Player"},
+                          {"blocks", {"Track"}}}}}});
+    objects.push_back({{"name", "Track"},
+                       {"children",
+                        {floorObject("RunIn", 0, kRunIn),
+                         {{"name", "Piece"}, {"prefab", piece.prefab}, {"position", {0, 0, kRunIn}}},
+                         floorObject("RunOut", end, end + 200)}}});
+    objects.push_back({{"name", "Abyss"},
+                       {"tag", "Death_Out"},
+                       {"position", {0, -14, 0}},
+                       {"scale", {80, 4, 2000}},
+                       {"components", {{{"type", "BoxCollider"}, {"isTrigger", true}}}}});
+    return {{"objects", objects}};
 }
 
 struct Outcome {

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Registry.h"
+#include "support/RunnerObjects.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -28,30 +29,12 @@ json fallScene(const FallCase& c) {
         if (tag) o["tag"] = tag;
         return o;
     };
-    return {
-        {"objects",
-         json::array({
-             {{"name", "Music"}, {"components", json::array({{{"type", "AudioSource"}}})}},
-             {{"name", "LoseSound"}, {"components", json::array({{{"type", "AudioSource"}}})}},
-             {{"name", "Player"},
-              {"prefab", "player/runner.json"},
-              {"components", json::array({{{"type", "ZuzuzeController"},
-                                           {"mobileInput", "Canvas/Input"},
-                                           {"_shkalaSouls", "Canvas/SoulBar"},
-                                           {"music", "Music"},
-                                           {"lose_sound", "LoseSound"},
-                                           {"_deathFade", "Canvas/DeathFade"},
-                                           {"_defaultSpeed", c.speed},
-                                           {"_forceSpeed", c.speed}}})}},
-             {{"name", "CameraRig"},
-              {"prefab", "player/camera.json"},
-              {"components",
-               json::array({{{"type", "CameraFollow"}, {"target", "Player/Zuzuze"}, {"runner", "Player"}}})}},
-             {{"name", "Canvas"}, {"prefab", "player/play_canvas.json"}},
-             volume("Floor", nullptr, {0, -2, 5}, {4, 4, 30}, false),
-             volume("Far", nullptr, {0, -2, 45}, {4, 4, 30}, false),
-             volume("DeathOut", "Death_Out", {0, -37, 20}, {6, 46, 80}, true),
-         })}};
+    json objects = test::runnerObjects({.controller = {{"_defaultSpeed", c.speed}, {"_forceSpeed", c.speed}},
+                                        .cameraFollow = {{"runner", "Player"}}});
+    objects.push_back(volume("Floor", nullptr, {0, -2, 5}, {4, 4, 30}, false));
+    objects.push_back(volume("Far", nullptr, {0, -2, 45}, {4, 4, 30}, false));
+    objects.push_back(volume("DeathOut", "Death_Out", {0, -37, 20}, {6, 46, 80}, true));
+    return {{"objects", objects}};
 }
 
 class CameraOnAFall : public testing::TestWithParam<FallCase> {};
