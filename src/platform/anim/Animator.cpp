@@ -252,7 +252,7 @@ void Animator::applyClip(float previousTime) {
                 target->setActive(v.x > 0.5f);
                 break;
             case AnimatorController::Property::Color:
-                if (bound.renderer) bound.renderer->color = v;
+                if (bound.renderer) bound.renderer->setColor(v);
                 if (bound.graphic) bound.graphic->color = v;
                 break;
         }

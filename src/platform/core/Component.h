@@ -55,7 +55,6 @@ class Component {
     std::uint64_t joinOrder() const { return joinOrder_; }
     // Expires when the component is destroyed: events and handles use it to notice a dead subscriber.
     std::weak_ptr<void> lifeToken() const { return life_; }
-    bool attached() const { return owner_ != nullptr; }
 
   protected:
     // Called in the constructor of a component that keeps something worked out from its object's world

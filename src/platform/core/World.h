@@ -53,6 +53,7 @@ class World {
 
     Physics& physics() { return physics_; }
     const Presentation& presentation() const { return presentation_; }
+    Presentation& presentation() { return presentation_; }
     RoutineScheduler& routines() { return routines_; }
 
     SceneManager* scenes() const { return scenes_; }

@@ -21,6 +21,7 @@ namespace platform {
 
 DrawListBuilder::DrawListBuilder() {
     list_.reserve();
+    drawn_.reserve(DrawList::kBoxCapacity);
     canvases_.reserve(16);
     voices_.reserve(64);
     plans_.reserve(16);
@@ -29,10 +30,10 @@ DrawListBuilder::DrawListBuilder() {
     rects_.reserve(1024);
 }
 
-const DrawList& DrawListBuilder::build(const World& world, glm::vec2 screen) {
-    list_.clear();
+const DrawList& DrawListBuilder::build(World& world, glm::vec2 screen) {
+    list_.ui.clear();
     canvases_.clear();
-    addBoxes(world);
+    updateBoxes(world);
     const Presentation& shown = world.presentation();
     for (const Camera* cam : shown.cameras()) {
         if (!cam->isActiveAndEnabled()) continue;
@@ -57,34 +58,37 @@ const DrawList& DrawListBuilder::build(const World& world, glm::vec2 screen) {
     return list_;
 }
 
-void DrawListBuilder::addBoxes(const World& world) {
-    // renderers that share a parent (a block's scenery) come one after another in the list: the parent's
-    // world placement is found once for all of them
-    const GameObject* lastParent = nullptr;
-    glm::vec3 parentOrigin{0.0f}, parentScale{1.0f};
-    for (const MeshRenderer* r : world.presentation().renderers()) {
-        if (!r->isActiveAndEnabled()) continue;
-        const GameObject& object = r->gameObject();
-        const GameObject* parent = object.parent();
-        if (!parent) {
-            parentOrigin = glm::vec3{0.0f};
-            parentScale = glm::vec3{1.0f};
-        } else if (parent != lastParent) {
-            parent->transform.worldPlacement(parentOrigin, parentScale);
+void DrawListBuilder::updateBoxes(World& world) {
+    Presentation& shown = world.presentation();
+    if (drawnVersion_ == shown.renderersVersion() && shown.changesCompleteFor(this)) {
+        for (const MeshRenderer* r : shown.changedRenderers())
+            if (r->drawSlot_ < drawn_.size() && drawn_[r->drawSlot_] == r)
+                placeBox(*r, list_.boxes[r->drawSlot_]);
+    } else {
+        list_.boxes.clear();
+        drawn_.clear();
+        for (MeshRenderer* r : shown.renderers()) {
+            if (!r->isActiveAndEnabled()) continue;
+            r->drawSlot_ = drawn_.size();
+            drawn_.push_back(r);
+            placeBox(*r, list_.boxes.emplace_back());
         }
-        lastParent = parent;
-        const glm::vec3 origin = parentOrigin + parentScale * object.transform.localPosition();
-        const glm::vec3 scale = parentScale * object.transform.localScale();
-        const glm::vec3 middle = origin + scale * r->center;
-        const glm::vec3 extent = scale * r->size;
-        // the unit cube scaled, then moved (no rotation on the track), written in place column by column
-        BoxInstance& box = list_.boxes.emplace_back();
-        box.model[0] = glm::vec4(extent.x, 0.0f, 0.0f, 0.0f);
-        box.model[1] = glm::vec4(0.0f, extent.y, 0.0f, 0.0f);
-        box.model[2] = glm::vec4(0.0f, 0.0f, extent.z, 0.0f);
-        box.model[3] = glm::vec4(middle, 1.0f);
-        box.color = r->color;
+        drawnVersion_ = shown.renderersVersion();
     }
+    shown.takeChanges(this);
+}
+
+void DrawListBuilder::placeBox(const MeshRenderer& renderer, BoxInstance& box) {
+    glm::vec3 origin, scale;
+    renderer.gameObject().transform.worldPlacement(origin, scale);
+    const glm::vec3 middle = origin + scale * renderer.center();
+    const glm::vec3 extent = scale * renderer.size();
+    // the unit cube scaled, then moved (no rotation on the track), written in place column by column
+    box.model[0] = glm::vec4(extent.x, 0.0f, 0.0f, 0.0f);
+    box.model[1] = glm::vec4(0.0f, extent.y, 0.0f, 0.0f);
+    box.model[2] = glm::vec4(0.0f, 0.0f, extent.z, 0.0f);
+    box.model[3] = glm::vec4(middle, 1.0f);
+    box.color = renderer.color();
 }
 
 void DrawListBuilder::planInterface() {

@@ -17,14 +17,17 @@ class RectTransform;
 class Image;
 class RawImage;
 class Text;
+class MeshRenderer;
 
 // Gathers what a backend needs from the world once a frame: the boxes, camera, fog and light, the
-// interface elements in drawing order, and the audio sources' state. Reuses its containers.
+// interface elements in drawing order, and the audio sources' state. Reuses its containers. The boxes are
+// kept from the last frame: only those whose renderer changed or moved are worked out again, and all of
+// them when a renderer was switched on or off. The list stays as built until the next build.
 class DrawListBuilder {
   public:
     DrawListBuilder();
 
-    const DrawList& build(const World& world, glm::vec2 screen);
+    const DrawList& build(World& world, glm::vec2 screen);
     const std::vector<VoiceState>& voices(const World& world);
 
   private:
@@ -47,13 +50,16 @@ class DrawListBuilder {
         std::size_t firstNode = 0, nodeEnd = 0;
     };
 
-    void addBoxes(const World& world);
+    void updateBoxes(World& world);
+    static void placeBox(const MeshRenderer& renderer, BoxInstance& box);
     void planInterface();
     void planElement(const GameObject& object, std::ptrdiff_t parent);
     void addCanvas(const CanvasPlan& plan, glm::vec2 screen);
     void addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale);
 
     DrawList list_;
+    std::vector<const MeshRenderer*> drawn_;  // the renderer of each box
+    std::uint64_t drawnVersion_ = 0;          // the renderers' version the boxes were laid out for
     std::vector<const Canvas*> canvases_;
     std::vector<VoiceState> voices_;
     std::vector<CanvasPlan> plans_;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/JoinOrderList.h"
 
 namespace platform {
@@ -15,6 +18,8 @@ class AudioSource;
 // joined.
 class Presentation {
   public:
+    Presentation();
+
     void add(Component& component);
     void remove(Component& component);
     // The component's onEnable is about to be called (true) or its onDisable (false).
@@ -25,11 +30,29 @@ class Presentation {
     const JoinOrderList<Canvas>& canvases() const { return canvases_; }
     const JoinOrderList<AudioSource>& audioSources() const { return audioSources_; }
 
+    // Changes whenever a renderer is switched on or off; no two worlds share a value.
+    std::uint64_t renderersVersion() const { return renderersVersion_; }
+
+    // The renderers whose box changed (moved, resized, recoloured) since the drawing last took the
+    // changes, each listed once.
+    void rendererChanged(MeshRenderer& renderer);
+    const std::vector<MeshRenderer*>& changedRenderers() const { return changed_; }
+    // The list holds every change since `reader` took them last: no other reader took them in between and
+    // none was lost to a full list.
+    bool changesCompleteFor(const void* reader) const { return changesReader_ == reader && !changesLost_; }
+    void takeChanges(const void* reader);
+
   private:
+    static std::uint64_t nextVersion();
+
     JoinOrderList<MeshRenderer> renderers_{8192};
     JoinOrderList<Camera> cameras_{16};
     JoinOrderList<Canvas> canvases_{64};
     JoinOrderList<AudioSource> audioSources_{256};
+    std::uint64_t renderersVersion_;
+    std::vector<MeshRenderer*> changed_;
+    const void* changesReader_ = nullptr;
+    bool changesLost_ = false;
 };
 
 }  // namespace platform

@@ -1,14 +1,41 @@
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Presentation.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
-namespace {
-void describeMeshRenderer(Schema<MeshRenderer>& s) {
-    s.field("color", &MeshRenderer::color)
-        .field("center", &MeshRenderer::center)
-        .field("size", &MeshRenderer::size);
+
+void MeshRenderer::describe(Schema<MeshRenderer>& s) {
+    s.field("color", &MeshRenderer::color_)
+        .field("center", &MeshRenderer::center_)
+        .field("size", &MeshRenderer::size_);
 }
+
+void MeshRenderer::setColor(const glm::vec4& color) {
+    if (color == color_) return;
+    color_ = color;
+    changed();
+}
+
+void MeshRenderer::setCenter(const glm::vec3& center) {
+    if (center == center_) return;
+    center_ = center;
+    changed();
+}
+
+void MeshRenderer::setSize(const glm::vec3& size) {
+    if (size == size_) return;
+    size_ = size;
+    changed();
+}
+
+// Only a renderer that is drawn is listed: one switched on is drawn afresh anyway.
+void MeshRenderer::changed() {
+    if (shown_ && !changeListed_) world().presentation().rendererChanged(*this);
+}
+
+namespace {
 void describeCamera(Schema<Camera>& s) {
     s.field("backgroundColor", &Camera::backgroundColor)
         .field("lookAt", &Camera::lookAt)
@@ -17,6 +44,6 @@ void describeCamera(Schema<Camera>& s) {
         .field("farClipPlane", &Camera::farClipPlane);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(MeshRenderer, describeMeshRenderer)
+SOULRUN_ENGINE_COMPONENT(MeshRenderer, MeshRenderer::describe)
 SOULRUN_ENGINE_COMPONENT(Camera, describeCamera)
 }  // namespace platform

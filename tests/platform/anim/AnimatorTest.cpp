@@ -148,5 +148,5 @@ TEST(AnimatorBindingTest, AColourTrackReachesARendererAddedAfterTheAnimatorStart
     scene.run(0.25f, 20.0f);
     auto& lamp = scene.object("Sign/Lamp").addComponent<platform::MeshRenderer>();
     scene.run(0.25f, 20.0f);
-    EXPECT_NEAR(lamp.color.r, 0.5f, 1e-3f);
+    EXPECT_NEAR(lamp.color().r, 0.5f, 1e-3f);
 }

@@ -86,7 +86,7 @@ TEST_F(PresentationTest, ABoxFollowsItsParentsMovesScaleAndReparenting) {
 
 TEST_F(PresentationTest, ARendererAddedDuringPlayIsDrawnInItsTurn) {
     auto& added = scene.object("One").addComponent<MeshRenderer>();
-    added.color = {0.4f, 0, 0, 1};
+    added.setColor({0.4f, 0, 0, 1});
     EXPECT_EQ(boxes(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
 }
 

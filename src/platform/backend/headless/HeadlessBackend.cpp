@@ -2,10 +2,7 @@
 
 namespace platform {
 
-HeadlessBackend::HeadlessBackend() {
-    lastDrawList_.reserve();
-    lastVoices_.reserve(64);
-}
+HeadlessBackend::HeadlessBackend() = default;
 
 bool HeadlessBackend::open(const BackendOptions& options, std::string& error) {
     if (options.width <= 0 || options.height <= 0) {
@@ -20,12 +17,12 @@ bool HeadlessBackend::open(const BackendOptions& options, std::string& error) {
 void HeadlessBackend::pollEvents(InputSink&) {}
 
 void HeadlessBackend::present(const DrawList& drawList) {
-    lastDrawList_ = drawList;
+    lastDrawList_ = &drawList;
     ++presentedFrames_;
 }
 
 void HeadlessBackend::submitAudio(std::span<const VoiceState> voices) {
-    lastVoices_.assign(voices.begin(), voices.end());
+    lastVoices_ = voices;
 }
 
 bool HeadlessBackend::screenshot(const std::string& png, std::string& error) {

@@ -1,14 +1,14 @@
 #pragma once
-#include <vector>
+#include <span>
 
 #include "platform/backend/Backend.h"
 #include "platform/core/DefaultScreen.h"
 
 namespace platform {
 
-// No window and no sound device: a fixed screen size; what would be drawn and played is kept, the last
-// frame's draw list and voices, so that tests can check them. Scripted runs feed their input into the game
-// directly, so polling yields nothing.
+// No window and no sound device: a fixed screen size; what would be drawn and played is kept in sight, the
+// last frame's draw list and voices, so that tests can check them. Scripted runs feed their input into the
+// game directly, so polling yields nothing.
 class HeadlessBackend final : public Backend {
   public:
     static constexpr glm::ivec2 kDefaultSize = kDefaultScreenSize;
@@ -22,16 +22,18 @@ class HeadlessBackend final : public Backend {
     bool screenshot(const std::string& png, std::string& error) override;
 
     int presentedFrames() const { return presentedFrames_; }
-    // The last presented frame. Its texts point into the Text components, as the presented list's did.
-    const DrawList& lastDrawList() const { return lastDrawList_; }
-    const std::vector<VoiceState>& lastVoices() const { return lastVoices_; }
+    // The last presented frame: the draw list and voices handed to present() and submitAudio(), not
+    // copies (a frame's list is thousands of boxes), so they are valid while their owner keeps them, as
+    // the game's drawing does until its next frame.
+    const DrawList& lastDrawList() const { return lastDrawList_ ? *lastDrawList_ : kNothingDrawn; }
+    std::span<const VoiceState> lastVoices() const { return lastVoices_; }
 
   private:
+    static inline const DrawList kNothingDrawn{};
     glm::ivec2 size_ = kDefaultSize;
     int presentedFrames_ = 0;
-    // copied into the same containers every frame: after the first frames, keeping them allocates nothing
-    DrawList lastDrawList_;
-    std::vector<VoiceState> lastVoices_;
+    const DrawList* lastDrawList_ = nullptr;
+    std::span<const VoiceState> lastVoices_;
 };
 
 }  // namespace platform

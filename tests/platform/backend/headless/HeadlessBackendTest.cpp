@@ -5,13 +5,15 @@
 namespace platform {
 namespace {
 
-TEST(HeadlessBackendTest, HasAScreenAndKeepsTheLastFrameButDrawsAndPlaysNothing) {
+TEST(HeadlessBackendTest, HasAScreenAndShowsTheLastFrameButDrawsAndPlaysNothing) {
     HeadlessBackend backend;
     std::string error;
     BackendOptions options;
     ASSERT_TRUE(backend.open(options, error)) << error;
     EXPECT_EQ(backend.screenSize(), glm::ivec2(1280, 720));
-    backend.present(DrawList{});
+    EXPECT_TRUE(backend.lastDrawList().boxes.empty()) << "before the first frame nothing is drawn";
+    const DrawList empty;
+    backend.present(empty);
     backend.submitAudio({});
     EXPECT_EQ(backend.presentedFrames(), 1);
     EXPECT_TRUE(backend.lastDrawList().boxes.empty());
@@ -23,9 +25,11 @@ TEST(HeadlessBackendTest, HasAScreenAndKeepsTheLastFrameButDrawsAndPlaysNothing)
     backend.present(frame);
     const VoiceState voice{7};
     backend.submitAudio(std::span(&voice, 1));
-    frame.boxes.clear();
-    ASSERT_EQ(backend.lastDrawList().boxes.size(), 1u) << "the backend keeps its own copy of the last frame";
+    ASSERT_EQ(backend.lastDrawList().boxes.size(), 1u);
     EXPECT_EQ(backend.lastDrawList().boxes[0].color, glm::vec4(1, 0, 0, 1));
+    frame.boxes[0].color = glm::vec4(0, 1, 0, 1);
+    EXPECT_EQ(backend.lastDrawList().boxes[0].color, glm::vec4(0, 1, 0, 1))
+        << "the backend shows the presented list itself, not a copy made each frame";
     ASSERT_EQ(backend.lastVoices().size(), 1u);
     EXPECT_EQ(backend.lastVoices()[0].id, 7u);
 
