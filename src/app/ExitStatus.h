@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdio>
+#include <string>
 
 namespace app {
 
@@ -10,5 +12,11 @@ enum ExitStatus : int {
     // bad input: an unknown flag or value, an unreadable or malformed input file, a scene not in the list
     kExitBadInput = 2,
 };
+
+// A failure's one line on stderr ("soulrun: <line>"), and the status the program then exits with.
+inline int fail(const std::string& line, int status) {
+    std::fprintf(stderr, "soulrun: %s\n", line.c_str());
+    return status;
+}
 
 }  // namespace app

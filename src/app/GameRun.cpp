@@ -1,6 +1,5 @@
 #include "app/GameRun.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "app/AdOptions.h"
@@ -15,15 +14,6 @@
 #include "platform/scene/ContentError.h"
 
 namespace app {
-
-namespace {
-
-int fail(const std::string& line, int status) {
-    std::fprintf(stderr, "soulrun: %s\n", line.c_str());
-    return status;
-}
-
-}  // namespace
 
 int runGame(const RunOptions& options, platform::Backend& backend, const FramePacing& pacing, bool windowed) {
     // a scene that is not in the list is bad input whether or not a window can be had

@@ -3,7 +3,6 @@
 #include <stdlib.h>
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -22,11 +21,6 @@
 namespace app {
 
 namespace {
-
-int fail(const std::string& line, int status) {
-    std::fprintf(stderr, "soulrun: %s\n", line.c_str());
-    return status;
-}
 
 // A folder of its own for a replay's save file, removed with everything in it at the end.
 class ScratchDirectory {

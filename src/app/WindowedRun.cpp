@@ -98,10 +98,7 @@ int runWindowed(const RunOptions& given) {
         error = e.what();
     }
     std::vector<platform::ScheduledInput> input = windowInput(actions, error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "soulrun: %s\n", error.c_str());
-        return kExitBadInput;
-    }
+    if (!error.empty()) return fail(error, kExitBadInput);
     backend.scheduleInput(std::move(input));
     RunOptions windowOptions = options;
     windowOptions.input.clear();

@@ -143,10 +143,8 @@ int main(int argc, char** argv) {
 
     applyCommon(options);  // before the save commands too: `soulrun --data-dir DIR save show`
     std::string settingsWarning, settingsError;
-    if (!app::applyAdSettings(options, settingsWarning, settingsError)) {
-        std::fprintf(stderr, "soulrun: %s\n", settingsError.c_str());
-        return app::kExitBadInput;
-    }
+    if (!app::applyAdSettings(options, settingsWarning, settingsError))
+        return app::fail(settingsError, app::kExitBadInput);
     if (!settingsWarning.empty()) std::fprintf(stderr, "soulrun: %s\n", settingsWarning.c_str());
     if (*show) {
         if (!showDir.empty()) showOptions.dataDir = showDir;
