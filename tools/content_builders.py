@@ -136,7 +136,8 @@ def runner_objects(music_volume):
          "components": [{"type": "ZuzuzeController", "mobileInput": "Canvas/Input", "_shkalaSouls": "Canvas/SoulBar",
                          "music": "Music", "lose_sound": "LoseSound", "_deathFade": "Canvas/DeathFade"}]},
         {"name": "CameraRig", "prefab": "player/camera.json",
-         "components": [{"type": "CameraFollow", "target": "Player/Zuzuze"}]},
+         "components": [{"type": "CameraFollow", "target": "Player/Zuzuze", "runner": "Player",
+                                         "keepOutOfTag": "Death_OnGround"}]},
         {"name": "Canvas", "prefab": "player/play_canvas.json"},
     ]
 

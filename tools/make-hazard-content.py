@@ -231,10 +231,11 @@ def veil_gate():
     return {"name": "VeilGate",
             "comment": "A gate of light across the level's floor that opens when the runner comes within 6 units "
                        "(the veil hides itself). Drawn only: nothing to hit. Written by tools/make-hazard-content.py.",
-            "children": [decor("PillarL", (-2.5, 2.2, 0), (0.6, 4.4, 0.6), STONE),
-                         decor("PillarR", (2.5, 2.2, 0), (0.6, 4.4, 0.6), STONE),
-                         decor("Arch", (0, 4.6, 0), (5.6, 0.5, 0.7), STONE),
-                         decor("Keystone", (0, 4.6, -0.36), (0.6, 0.6, 0.06), VEIL),
+            # the arch clears the camera, which follows the runner 4.6 up
+            "children": [decor("PillarL", (-2.5, 3.1, 0), (0.6, 6.2, 0.6), STONE),
+                         decor("PillarR", (2.5, 3.1, 0), (0.6, 6.2, 0.6), STONE),
+                         decor("Arch", (0, 6.45, 0), (5.6, 0.5, 0.7), STONE),
+                         decor("Keystone", (0, 6.45, -0.36), (0.6, 0.6, 0.06), VEIL),
                          obj("Veil", components=[trigger(center=(0, 1.5, -6), size=(WIDTH, 3, 1)),
                                                  {"type": "DisableBlocks"}], children=panes)]}
 

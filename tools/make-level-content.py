@@ -517,7 +517,8 @@ def camera(sky):
             if c["type"] == "Camera":
                 c["backgroundColor"] = sky
     rig["components"] = [c for c in rig["components"] if c["type"] != "CameraFollow"] + [
-        {"type": "CameraFollow", "offset": [0, 4.6, -7.6], "heightSmoothing": 2.5, "target": "Player/Zuzuze"}]
+        {"type": "CameraFollow", "offset": [0, 4.6, -7.6], "heightSmoothing": 2.5, "target": "Player/Zuzuze",
+         "runner": "Player", "keepOutOfTag": "Death_OnGround"}]
     return rig
 
 

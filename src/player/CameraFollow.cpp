@@ -1,9 +1,13 @@
 #include "player/CameraFollow.h"
 
+#include <algorithm>
+
 #include "platform/core/Interpolate.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/physics/CharacterBody.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "player/ZuzuzeController.h"
 
@@ -12,11 +16,56 @@ void CameraFollow::describe(platform::Schema<CameraFollow>& s) {
         .field("offset", &CameraFollow::offset)
         .field("heightSmoothing", &CameraFollow::heightSmoothing)
         .ref("runner", &CameraFollow::runner)
-        .field("fallAllowance", &CameraFollow::fallAllowance);
+        .field("fallAllowance", &CameraFollow::fallAllowance)
+        .field("lowCeilingHeight", &CameraFollow::lowCeilingHeight)
+        .field("ceilingSmoothing", &CameraFollow::ceilingSmoothing)
+        .field("keepOutOfTag", &CameraFollow::keepOutOfTag);
+}
+
+void CameraFollow::awake() {
+    solids_.reserve(16);
 }
 
 void CameraFollow::start() {
-    if (target) smoothedY_ = groundY_ = target->position().y;
+    height_ = offset.y;
+    if (!target) return;
+    const glm::vec3 at = target->position();
+    smoothedY_ = groundY_ = at.y;
+    lastZ_ = lowUntilZ_ = at.z;
+}
+
+float CameraFollow::followHeight(float followedZ) {
+    // a revive or the arena's origin reset moves the runner back: a ceiling left behind no longer counts
+    if (followedZ < lastZ_ - 1.0f) lowUntilZ_ = followedZ;
+    lastZ_ = followedZ;
+    const bool underCeiling = runner && runner->live && runner->underLowCeiling();
+    // the camera trails by -offset.z: it is out of the rock once the runner is that far past its end
+    if (underCeiling) lowUntilZ_ = followedZ - offset.z + 0.5f;
+    const float aim = followedZ < lowUntilZ_ ? std::min(offset.y, lowCeilingHeight) : offset.y;
+    height_ = platform::lerp(height_, aim, std::min(1.0f, platform::Time::deltaTime * ceilingSmoothing));
+    return height_;
+}
+
+glm::vec3 CameraFollow::clearOfSolids(glm::vec3 eye, float followedZ) {
+    // the near clip plane is 0.1 away, and a wall's trim stands a little proud of it
+    constexpr float kClearance = 0.4f;
+    for (int pass = 0; pass < 4; ++pass) {
+        solids_.clear();
+        const platform::Aabb around{eye - kClearance, eye + kClearance};
+        world().physics().solidsNear(around, solids_);
+        if (!keepOutOfTag.empty()) world().physics().volumesNear(around, keepOutOfTag, solids_);
+        if (solids_.empty()) break;
+        const platform::Aabb& solid = solids_.front();
+        const float over = solid.max.y + kClearance - eye.y;
+        const float through = solid.max.z + kClearance - eye.z;
+        // never past the runner, which is outside every solid
+        if (through <= over && eye.z + through < followedZ) {
+            eye.z += through;
+        } else {
+            eye.y += over;
+        }
+    }
+    return eye;
 }
 
 void CameraFollow::lateUpdate() {
@@ -30,7 +79,12 @@ void CameraFollow::lateUpdate() {
         if (aimY < groundY_ - fallAllowance) aimY = groundY_ - fallAllowance;
     }
     smoothedY_ = platform::lerp(smoothedY_, aimY, platform::Time::deltaTime * heightSmoothing);
-    transform().setPosition(glm::vec3{followed.x, smoothedY_, followed.z} + offset);
+    const float height = followHeight(followed.z);
+    const glm::vec3 eye = clearOfSolids(
+        glm::vec3{followed.x + offset.x, smoothedY_ + height, followed.z + offset.z}, followed.z);
+    // lifted over a solid, the height comes down from there smoothly once the solid is passed
+    smoothedY_ = std::max(smoothedY_, eye.y - height);
+    transform().setPosition(eye);
 }
 
 SOULRUN_COMPONENT(CameraFollow)

@@ -43,6 +43,10 @@ class ZuzuzeController : public platform::Component {
     platform::Routine muteMusic();
     platform::Routine liveOn();
     platform::Routine OffScript();
+    // Inside a "CaveNOjump" volume: a low ceiling cuts the jump.
+    bool underLowCeiling() const {
+        return jumpForce == jumpForceCeiling && jumpForceCeiling != jumpForceDefault;
+    }
 
     GenerationWORLD* generic = nullptr;
 

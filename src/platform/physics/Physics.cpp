@@ -82,6 +82,15 @@ void Physics::solidsNear(const Aabb& region, std::vector<Aabb>& out) const {
     }
 }
 
+void Physics::volumesNear(const Aabb& region, const std::string& tag, std::vector<Aabb>& out) const {
+    SharedParentBounds placed;
+    for (const BoxCollider* c : participants_) {
+        if (!c->isTrigger || !c->participates()) continue;
+        const Aabb bounds = placed.of(*c);
+        if (bounds.overlaps(region) && c->gameObject().tag == tag) out.push_back(bounds);
+    }
+}
+
 void Physics::gatherContacts(CharacterBody& body) {
     overlapping_.clear();
     const Aabb box = body.worldBounds();

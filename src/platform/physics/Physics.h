@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/JoinOrderList.h"
@@ -26,6 +27,8 @@ class Physics {
 
     // The solid boxes near `region`, other than bodies.
     void solidsNear(const Aabb& region, std::vector<Aabb>& out) const;
+    // The trigger volumes near `region` whose object has this tag.
+    void volumesNear(const Aabb& region, const std::string& tag, std::vector<Aabb>& out) const;
     void deliverContacts();
 
     std::size_t colliderCount() const { return colliders_.size(); }
