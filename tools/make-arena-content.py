@@ -479,6 +479,12 @@ PROMPTS = [
     ("Hold", "HOLD", "hold still  \u00b7  Space  \u2014  the ghost opens it", (0.8, 0.64, 1.0), "cleared_hold",
      2.8, 1.2),
 ]
+# What the lose panel says when the run ended at an obstacle of a kind the player has not learned yet.
+DEATH_TIPS = [
+    "Tip: swipe up (W or Up) when JUMP lights up to clear pits, spikes and steps",
+    "Tip: swipe down (S or Down) when SLIDE lights up to pass under a bar",
+    "Tip: run through souls to fill the gauge, then hold still (Space) when HOLD lights up",
+]
 # After this many cleared obstacles of a kind its prompt is no longer shown.
 TIMES_TO_LEARN = 3
 
@@ -502,7 +508,8 @@ def prompts():
                "prompts": [f"ArenaCanvas/Prompts/{p[0]}" for p in PROMPTS],
                "prefKeys": [p[4] for p in PROMPTS], "leadSeconds": [p[5] for p in PROMPTS],
                "nowCues": [f"ArenaCanvas/Prompts/{p[0]}/Now" for p in PROMPTS],
-               "nowSeconds": [p[6] for p in PROMPTS], "timesToLearn": TIMES_TO_LEARN},
+               "nowSeconds": [p[6] for p in PROMPTS],
+               "deathTips": [f"ArenaCanvas/LosePanel/Tips/{p[0]}" for p in PROMPTS], "timesToLearn": TIMES_TO_LEARN},
               children=[prompt(name, title, how, colour) for name, title, how, colour, *_ in PROMPTS])
 
 
@@ -517,6 +524,10 @@ def arena_canvas():
               children=rating + [
                   centre_text("Title", "The run is over", 250, (1, 1, 1, 1), active=True, size=52),
                   results_row(),
+                  # written by HazardPrompt when the run ended at an obstacle of a kind not yet learned
+                  ui("Tips", [0.5, 0.5], [0.5, 0.5], [0, -250], [1000, 44], children=[
+                      ui(p[0], [0, 0], [1, 1], [0, 0], [0, 0], text(tip, 26, list(p[3]) + [1]), active=False)
+                      for p, tip in zip(PROMPTS, DEATH_TIPS)]),
                   ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -110], [320, 200],
                      {"type": "Animator", "controller": "arena_win_buttons.json"},
                      children=[button("Play again", [click, call("ArenaCanvas", "SceneSwitch", "Reload")], 40,

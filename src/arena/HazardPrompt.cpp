@@ -18,6 +18,9 @@ constexpr int kKinds = 3;
 // An obstacle this far from the runner's feet was left by a move of the whole track (the origin reset),
 // not passed.
 constexpr float kLeftBehindByReset = 100.0f;
+// A run that ends this close before an obstacle ended at it (the face of a bar or a wall stops the body
+// a little before the obstacle's box).
+constexpr float kAtObstacle = 1.5f;
 }  // namespace
 
 void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
@@ -29,13 +32,16 @@ void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
         .field("leadSeconds", &HazardPrompt::leadSeconds)
         .refs("nowCues", &HazardPrompt::nowCues)
         .field("nowSeconds", &HazardPrompt::nowSeconds)
+        .refs("deathTips", &HazardPrompt::deathTips)
         .field("timesToLearn", &HazardPrompt::timesToLearn)
         .field("cleared", &HazardPrompt::cleared)
         .field("shown", &HazardPrompt::shown)
         .field("now", &HazardPrompt::now)
         .setByComponent("cleared", "start")
         .setByComponent("shown", "start")
-        .setByComponent("now", "start");
+        .field("tip", &HazardPrompt::tip)
+        .setByComponent("now", "start")
+        .setByComponent("tip", "start");
 }
 
 void HazardPrompt::start() {
@@ -58,21 +64,43 @@ void HazardPrompt::start() {
         if (prompt) prompt->setActive(false);
     for (platform::GameObject* cue : nowCues)
         if (cue) cue->setActive(false);
+    for (platform::GameObject* line : deathTips)
+        if (line) line->setActive(false);
     shown = -1;
     now = false;
+    tip = -1;
 }
 
 void HazardPrompt::update() {
     if (!runner || !model_) return;
+    const float feetZ = model_->transform.position().z;
     if (!runner->live) {
         show(-1, false);
+        if (tip < 0) showTip(tipFor(feetZ));
         save();
         return;
     }
-    const float feetZ = model_->transform.position().z;
+    if (tip >= 0) showTip(-1);
     countPassed(feetZ);
-    const int action = wanted(feetZ);
+    // the pause panel stands alone
+    const int action = platform::Time::timeScale > 0.0f ? wanted(feetZ) : -1;
     show(action, action >= 0 && timeToAct(feetZ));
+}
+
+// The kind of the obstacle that ended the run, while the player has not learned it: the runner's feet
+// are at it or past its start (in a pit, on spikes, at a bar's or a wall's face).
+int HazardPrompt::tipFor(float feetZ) const {
+    if (!approaching_.found() || learned(approaching_.action)) return -1;
+    return feetZ >= approaching_.start - kAtObstacle ? approaching_.action : -1;
+}
+
+void HazardPrompt::showTip(int action) {
+    const auto item = [this](int kind) {
+        return kind >= 0 && kind < static_cast<int>(deathTips.size()) ? deathTips[kind] : nullptr;
+    };
+    if (platform::GameObject* old = item(tip)) old->setActive(false);
+    if (platform::GameObject* now = item(action)) now->setActive(true);
+    tip = action;
 }
 
 // The obstacle being approached counts once the runner's body has left it behind and stands again, still

@@ -16,7 +16,8 @@ class ZuzuzeController;
 
 // Teaches a newcomer the moves just in time: as the runner nears an obstacle it shows that obstacle's
 // prompt ("JUMP" before a pit, spikes or a step up, "SLIDE" before a bar, "HOLD" before a world-switch
-// wall), lights it up when it is time to act, and takes it away once the move is under way. Each kind stops
+// wall), lights it up when it is time to act, and takes it away once the move is under way. A run that
+// ends at an obstacle leaves a tip on the lose panel saying what clears it. Each kind stops
 // being prompted once the player has cleared `timesToLearn` obstacles of it; the counts are kept in the
 // preferences, so a returning player is not told again. Prompts, keys and lead times are listed per
 // ArenaBotCue::Action: Jump, Slide, Hold.
@@ -42,6 +43,8 @@ class HazardPrompt : public platform::Component {
     // usual reaction time clears the obstacle.
     std::vector<platform::GameObject*> nowCues;
     std::vector<float> nowSeconds;
+    // The lines the lose panel shows when the run ended at an obstacle of that kind.
+    std::vector<platform::GameObject*> deathTips;
     int timesToLearn = 3;
 
     // Obstacles cleared of each kind, as far as they still count (at most `timesToLearn`).
@@ -50,6 +53,8 @@ class HazardPrompt : public platform::Component {
     int shown = -1;
     // The shown prompt is lit: act now.
     bool now = false;
+    // The kind whose tip the lose panel shows, or -1.
+    int tip = -1;
 
   private:
     void countPassed(float feetZ);
@@ -60,6 +65,8 @@ class HazardPrompt : public platform::Component {
     int wanted(float feetZ) const;
     bool timeToAct(float feetZ) const;
     void show(int action, bool lit);
+    int tipFor(float feetZ) const;
+    void showTip(int action);
     void save();
 
     TrackAhead ahead_;

@@ -23,6 +23,7 @@ constexpr int kJump = 0;
 constexpr int kKinds = 3;
 const std::array<const char*, kKinds> kPromptPaths{"ArenaCanvas/Prompts/Jump", "ArenaCanvas/Prompts/Slide",
                                                    "ArenaCanvas/Prompts/Hold"};
+const std::array<const char*, kKinds> kKindNames{"Jump", "Slide", "Hold"};
 const std::array<const char*, kKinds> kPrefKeys{"cleared_jump", "cleared_slide", "cleared_hold"};
 // Both opening designs put their one hazard between z 96 and 101; the next block starts past 120.
 constexpr float kFirstHazardFrom = 90.0f;
@@ -112,6 +113,8 @@ TEST_P(PromptWithoutInput, TheJumpPromptIsUpAndLitBeforeTheFirstHazardWhereTheRu
     EXPECT_GT(arena.secondsLit, 0.2f);
     EXPECT_EQ(arena.secondsShown[1] + arena.secondsShown[2], 0.0f);
     EXPECT_EQ(arena.prompt->shown, -1) << "the prompt stays up over the lose panel";
+    EXPECT_EQ(arena.prompt->tip, kJump);
+    EXPECT_TRUE(arena.scene.object("ArenaCanvas/LosePanel/Tips/Jump").activeSelf());
     EXPECT_EQ(arena.prompt->cleared, (std::vector<int>{0, 0, 0}));
     EXPECT_FALSE(platform::Prefs::hasKey(kPrefKeys[kJump]));
 }
@@ -186,6 +189,40 @@ TEST(HazardPromptLearning, EveryKindIsPromptedUntilClearedThreeTimesAndThePrefer
     for (const char* key : kPrefKeys) EXPECT_EQ(platform::Prefs::getInt(key, -1), 3) << key;
 }
 
+// The bot plays until the prompt of a kind comes up, then the player stops: the prompt goes while the game
+// is paused and comes back after, and the run ends at that obstacle with that kind's tip on the lose panel.
+class PromptOfKind : public testing::TestWithParam<int> {};
+
+TEST_P(PromptOfKind, GoesWhilePausedAndLeavesItsTipWhenTheRunEndsThere) {
+    const int kind = GetParam();
+    Arena arena(3, 60);
+    ASSERT_EQ(ArenaBot::switchOnIn(arena.scene.world), 1);
+    auto& bot = arena.scene.component<ArenaBot>("ArenaCanvas");
+    for (int i = 0; i < 10 * 60 * 60 && arena.runner->live && arena.prompt->shown != kind; ++i) arena.frame();
+    ASSERT_EQ(arena.prompt->shown, kind);
+    bot.setEnabled(false);
+    bot.onDisable();
+
+    platform::Time::timeScale = 0.0f;
+    arena.frame();
+    EXPECT_EQ(arena.prompt->shown, -1);
+    EXPECT_FALSE(arena.scene.object(kPromptPaths[kind]).activeSelf());
+    platform::Time::timeScale = 1.0f;
+    arena.frame();
+    EXPECT_EQ(arena.prompt->shown, kind);
+
+    for (int i = 0; i < 10 * 60 && arena.runner->live; ++i) arena.frame();
+    EXPECT_FALSE(arena.runner->live);
+    EXPECT_EQ(arena.prompt->tip, kind);
+    const char* tips[] = {"Jump", "Slide", "Hold"};
+    for (int k = 0; k < kKinds; ++k)
+        EXPECT_EQ(arena.scene.object(std::string("ArenaCanvas/LosePanel/Tips/") + tips[k]).activeSelf(),
+                  k == kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, PromptOfKind, testing::Range(0, kKinds),
+                         [](const auto& info) { return std::string(kKindNames[info.param]); });
+
 struct Returning {
     const char* name;
     std::array<int, kKinds> cleared;
@@ -204,6 +241,7 @@ TEST_P(ReturningPlayer, SeesThePromptOnlyForKindsNotYetLearned) {
     for (int i = 0; i < 30 * 60 && arena.runner->live; ++i) arena.frame();
     EXPECT_FALSE(arena.runner->live);
     EXPECT_EQ(arena.secondsShown[kJump] > 0.0f, r.jumpPromptShown);
+    EXPECT_EQ(arena.prompt->tip, r.jumpPromptShown ? kJump : -1) << "a learned kind gets no tip either";
     EXPECT_EQ(platform::Prefs::getInt(kPrefKeys[kJump], 0), r.cleared[kJump]) << "a death clears nothing";
 }
 
