@@ -151,11 +151,13 @@ void DrawListBuilder::addCanvas(const CanvasPlan& plan, glm::vec2 screen) {
     }
 }
 
+// Each item is written in place in the list: one built aside and copied in costs more than the rest of
+// the interface.
 void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale) {
-    UiItem item;
-    item.rect = screenRect;
     if (const Image* image = graphic.image) {
         if (!image->enabled() || image->color.a <= 0.0f) return;
+        UiItem& item = list_.ui.emplace_back();
+        item.rect = screenRect;
         item.kind = image->sprite.empty() ? UiItem::Kind::Quad : UiItem::Kind::Texture;
         item.color = image->color;
         item.fill = image->fillMethod;
@@ -164,11 +166,15 @@ void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& scre
         item.texture = image->sprite.empty() ? nullptr : &image->sprite;
     } else if (const RawImage* raw = graphic.raw) {
         if (!raw->enabled() || raw->color.a <= 0.0f || raw->texture.empty()) return;
+        UiItem& item = list_.ui.emplace_back();
+        item.rect = screenRect;
         item.kind = UiItem::Kind::Texture;
         item.color = raw->color;
         item.texture = &raw->texture;
     } else if (const Text* text = graphic.text) {
         if (!text->enabled() || text->text.empty() || text->color.a <= 0.0f) return;
+        UiItem& item = list_.ui.emplace_back();
+        item.rect = screenRect;
         item.kind = UiItem::Kind::Text;
         item.color = text->color;
         item.text = &text->text;
@@ -176,7 +182,6 @@ void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& scre
         item.align = text->alignment;
         item.bold = text->bold;
     }
-    list_.ui.push_back(item);
 }
 
 const std::vector<VoiceState>& DrawListBuilder::voices(const World& world) {
