@@ -6,6 +6,7 @@
 
 #include "support/AllocationCount.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/storage/FileStore.h"
 #include "player/ZuzuzeController.h"
 
@@ -73,6 +75,49 @@ void BM_HeadlessArenaFrame(benchmark::State& state) {
     state.counters["voices"] = static_cast<double>(arena.backend.lastVoices().size());
 }
 BENCHMARK(BM_HeadlessArenaFrame)->MinTime(2.0);
+
+// The draw list of the arena on its own, after a minute of play: built after each frame of play (only the
+// timed build counts; what a frame moves is redrawn), built again with nothing changed, and built from
+// scratch (a second drawing of the same world taking turns with the game's, so each finds the changes taken
+// and works out every box).
+void BM_ArenaDrawListAfterAFrame(benchmark::State& state) {
+    HeadlessArena arena;
+    for (int i = 0; i < 60 * 60; ++i) arena.frame();
+    const glm::vec2 screen = arena.backend.screenSize();
+    for (auto _ : state) {
+        arena.session->frame(kFrame);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(&arena.session->drawing().build(arena.session->world(), screen));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!arena.runner->live) state.SkipWithError("the bot died");
+    }
+}
+BENCHMARK(BM_ArenaDrawListAfterAFrame)->UseManualTime();
+
+void BM_ArenaDrawListUnchanged(benchmark::State& state) {
+    HeadlessArena arena;
+    for (int i = 0; i < 60 * 60; ++i) arena.frame();
+    const glm::vec2 screen = arena.backend.screenSize();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(&arena.session->drawing().build(arena.session->world(), screen));
+}
+BENCHMARK(BM_ArenaDrawListUnchanged);
+
+void BM_ArenaDrawListFromScratch(benchmark::State& state) {
+    HeadlessArena arena;
+    for (int i = 0; i < 60 * 60; ++i) arena.frame();
+    const glm::vec2 screen = arena.backend.screenSize();
+    platform::DrawListBuilder other;
+    bool game = false;
+    for (auto _ : state) {
+        platform::DrawListBuilder& drawing = game ? arena.session->drawing() : other;
+        benchmark::DoNotOptimize(&drawing.build(arena.session->world(), screen));
+        game = !game;
+    }
+    state.counters["boxes"] = static_cast<double>(other.build(arena.session->world(), screen).boxes.size());
+}
+BENCHMARK(BM_ArenaDrawListFromScratch);
 
 // Ten minutes of play after two of warm-up, through chain steps (the ones onto blocks 10 and 11 log two
 // lines), world switches and origin resets.

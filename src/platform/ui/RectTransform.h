@@ -18,8 +18,17 @@ class RectTransform : public Component {
     glm::vec2 sizeDelta{100.0f};
 
     // The rectangle (x, y, width, height) in screen pixels with y upwards, given the parent's rectangle
-    // and the canvas scale.
-    glm::vec4 resolve(const glm::vec4& parentRect, float scale) const;
+    // and the canvas scale. Inline: the draw list resolves every element shown each frame.
+    glm::vec4 resolve(const glm::vec4& parent, float scale) const {
+        const glm::vec2 origin{parent.x, parent.y};
+        const glm::vec2 span{parent.z, parent.w};
+        const glm::vec2 anchorLow = origin + span * anchorMin;
+        const glm::vec2 anchorHigh = origin + span * anchorMax;
+        const glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta * scale;
+        const glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition * scale;
+        const glm::vec2 low = pivotPoint - size * pivot;
+        return {low.x, low.y, size.x, size.y};
+    }
 };
 
 }  // namespace platform
