@@ -338,7 +338,9 @@ def lock_plate(card_path, level, needs_first_place):
     if needs_first_place:
         wants.append("take 1st place\nin the previous level")
     why = " and ".join(wants)
-    plate = fill("Plashka", image([0.03, 0.03, 0.07, 0.82], True), active=False, children=[
+    # under the card's picture and title, so a locked level still shows which level it is
+    plate = ui("Plashka", [0, 0], [1, 1], [0, 0], [0, -170], image([0.03, 0.03, 0.07, 0.96], True), pivot=[0.5, 0],
+               active=False, children=[
         label("Lock", "LOCKED", [0, 60], [500, 60], 44, [1, 0.85, 0.6, 1], True),
         label("Why", why[0].upper() + why[1:], [0, -10], [500, 80], 24, [0.9, 0.9, 0.95, 1]),
         label("Tap", "Tap to see why", [0, -80], [500, 30], 20, MUTED),
