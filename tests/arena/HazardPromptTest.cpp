@@ -252,4 +252,96 @@ INSTANTIATE_TEST_SUITE_P(Arena, ReturningPlayer,
                                          Returning{"DamagedCount", {-4, 0, 0}, true, {0, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Scene data that lists fewer prompts, keys, lead or act times than there are kinds: one line says what
+// is missing, the kinds it does list still work, and the run goes on to its end without a fault.
+struct Wiring {
+    const char* name;
+    int listed;  // how many kinds each list names, from jump on
+    bool jumpShown;
+    bool jumpLit;
+};
+
+class PromptWiring : public testing::TestWithParam<Wiring> {};
+
+TEST_P(PromptWiring, MissingEntriesAreOneLineAndTheListedKindsStillWork) {
+    const Wiring& w = GetParam();
+    ZuzuzeController::deathEvent.clear();
+    test::TestScene scene;
+    nlohmann::json prompts = nlohmann::json::array(), cues = nlohmann::json::array(),
+                   keys = nlohmann::json::array(), lead = nlohmann::json::array(),
+                   act = nlohmann::json::array(), tips = nlohmann::json::array(),
+                   children = nlohmann::json::array();
+    for (int kind = 0; kind < w.listed; ++kind) {
+        const std::string name = kKindNames[kind];
+        children.push_back(
+            {{"name", name}, {"active", false}, {"children", {{{"name", "Now"}, {"active", false}}}}});
+        children.push_back({{"name", name + "Tip"}, {"active", false}});
+        prompts.push_back("Prompts/" + name);
+        cues.push_back("Prompts/" + name + "/Now");
+        tips.push_back("Prompts/" + name + "Tip");
+        keys.push_back(kPrefKeys[kind]);
+        lead.push_back(1.8);
+        act.push_back(0.45);
+    }
+    const nlohmann::json objects = nlohmann::json::array({
+        {{"name", "Music"}, {"components", {{{"type", "AudioSource"}}}}},
+        {{"name", "LoseSound"}, {"components", {{{"type", "AudioSource"}}}}},
+        {{"name", "Player"},
+         {"prefab", "player/runner.json"},
+         {"position", {0, 0, 2}},
+         {"components",
+          {{{"type", "ZuzuzeController"},
+            {"mobileInput", "Canvas/Input"},
+            {"_shkalaSouls", "Canvas/SoulBar"},
+            {"music", "Music"},
+            {"lose_sound", "LoseSound"},
+            {"_deathFade", "Canvas/DeathFade"},
+            {"_defaultSpeed", 0.25},
+            {"_forceSpeed", 0.35}}}}},
+        {{"name", "CameraRig"}, {"prefab", "player/camera.json"}},
+        {{"name", "Canvas"}, {"prefab", "player/play_canvas.json"}},
+        {{"name", "Start"},
+         {"children",
+          {{{"name", "Floor"},
+            {"position", {0, -2, 20}},
+            {"scale", {4, 4, 44}},
+            {"components", {{{"type", "BoxCollider"}}}}}}}},
+        // design 1: souls, then a pit at 48 of the block
+        {{"name", "Block"}, {"prefab", "blocks/block_02.json"}, {"active", true}, {"position", {0, 0, 30}}},
+        {{"name", "Prompts"},
+         {"components",
+          {{{"type", "HazardPrompt"},
+            {"runner", "Player"},
+            {"blocks", {"Block"}},
+            {"prompts", prompts},
+            {"nowCues", cues},
+            {"deathTips", tips},
+            {"prefKeys", keys},
+            {"leadSeconds", lead},
+            {"nowSeconds", act}}}},
+         {"children", children}},
+    });
+    scene.loadJson({{"objects", objects}});
+    auto& prompt = scene.component<HazardPrompt>("Prompts");
+    auto& runner = scene.component<ZuzuzeController>("Player");
+    bool shown = false, lit = false;
+    for (int i = 0; i < 30 * 60 && runner.live; ++i) {
+        scene.frame(1.0f / 60);
+        shown = shown || prompt.shown == kJump;
+        lit = lit || prompt.now;
+    }
+    EXPECT_FALSE(runner.live);
+    EXPECT_EQ(shown, w.jumpShown);
+    EXPECT_EQ(lit, w.jumpLit);
+    int lines = 0;
+    for (const std::string& line : platform::Log::lines())
+        if (line.starts_with("HazardPrompt: Prompts needs")) ++lines;
+    EXPECT_EQ(lines, w.listed == kKinds ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, PromptWiring,
+                         testing::Values(Wiring{"Complete", 3, true, true}, Wiring{"JumpOnly", 1, true, true},
+                                         Wiring{"Nothing", 0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
