@@ -1,6 +1,7 @@
-// The menu's level carousel: its snap after a swipe or an arrow key, the cards' texts and their locks.
+// The menu's level carousel: its snap after a swipe or an arrow key, the cards' texts, pictures and locks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
