@@ -4,8 +4,9 @@ a runner sees it at the start, from its scene file, with the level's sky, fog an
 first blocks are chained as the track streamer chains them (each at the last one's "NextAt" point); the
 training level's track is in its scene as it is. Boxes are drawn as the game draws them: a face's colour
 lit by the scene's ambient and sun light, then mixed into the fog by its depth.
-The level and training tools draw their cards' pictures again each time they write their scenes, through
-draw_cards(); run on its own, the tool draws every card's from the scenes as they are.
+The level and training tools draw their cards' pictures again each time they write their scenes, and the
+hazard and player tools each time they write the pieces the pictures show, through draw_cards(); run on its
+own, the tool draws every card's from the scenes as they are.
 Usage: tools/make-card-pictures.py   (run from anywhere; rewrites the pictures)
 """
 import json

@@ -14,7 +14,7 @@ Usage: tools/make-hazard-content.py   (run from anywhere; rewrites the files)
 """
 import os
 
-from content_builders import ROOT, list_scene, mesh, runner_objects, solid
+from content_builders import ROOT, list_scene, mesh, runner_objects, solid, tool
 from content_builders import write as write_file
 
 WIDTH = 4.0
@@ -481,6 +481,8 @@ def main():
     scene, _ = showcase_scene()
     write("scenes/HazardTest.json", scene)
     list_scene(12, "HazardTest", "HazardTest.json")
+    # the story levels' cards show their hazards
+    tool("make-card-pictures").draw_cards(f"Level{n}" for n in range(1, 6))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 prefabs, and the RunnerTest scene. Run from anywhere; the files are written under content/."""
 import json, os
 
+from content_builders import REQUIRED_PLAYER_LEVEL, tool
+
 C = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 def dump(path, obj):
@@ -307,3 +309,5 @@ scene = {
     ],
 }
 dump("scenes/RunnerTest.json", scene)
+# the level cards' pictures show the runner
+tool("make-card-pictures").draw_cards(REQUIRED_PLAYER_LEVEL)
