@@ -509,7 +509,9 @@ def prompts():
                "prefKeys": [p[4] for p in PROMPTS], "leadSeconds": [p[5] for p in PROMPTS],
                "nowCues": [f"ArenaCanvas/Prompts/{p[0]}/Now" for p in PROMPTS],
                "nowSeconds": [p[6] for p in PROMPTS],
-               "deathTips": [f"ArenaCanvas/LosePanel/Tips/{p[0]}" for p in PROMPTS], "timesToLearn": TIMES_TO_LEARN},
+               "deathTips": [f"ArenaCanvas/LosePanel/Tips/{p[0]}" for p in PROMPTS], "timesToLearn": TIMES_TO_LEARN,
+               "nowSound": "ArenaCanvas/Prompts"},
+              {"type": "AudioSource", "clip": "ui_click.wav", "volume": 0.9},
               children=[prompt(name, title, how, colour) for name, title, how, colour, *_ in PROMPTS])
 
 

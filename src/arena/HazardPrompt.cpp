@@ -4,6 +4,7 @@
 
 #include "arena/ArenaBotCue.h"
 #include "arena/Generator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -32,6 +33,7 @@ void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
         .field("leadSeconds", &HazardPrompt::leadSeconds)
         .refs("nowCues", &HazardPrompt::nowCues)
         .field("nowSeconds", &HazardPrompt::nowSeconds)
+        .ref("nowSound", &HazardPrompt::nowSound)
         .refs("deathTips", &HazardPrompt::deathTips)
         .field("timesToLearn", &HazardPrompt::timesToLearn)
         .field("cleared", &HazardPrompt::cleared)
@@ -176,6 +178,7 @@ void HazardPrompt::show(int action, bool lit) {
     }
     if (lit == now) return;
     if (platform::GameObject* cue = item(nowCues, shown)) cue->setActive(lit);
+    if (lit && shown >= 0 && nowSound) nowSound->play();
     now = lit;
 }
 

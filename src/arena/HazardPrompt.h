@@ -8,6 +8,7 @@
 namespace platform {
 template <class T>
 class Schema;
+class AudioSource;
 class GameObject;
 }  // namespace platform
 
@@ -43,6 +44,8 @@ class HazardPrompt : public platform::Component {
     // usual reaction time clears the obstacle.
     std::vector<platform::GameObject*> nowCues;
     std::vector<float> nowSeconds;
+    // Played as a prompt lights up, so that the ear can time the move too.
+    platform::AudioSource* nowSound = nullptr;
     // The lines the lose panel shows when the run ended at an obstacle of that kind.
     std::vector<platform::GameObject*> deathTips;
     int timesToLearn = 3;

@@ -1,6 +1,7 @@
 // The arena teaches its moves just in time: a newcomer who gives no input sees the jump prompt before the
 // first hazard and the run ends there; one who answers the lit prompt clears it; clearing a kind three
 // times retires its prompt, and the preferences remember it for the next run.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,12 +10,14 @@
 
 #include "arena/ArenaBot.h"
 #include "arena/HazardPrompt.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/storage/Prefs.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/Xp_manager.h"
+#include "support/AllocationCount.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -38,8 +41,11 @@ struct Arena {
     float fps = 60.0f;
     std::array<float, kKinds> secondsShown{};
     float secondsLit = 0.0f;
+    int lightings = 0;
     float shownInTheAir = 0.0f;
     int swipeFrames = -1;
+    bool wasLit = false;
+    std::size_t frameAllocations = 0;  // in the game's last frame
 
     Arena(std::uint64_t seed, float framesPerSecond, const std::array<int, kKinds>& cleared = {}) {
         ZuzuzeController::deathEvent.clear();
@@ -76,7 +82,9 @@ struct Arena {
                 swipeFrames = -1;
             }
         }
+        const std::size_t allocations = test::allocationCount();
         scene.frame(1.0f / fps);
+        frameAllocations = test::allocationCount() - allocations;
         const int shown = prompt->shown;
         if (shown >= 0 && shown < kKinds) {
             secondsShown[shown] += 1.0f / fps;
@@ -88,6 +96,8 @@ struct Arena {
             EXPECT_FALSE(scene.object(kPromptPaths[kind]).activeSelf()) << kPromptPaths[kind];
         }
         if (prompt->now) secondsLit += 1.0f / fps;
+        if (prompt->now && !wasLit) ++lightings;
+        wasLit = prompt->now;
     }
 };
 
@@ -111,6 +121,9 @@ TEST_P(PromptWithoutInput, TheJumpPromptIsUpAndLitBeforeTheFirstHazardWhereTheRu
     EXPECT_LT(arena.z(), kFirstHazardTo);
     EXPECT_GT(arena.secondsShown[kJump], 1.2f);
     EXPECT_GT(arena.secondsLit, 0.2f);
+    EXPECT_EQ(arena.lightings, 1);
+    EXPECT_EQ(arena.scene.component<platform::AudioSource>("ArenaCanvas/Prompts").playSerial(), 1u)
+        << "the light's sound plays as it lights";
     EXPECT_EQ(arena.secondsShown[1] + arena.secondsShown[2], 0.0f);
     EXPECT_EQ(arena.prompt->shown, -1) << "the prompt stays up over the lose panel";
     EXPECT_EQ(arena.prompt->tip, kJump);
@@ -169,11 +182,23 @@ TEST(HazardPromptLearning, EveryKindIsPromptedUntilClearedThreeTimesAndThePrefer
             if (c < 3) return false;
         return true;
     };
+    std::array<int, kKinds> before{};
+    std::size_t promptFrames = 0, allocationsInPromptFrames = 0;
     for (int i = 0; i < 10 * 60 * 60 && arena.runner->live && !learnedAll(); ++i) {
-        const std::vector<int> before = arena.prompt->cleared;
+        if (arena.prompt->cleared.size() == kKinds)
+            std::copy_n(arena.prompt->cleared.begin(), kKinds, before.begin());
+        const int shownBefore = arena.prompt->shown;
+        const bool litBefore = arena.prompt->now;
+        const std::size_t logged = platform::Log::lines().size();
         arena.frame();
         const int shown = arena.prompt->shown;
         if (shown >= 0) (before[shown] < 3 ? shownBeforeLearned : shownAfterLearned)[shown] += 1.0f / 60;
+        // a prompt coming up, lighting up with its sound or going, in a frame that writes no log line
+        const bool changed = shown != shownBefore || arena.prompt->now != litBefore;
+        if (i > 60 && changed && platform::Log::lines().size() == logged) {
+            ++promptFrames;
+            allocationsInPromptFrames += arena.frameAllocations;
+        }
     }
     ASSERT_TRUE(arena.runner->live);
     ASSERT_TRUE(learnedAll()) << arena.prompt->cleared[0] << " " << arena.prompt->cleared[1] << " "
@@ -184,6 +209,8 @@ TEST(HazardPromptLearning, EveryKindIsPromptedUntilClearedThreeTimesAndThePrefer
         EXPECT_FALSE(platform::Prefs::hasKey(kPrefKeys[kind])) << "written during steady play";
     }
     EXPECT_EQ(arena.shownInTheAir, 0.0f);
+    EXPECT_GT(promptFrames, 20u);
+    EXPECT_EQ(allocationsInPromptFrames, 0u) << "over " << promptFrames << " frames";
 
     arena.scene.world.sendApplicationPause(true);
     for (const char* key : kPrefKeys) EXPECT_EQ(platform::Prefs::getInt(key, -1), 3) << key;
