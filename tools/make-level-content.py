@@ -27,9 +27,9 @@ CARDS = [  # name, gold, experience, chest
     ("Training", 500, 1000, ""),
     ("Level1", 3000, 6500, ""),
     ("Level2", 5000, 11000, ""),
-    ("Level3", 8000, 17000, "Silver chest"),
+    ("Level3", 8000, 17000, ""),
     ("Level4", 11000, 24000, ""),
-    ("Level5", 16000, 36000, "Golden chest"),
+    ("Level5", 16000, 36000, ""),
 ]
 
 

@@ -99,7 +99,10 @@ def lessons():
         # the training's end: the game stops once more, with the closing panel instead of a lesson
         "components": [trigger([WIDTH, 4, 1]),
                        {"type": "TrainingLvlController", "_step": 5, "_animator": "TrainingCanvas/Overlay/Steps",
-                        "_InvisiblePanel": "TrainingCanvas/Done"}]})
+                        "_InvisiblePanel": "TrainingCanvas/Done"},
+                       # what the training's card promises
+                       {"type": "TrainingReward", "lvlCanvas": "LevelData/Training",
+                        "awardsText": "TrainingCanvas/Done/Awards"}]})
     out.append(box("DeathOut", (0, -20, TRACK_END / 2), (WIDTH + 4, 20, TRACK_END + 20), trigger(), tag="Death_Out"))
     return out
 
@@ -180,8 +183,9 @@ def done_panel():
         ui("Title", [0.5, 0.5], [0.5, 0.5], [0, 180], [900, 70], text("Training complete!", 56, [1.0, 0.9, 0.4, 1], True)),
         ui("Text", [0.5, 0.5], [0.5, 0.5], [0, 100], [900, 60],
            text("Jump, slide, rub and hold: you are ready for the story levels.", 28)),
-        button("Train again", again, -10, key="Enter", name="Again"),
-        button("Leave", leave, -90, key="Backspace"),
+        ui("Awards", [0.5, 0.5], [0.5, 0.5], [0, 50], [900, 40], text("", 26, [1.0, 0.85, 0.45, 1], True)),
+        button("Train again", again, -40, key="Enter", name="Again"),
+        button("Leave", leave, -120, key="Backspace"),
     ])
 
 
@@ -243,7 +247,8 @@ def step_animations():
 def scene():
     # the keepers first, so that the training started on its own reads the save file and keeps the
     # registry's savers
-    objects = registry_keepers() + runner_objects(music_volume=0.7) + [
+    objects = registry_keepers() + [{"name": "LevelData", "prefab": "data/LevelData.json"}] + \
+        runner_objects(music_volume=0.7) + [
         canvas(),
         {"name": "Track", "children": floors() + kerbs() + [step_gate(n + 1, z) for n, (z, _, _, _) in enumerate(STEPS)]
          + lessons() + [{"name": "Scenery", "children": arena.start_scenery(TRACK_END)}]},

@@ -8,7 +8,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Time.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Text.h"
 #include "player/ZuzuzeController.h"
+#include "progression/Gold_manager.h"
+#include "progression/Registry.h"
+#include "progression/Xp_manager.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
@@ -98,6 +104,40 @@ TEST(TrainingLevel, ARecordedPlayerFinishesItThroughTheGamesOwnInput) {
     const auto& log = state["log"];
     EXPECT_GE(std::count(log.begin(), log.end(), "switch the world"), 1)
         << "the wall was passed in the other world";
+}
+
+// The training card promises its gold and experience: the first finish books them in full, a later one
+// a third, as a story level does, and the closing panel says what was booked.
+TEST(TrainingLevel, AFinishBooksWhatItsCardPromises) {
+    struct Finish {
+        bool before;
+        int gold, experience;
+        const char* shown;
+    };
+    for (const Finish& f : {Finish{false, 500, 1000, "+1000 experience    +500 gold"},
+                            Finish{true, 166, 333, "+333 experience    +166 gold"}}) {
+        const TempDir data;
+        platform::storage::setDataDirectory(data.path());
+        platform::Prefs::reload();
+        if (f.before) platform::Prefs::setInt("training_finished", 1);
+        resetRegistryToInitial();
+        {
+            test::TestScene scene;
+            scene.loadScene("Training");
+            ASSERT_EQ(ArenaBot::switchOnIn(scene.world), 1);
+            platform::GameObject& done = scene.object("TrainingCanvas/Done");
+            for (int frame = 0; frame < 80 * 60 && !done.activeSelf(); ++frame) scene.frame(1.0f / 60.0f);
+            ASSERT_TRUE(done.activeSelf());
+            scene.run(0.5f);
+            EXPECT_EQ(Gold_manager::awardGold, f.gold);
+            EXPECT_EQ(Xp_manager::awardValue, f.experience);
+            EXPECT_EQ(scene.component<platform::Text>("TrainingCanvas/Done/Awards").text, f.shown);
+            EXPECT_EQ(platform::Prefs::getInt("training_finished"), 1);
+        }
+        platform::storage::setDataDirectory({});
+        platform::Prefs::reload();
+        resetRegistryToInitial();
+    }
 }
 
 // A newcomer's first jump: the lesson's panel goes at 2 s, and a jump started any time in a third of a

@@ -1,0 +1,36 @@
+#include "levels/TrainingReward.h"
+
+#include "levels/DataLvlCnvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Text.h"
+#include "progression/Gold_manager.h"
+#include "progression/Xp_manager.h"
+
+void TrainingReward::describe(platform::Schema<TrainingReward>& s) {
+    s.ref("lvlCanvas", &TrainingReward::lvlCanvas)
+        .ref("awardsText", &TrainingReward::awardsText)
+        .field("finishedKey", &TrainingReward::finishedKey);
+}
+
+void TrainingReward::onTriggerEnter(platform::BoxCollider& other) {
+    if (other.gameObject().tag != "Player") return;
+    if (!lvlCanvas) {
+        platform::Log::info("TrainingReward: no card data, nothing awarded");
+        return;
+    }
+    const bool again = platform::Prefs::getInt(finishedKey) != 0;
+    const int gold = again ? lvlCanvas->goldAward / 3 : lvlCanvas->goldAward;
+    const int experience = again ? lvlCanvas->experienceAward / 3 : lvlCanvas->experienceAward;
+    Gold_manager::awardGold += gold;
+    Xp_manager::awardValue += experience;
+    platform::Prefs::setInt(finishedKey, 1);
+    if (awardsText)
+        awardsText->text =
+            "+" + std::to_string(experience) + " experience    +" + std::to_string(gold) + " gold";
+}
+
+SOULRUN_COMPONENT(TrainingReward)
