@@ -146,7 +146,12 @@ TEST_F(LevelSelectTest, ArrowKeysAndTheControllersPadMoveOneCard) {
 }
 
 TEST_F(LevelSelectTest, CardsShowTheirAwardsAndRequirements) {
-    openCarousel();
+    Xp_manager::firstTime = false;
+    scene.loadScene("BrindlexDemo");
+    // no card names a chest today; one that does shows it
+    scene.component<DataLvlCnvas>("LevelData/Level3").chestNameAward = "Silver chest";
+    Xp_manager::levelNum = 1;
+    scene.frame();
     showCards();
     auto text = [&](int i, const std::string& path) {
         return scene.component<platform::Text>(card(i) + "/" + path).text;
