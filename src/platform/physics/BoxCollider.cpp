@@ -6,12 +6,15 @@
 
 namespace platform {
 
-Aabb BoxCollider::worldBounds() const {
+void BoxCollider::placeBounds() const {
     glm::vec3 origin, scale;
     gameObject().transform.worldPlacement(origin, scale);
     const glm::vec3 middle = origin + scale * center;
     const glm::vec3 half = glm::abs(scale * size) * 0.5f;
-    return Aabb{middle - half, middle + half};
+    bounds_ = Aabb{middle - half, middle + half};
+    boundsCenter_ = center;
+    boundsSize_ = size;
+    boundsStale_ = false;
 }
 
 }  // namespace platform

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/common.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterBody.h"
@@ -43,60 +41,28 @@ void Physics::switched(Component& component, bool on) {
         participants_.remove(box);
 }
 
-namespace {
-
-// Colliders on one object's children come one after another in the join order (a block's floor and
-// obstacles): their parent's world placement is found once for the run of them. Nothing moves while a
-// sweep reads the bounds.
-class SharedParentBounds {
-  public:
-    Aabb of(const BoxCollider& c) {
-        const GameObject& object = c.gameObject();
-        const GameObject* parent = object.parent();
-        if (!parent) {
-            origin_ = glm::vec3{0.0f};
-            scale_ = glm::vec3{1.0f};
-        } else if (parent != last_) {
-            parent->transform.worldPlacement(origin_, scale_);
-        }
-        last_ = parent;
-        const glm::vec3 scale = scale_ * object.transform.localScale();
-        const glm::vec3 middle = origin_ + scale_ * object.transform.localPosition() + scale * c.center;
-        const glm::vec3 half = glm::abs(scale * c.size) * 0.5f;
-        return Aabb{middle - half, middle + half};
-    }
-
-  private:
-    const GameObject* last_ = nullptr;
-    glm::vec3 origin_{0.0f}, scale_{1.0f};
-};
-
-}  // namespace
-
+// A box's bounds are kept in the collider, so the box is tested before its object is looked at.
 void Physics::solidsNear(const Aabb& region, std::vector<Aabb>& out) const {
-    SharedParentBounds placed;
     for (const BoxCollider* c : participants_) {
-        if (c->isTrigger || !c->participates()) continue;
-        const Aabb bounds = placed.of(*c);
-        if (bounds.overlaps(region)) out.push_back(bounds);
+        if (c->isTrigger) continue;
+        const Aabb bounds = c->worldBounds();
+        if (bounds.overlaps(region) && c->participates()) out.push_back(bounds);
     }
 }
 
 void Physics::volumesNear(const Aabb& region, const std::string& tag, std::vector<Aabb>& out) const {
-    SharedParentBounds placed;
     for (const BoxCollider* c : participants_) {
-        if (!c->isTrigger || !c->participates()) continue;
-        const Aabb bounds = placed.of(*c);
-        if (bounds.overlaps(region) && c->gameObject().tag == tag) out.push_back(bounds);
+        if (!c->isTrigger) continue;
+        const Aabb bounds = c->worldBounds();
+        if (bounds.overlaps(region) && c->participates() && c->gameObject().tag == tag) out.push_back(bounds);
     }
 }
 
 void Physics::gatherContacts(CharacterBody& body) {
     overlapping_.clear();
     const Aabb box = body.worldBounds();
-    SharedParentBounds placed;
     for (BoxCollider* c : participants_)
-        if (c->isTrigger && c->participates() && placed.of(*c).overlaps(box)) overlapping_.push_back(c);
+        if (c->isTrigger && c->worldBounds().overlaps(box) && c->participates()) overlapping_.push_back(c);
 
     for (BoxCollider* before : body.touching_) {
         if (!before->participates()) continue;  // switched off while inside: no exit call
