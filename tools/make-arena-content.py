@@ -503,6 +503,11 @@ def prompts():
                       ui("Now", [0, 0], [1, 1], [0, 0], [0, 0], image(tint + [1]), active=False, children=[
                           ui("Title", [0, 0], [1, 1], [0, 0], [0, 0],
                              text(title + " NOW", 68, (0.06, 0.04, 0.08, 1), True))])])
+    intro = ui("Intro", [0.5, 0.5], [0.5, 0.5], [0, -215], [640, 124], image((0.03, 0.03, 0.06, 0.66)),
+               active=False, children=[
+                   ui("Title", [0, 0.42], [1, 1], [0, 0], [0, 0], text("RUN AS FAR AS YOU CAN", 40, (1, 1, 1, 1), True)),
+                   ui("How", [0, 0.06], [1, 0.42], [0, 0], [0, 0],
+                      text("watch here: a prompt says what to do, and when", 24, (0.92, 0.94, 1, 1)))])
     return ui("Prompts", [0, 0], [1, 1], [0, 0], [0, 0],
               {"type": "HazardPrompt", "runner": "Player", "generator": "Generator",
                "prompts": [f"ArenaCanvas/Prompts/{p[0]}" for p in PROMPTS],
@@ -510,9 +515,10 @@ def prompts():
                "nowCues": [f"ArenaCanvas/Prompts/{p[0]}/Now" for p in PROMPTS],
                "nowSeconds": [p[6] for p in PROMPTS],
                "deathTips": [f"ArenaCanvas/LosePanel/Tips/{p[0]}" for p in PROMPTS], "timesToLearn": TIMES_TO_LEARN,
-               "nowSound": "ArenaCanvas/Prompts"},
+               "nowSound": "ArenaCanvas/Prompts", "intro": "ArenaCanvas/Prompts/Intro", "introFrom": 1.0,
+               "introTo": 6.0},
               {"type": "AudioSource", "clip": "ui_click.wav", "volume": 0.9},
-              children=[prompt(name, title, how, colour) for name, title, how, colour, *_ in PROMPTS])
+              children=[intro] + [prompt(name, title, how, colour) for name, title, how, colour, *_ in PROMPTS])
 
 
 def arena_canvas():

@@ -36,6 +36,9 @@ void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
         .ref("nowSound", &HazardPrompt::nowSound)
         .refs("deathTips", &HazardPrompt::deathTips)
         .field("timesToLearn", &HazardPrompt::timesToLearn)
+        .ref("intro", &HazardPrompt::intro)
+        .field("introFrom", &HazardPrompt::introFrom)
+        .field("introTo", &HazardPrompt::introTo)
         .field("cleared", &HazardPrompt::cleared)
         .field("shown", &HazardPrompt::shown)
         .field("now", &HazardPrompt::now)
@@ -68,6 +71,9 @@ void HazardPrompt::start() {
         if (cue) cue->setActive(false);
     for (platform::GameObject* line : deathTips)
         if (line) line->setActive(false);
+    if (intro) intro->setActive(false);
+    introShown_ = false;
+    played_ = 0.0f;
     shown = -1;
     now = false;
     tip = -1;
@@ -76,7 +82,9 @@ void HazardPrompt::start() {
 void HazardPrompt::update() {
     if (!runner || !model_) return;
     const float feetZ = model_->transform.position().z;
+    played_ += platform::Time::deltaTime;
     if (!runner->live) {
+        showIntro(false);
         show(-1, false);
         if (tip < 0) showTip(tipFor(feetZ));
         save();
@@ -87,6 +95,15 @@ void HazardPrompt::update() {
     // the pause panel stands alone
     const int action = platform::Time::timeScale > 0.0f ? wanted(feetZ) : -1;
     show(action, action >= 0 && timeToAct(feetZ));
+    showIntro(action < 0 && platform::Time::timeScale > 0.0f &&
+              !learned(static_cast<int>(ArenaBotCue::Action::Jump)) && played_ >= introFrom &&
+              played_ < introTo);
+}
+
+void HazardPrompt::showIntro(bool on) {
+    if (on == introShown_) return;
+    if (intro) intro->setActive(on);
+    introShown_ = on;
 }
 
 // The kind of the obstacle that ended the run, while the player has not learned it: the runner's feet

@@ -49,6 +49,11 @@ class HazardPrompt : public platform::Component {
     // The lines the lose panel shows when the run ended at an obstacle of that kind.
     std::vector<platform::GameObject*> deathTips;
     int timesToLearn = 3;
+    // A line for a newcomer (who has not learned to jump yet) in the first seconds of a run, before the
+    // first prompt: from introFrom to introTo seconds of play.
+    platform::GameObject* intro = nullptr;
+    float introFrom = 1.0f;
+    float introTo = 6.0f;
 
     // Obstacles cleared of each kind, as far as they still count (at most `timesToLearn`).
     std::vector<int> cleared;
@@ -71,9 +76,12 @@ class HazardPrompt : public platform::Component {
     int tipFor(float feetZ) const;
     void showTip(int action);
     void save();
+    void showIntro(bool on);
 
     TrackAhead ahead_;
     TrackAhead::Obstacle approaching_;
     platform::GameObject* model_ = nullptr;
     bool unsaved_ = false;
+    bool introShown_ = false;
+    float played_ = 0.0f;
 };

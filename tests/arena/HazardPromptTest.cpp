@@ -1,6 +1,6 @@
-// The arena teaches its moves just in time: a newcomer who gives no input sees the jump prompt before the
-// first hazard and the run ends there; one who answers the lit prompt clears it; clearing a kind three
-// times retires its prompt, and the preferences remember it for the next run.
+// The arena teaches its moves just in time: a newcomer who gives no input sees the intro line, then the
+// jump prompt before the first hazard, and the run ends there; one who answers the lit prompt clears it;
+// clearing a kind three times retires its prompt, and the preferences remember it for the next run.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -41,6 +41,7 @@ struct Arena {
     float fps = 60.0f;
     std::array<float, kKinds> secondsShown{};
     float secondsLit = 0.0f;
+    float secondsIntro = 0.0f;
     int lightings = 0;
     float shownInTheAir = 0.0f;
     int swipeFrames = -1;
@@ -96,6 +97,10 @@ struct Arena {
             EXPECT_FALSE(scene.object(kPromptPaths[kind]).activeSelf()) << kPromptPaths[kind];
         }
         if (prompt->now) secondsLit += 1.0f / fps;
+        if (scene.object("ArenaCanvas/Prompts/Intro").activeSelf()) {
+            secondsIntro += 1.0f / fps;
+            EXPECT_EQ(shown, -1) << "the intro and a prompt at once";
+        }
         if (prompt->now && !wasLit) ++lightings;
         wasLit = prompt->now;
     }
@@ -119,6 +124,7 @@ TEST_P(PromptWithoutInput, TheJumpPromptIsUpAndLitBeforeTheFirstHazardWhereTheRu
     ASSERT_FALSE(arena.runner->live);
     EXPECT_GT(arena.z(), kFirstHazardFrom);
     EXPECT_LT(arena.z(), kFirstHazardTo);
+    EXPECT_NEAR(arena.secondsIntro, 5.0f, 0.1f);
     EXPECT_GT(arena.secondsShown[kJump], 1.2f);
     EXPECT_GT(arena.secondsLit, 0.2f);
     EXPECT_EQ(arena.lightings, 1);
@@ -268,6 +274,7 @@ TEST_P(ReturningPlayer, SeesThePromptOnlyForKindsNotYetLearned) {
     for (int i = 0; i < 30 * 60 && arena.runner->live; ++i) arena.frame();
     EXPECT_FALSE(arena.runner->live);
     EXPECT_EQ(arena.secondsShown[kJump] > 0.0f, r.jumpPromptShown);
+    EXPECT_EQ(arena.secondsIntro > 0.0f, r.jumpPromptShown) << "the intro is for those who cannot jump yet";
     EXPECT_EQ(arena.prompt->tip, r.jumpPromptShown ? kJump : -1) << "a learned kind gets no tip either";
     EXPECT_EQ(platform::Prefs::getInt(kPrefKeys[kJump], 0), r.cleared[kJump]) << "a death clears nothing";
 }
