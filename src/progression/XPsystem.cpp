@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kLevelUpPanelSeconds = 5.0f;
+constexpr float kLooksFull = 0.999f;
 
 // How much the threshold grows on reaching `level`.
 int thresholdGrowth(int level) {
@@ -123,8 +124,11 @@ void XPsystem::Multiply() {
         return;
     }
     const float target = static_cast<float>(_inBetweenValue) / static_cast<float>(maxBetweenValue);
-    _foreGround->setFillAmount(
-        platform::lerp(_foreGround->fillAmount(), target, speed * platform::Time::deltaTime));
+    float fill = platform::lerp(_foreGround->fillAmount(), target, speed * platform::Time::deltaTime);
+    // Easing only ever comes closer to a full bar: an award that fills it exactly would stand at
+    // 0.9999996 for good, never levelling up. A bar that is to be full and looks full is full.
+    if (target >= 1.0f && fill >= kLooksFull) fill = 1.0f;
+    _foreGround->setFillAmount(fill);
 }
 
 void XPsystem::LVLup() {

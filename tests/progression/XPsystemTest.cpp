@@ -109,6 +109,19 @@ TEST_F(XPsystemTest, BarEasesTowardsItsShareOfTheThreshold) {
     EXPECT_NEAR(Xp_manager::fillAmount, 0.25f, 1e-4f);
 }
 
+// An award that fills the bar exactly (the training's 1000 against the first level's 1000) levels up
+// like an overflowing one; eased towards full, the bar stood just short of it for good.
+TEST_F(XPsystemTest, AnAwardFillingTheBarExactlyLevelsUp) {
+    Xp_manager::awardValue = 1000;
+    load();
+    step(600);
+    EXPECT_EQ(xp().GetLevel(), 2);
+    EXPECT_EQ(levelUpSounds(), 1);
+    EXPECT_EQ(xp().GetBetweenValue(), 0);
+    EXPECT_LT(fill(), 0.01f);
+    EXPECT_EQ(Xp_manager::levelNum, 2);
+}
+
 struct LevelUpCase {
     int reached;
     int growth;
