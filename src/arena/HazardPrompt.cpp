@@ -22,6 +22,11 @@ constexpr float kLeftBehindByReset = 100.0f;
 // A run that ends this close before an obstacle ended at it (the face of a bar or a wall stops the body
 // a little before the obstacle's box).
 constexpr float kAtObstacle = 1.5f;
+
+// The entry of `kind` in a per-kind list of scene objects, or null where the list names none.
+platform::GameObject* entry(const std::vector<platform::GameObject*>& list, int kind) {
+    return kind >= 0 && kind < static_cast<int>(list.size()) ? list[kind] : nullptr;
+}
 }  // namespace
 
 void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
@@ -42,19 +47,23 @@ void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
         .field("cleared", &HazardPrompt::cleared)
         .field("shown", &HazardPrompt::shown)
         .field("now", &HazardPrompt::now)
+        .field("tip", &HazardPrompt::tip)
         .setByComponent("cleared", "start")
         .setByComponent("shown", "start")
-        .field("tip", &HazardPrompt::tip)
         .setByComponent("now", "start")
         .setByComponent("tip", "start");
 }
 
 void HazardPrompt::start() {
     if (!runner) platform::Log::info("HazardPrompt: no runner wired on " + gameObject().path());
-    if (prompts.size() != kKinds || prefKeys.size() != kKinds || leadSeconds.size() != kKinds)
+    const bool complete = prompts.size() == kKinds && prefKeys.size() == kKinds &&
+                          leadSeconds.size() == kKinds && nowCues.size() == kKinds &&
+                          nowSeconds.size() == kKinds && deathTips.size() == kKinds;
+    if (!complete)
         platform::Log::info(
             "HazardPrompt: " + gameObject().path() +
-            " needs a prompt, a preference key and a lead time for each of jump, slide and hold");
+            " needs a prompt, a preference key, a lead time, a light with its time and a tip for "
+            "each of jump, slide and hold");
     if (runner) model_ = runner->gameObject().findChild("Zuzuze");
     ahead_.clear();
     if (generator)
@@ -114,11 +123,8 @@ int HazardPrompt::tipFor(float feetZ) const {
 }
 
 void HazardPrompt::showTip(int action) {
-    const auto item = [this](int kind) {
-        return kind >= 0 && kind < static_cast<int>(deathTips.size()) ? deathTips[kind] : nullptr;
-    };
-    if (platform::GameObject* old = item(tip)) old->setActive(false);
-    if (platform::GameObject* now = item(action)) now->setActive(true);
+    if (platform::GameObject* old = entry(deathTips, tip)) old->setActive(false);
+    if (platform::GameObject* line = entry(deathTips, action)) line->setActive(true);
     tip = action;
 }
 
@@ -183,18 +189,15 @@ bool HazardPrompt::timeToAct(float feetZ) const {
 }
 
 void HazardPrompt::show(int action, bool lit) {
-    const auto item = [](const std::vector<platform::GameObject*>& list, int kind) {
-        return kind >= 0 && kind < static_cast<int>(list.size()) ? list[kind] : nullptr;
-    };
     if (action != shown) {
-        if (platform::GameObject* old = item(prompts, shown)) old->setActive(false);
-        if (platform::GameObject* cue = item(nowCues, shown)) cue->setActive(false);
-        if (platform::GameObject* prompt = item(prompts, action)) prompt->setActive(true);
+        if (platform::GameObject* old = entry(prompts, shown)) old->setActive(false);
+        if (platform::GameObject* cue = entry(nowCues, shown)) cue->setActive(false);
+        if (platform::GameObject* prompt = entry(prompts, action)) prompt->setActive(true);
         shown = action;
         now = false;
     }
     if (lit == now) return;
-    if (platform::GameObject* cue = item(nowCues, shown)) cue->setActive(lit);
+    if (platform::GameObject* cue = entry(nowCues, shown)) cue->setActive(lit);
     if (lit && shown >= 0 && nowSound) nowSound->play();
     now = lit;
 }
