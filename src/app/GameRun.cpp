@@ -74,6 +74,7 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
         loop.setRecorder(&recorder);
     }
     loop.run();
+    backend.endRun();
     recorder.close();
 
     if (!options.screenshot.empty() && !backend.screenshot(options.screenshot, error))

@@ -22,6 +22,7 @@ class ReplayBackend final : public platform::Backend {
     bool screenshot(const std::string& png, std::string& error) override {
         return headless_.screenshot(png, error);
     }
+    void endRun() override { headless_.endRun(); }
 
   private:
     const Recording& recording_;

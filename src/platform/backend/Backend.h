@@ -41,6 +41,9 @@ class Backend {
     virtual int refreshRate() const { return 0; }
     // Writes the last presented frame as a PNG.
     virtual bool screenshot(const std::string& png, std::string& error) = 0;
+    // The run is over: the game's drawing, which owns the lists handed to present() and submitAudio(), is
+    // about to go. A backend that shows the last frame after the run keeps its own copy of it.
+    virtual void endRun() {}
 };
 
 }  // namespace platform

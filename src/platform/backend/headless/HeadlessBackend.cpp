@@ -25,6 +25,17 @@ void HeadlessBackend::submitAudio(std::span<const VoiceState> voices) {
     lastVoices_ = voices;
 }
 
+void HeadlessBackend::endRun() {
+    if (lastDrawList_ && lastDrawList_ != &keptDrawList_) {
+        keptDrawList_ = *lastDrawList_;
+        lastDrawList_ = &keptDrawList_;
+    }
+    if (lastVoices_.data() != keptVoices_.data()) {
+        keptVoices_.assign(lastVoices_.begin(), lastVoices_.end());
+        lastVoices_ = keptVoices_;
+    }
+}
+
 bool HeadlessBackend::screenshot(const std::string& png, std::string& error) {
     error = "cannot write " + png + ": the headless backend draws nothing; run with a window for screenshots";
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <vector>
 
 #include "platform/backend/Backend.h"
 #include "platform/core/DefaultScreen.h"
@@ -20,11 +21,14 @@ class HeadlessBackend final : public Backend {
     void submitAudio(std::span<const VoiceState> voices) override;
     glm::ivec2 screenSize() const override { return size_; }
     bool screenshot(const std::string& png, std::string& error) override;
+    // Copies the last frame's lists, which then outlive the drawing that built them (their texts still
+    // point into the Text components).
+    void endRun() override;
 
     int presentedFrames() const { return presentedFrames_; }
     // The last presented frame: the draw list and voices handed to present() and submitAudio(), not
     // copies (a frame's list is thousands of boxes), so they are valid while their owner keeps them, as
-    // the game's drawing does until its next frame.
+    // the game's drawing does until its next frame; after endRun(), the backend's own copy.
     const DrawList& lastDrawList() const { return lastDrawList_ ? *lastDrawList_ : kNothingDrawn; }
     std::span<const VoiceState> lastVoices() const { return lastVoices_; }
 
@@ -34,6 +38,8 @@ class HeadlessBackend final : public Backend {
     int presentedFrames_ = 0;
     const DrawList* lastDrawList_ = nullptr;
     std::span<const VoiceState> lastVoices_;
+    DrawList keptDrawList_;
+    std::vector<VoiceState> keptVoices_;
 };
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -36,6 +39,25 @@ TEST(HeadlessBackendTest, HasAScreenAndShowsTheLastFrameButDrawsAndPlaysNothing)
     options.width = 0;
     EXPECT_FALSE(backend.open(options, error));
     EXPECT_EQ(backend.screenSize(), glm::ivec2(1280, 720)) << "a refused size keeps the screen it had";
+}
+
+// A run's drawing goes with its game session; what the run showed last stays for whoever ran it.
+TEST(HeadlessBackendTest, TheLastFrameOutlivesTheDrawingOnceTheRunIsOver) {
+    HeadlessBackend backend;
+    auto frame = std::make_unique<DrawList>();
+    frame->boxes.push_back(BoxInstance{glm::mat4(3.0f), glm::vec4(0, 0, 1, 1)});
+    auto voices = std::make_unique<std::vector<VoiceState>>(2, VoiceState{9});
+    backend.present(*frame);
+    backend.submitAudio(*voices);
+    backend.endRun();
+    frame.reset();
+    voices.reset();
+    ASSERT_EQ(backend.lastDrawList().boxes.size(), 1u);
+    EXPECT_EQ(backend.lastDrawList().boxes[0].color, glm::vec4(0, 0, 1, 1));
+    ASSERT_EQ(backend.lastVoices().size(), 2u);
+    EXPECT_EQ(backend.lastVoices()[1].id, 9u);
+    backend.endRun();
+    EXPECT_EQ(backend.lastDrawList().boxes.size(), 1u) << "ending twice keeps the copy";
 }
 
 }  // namespace
