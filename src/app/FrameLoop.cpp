@@ -34,11 +34,11 @@ int FrameLoop::frameCap() const {
 // a second at the cap.
 void FrameLoop::waitForFrameCap() {
     const int cap = frameCap();
-    const auto now = std::chrono::steady_clock::now();
     if (cap <= 0) {
         frameStart_.reset();
         return;
     }
+    const auto now = std::chrono::steady_clock::now();
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / cap));
     const auto due = frameStart_ ? *frameStart_ + interval : now;

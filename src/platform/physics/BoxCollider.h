@@ -15,25 +15,30 @@ class BoxCollider : public Component {
   public:
     BoxCollider() { followTransform(); }
 
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
     bool isTrigger = false;
+
+    const glm::vec3& center() const { return center_; }
+    const glm::vec3& size() const { return size_; }
+    void setCenter(const glm::vec3& center);
+    void setSize(const glm::vec3& size);
 
     // The box in world space, scaled by the object's world scale. Kept until the object moves or the
     // box's centre or size changes: a physics step reads every box near the runner.
     Aabb worldBounds() const {
-        if (boundsStale_ || center != boundsCenter_ || size != boundsSize_) placeBounds();
+        if (boundsStale_) placeBounds();
         return bounds_;
     }
     bool participates() const { return isActiveAndEnabled(); }
 
   private:
     friend class Physics;
+    friend void describeBoxCollider(Schema<BoxCollider>& s);
     void transformMoved() override { boundsStale_ = true; }
     void placeBounds() const;
 
+    glm::vec3 center_{0.0f};
+    glm::vec3 size_{1.0f};
     mutable Aabb bounds_;
-    mutable glm::vec3 boundsCenter_{0.0f}, boundsSize_{0.0f};
     mutable bool boundsStale_ = true;
     std::uint64_t order_ = 0;  // when it joined the world's physics
     bool listed_ = false;      // in the physics' list of switched-on colliders

@@ -37,8 +37,8 @@ Aabb expectedBounds(const BoxCollider& c) {
         position = position + scale * chain[i]->transform.localPosition();
         scale = scale * chain[i]->transform.localScale();
     }
-    const glm::vec3 middle = position + scale * c.center;
-    const glm::vec3 half = glm::abs(scale * c.size) * 0.5f;
+    const glm::vec3 middle = position + scale * c.center();
+    const glm::vec3 half = glm::abs(scale * c.size()) * 0.5f;
     return {middle - half, middle + half};
 }
 
@@ -88,11 +88,11 @@ TEST_F(BoxColliderTest, EveryBoxIsWhereItsObjectIsAfterEachChange) {
          }},
         {"a box's centre changed",
          [&] {
-             floor.center = {0, 1, 0};
+             floor.setCenter({0, 1, 0});
          }},
         {"a box's size changed",
          [&] {
-             floor.size = {3, 3, 3};
+             floor.setSize({3, 3, 3});
          }},
         {"a box moved under another object", [&] { gate.setParent(&wall); }},
         {"the new parent placed in world space",

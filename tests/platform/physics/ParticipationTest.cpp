@@ -87,8 +87,8 @@ const Case kCases[] = {
     {"AddedToAnActiveObjectDuringPlay", [](test::TestScene& s) { colliderOf(s).setEnabled(false); },
      [](test::TestScene& s) {
          auto& added = s.object("Block").addComponent<BoxCollider>();
-         added.center = {0, -0.5f, 0};
-         added.size = {4, 1, 4};
+         added.setCenter({0, -0.5f, 0});
+         added.setSize({4, 1, 4});
      },
      true},
 };

@@ -141,8 +141,8 @@ TEST_F(SceneLoaderTest, DerivedTypesTakeTheFieldsTheirBaseShows) {
                                             "texture": "sky.png"}]}
     ]})");
     const auto& body = scene.component<platform::CharacterBody>("Body");
-    EXPECT_EQ(body.center, glm::vec3(0, 1, 0));
-    EXPECT_EQ(body.size, glm::vec3(0.5f, 2, 0.5f));
+    EXPECT_EQ(body.center(), glm::vec3(0, 1, 0));
+    EXPECT_EQ(body.size(), glm::vec3(0.5f, 2, 0.5f));
     EXPECT_FLOAT_EQ(body.stepOffset, 0.3f);
     const auto& label = scene.component<platform::Text>("Label");
     EXPECT_EQ(label.color, glm::vec4(1, 0, 0, 1));
@@ -166,7 +166,7 @@ TEST_F(SceneLoaderTest, PrefabInstanceOverridesKeysAndPatchesComponents) {
     EXPECT_EQ(probe.counter, 7);
     EXPECT_EQ(probe.label, "base");
     EXPECT_EQ(probe.amount, 2.5f);
-    EXPECT_EQ(scene.component<platform::BoxCollider>("P1").size, glm::vec3(1, 2, 1));
+    EXPECT_EQ(scene.component<platform::BoxCollider>("P1").size(), glm::vec3(1, 2, 1));
     EXPECT_NE(p.getComponent<platform::Button>(), nullptr);
     EXPECT_EQ(p.childCount(), 2u);
     EXPECT_NE(p.findChild("Eye"), nullptr);
