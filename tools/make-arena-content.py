@@ -469,15 +469,16 @@ def results_row():
 
 # The moves a newcomer is told just before needing them, in the order of ArenaBotCue's actions: what to
 # do, how (touch, then keys), the colour of the hazard that asks for it, the preference that counts how
-# often the player has cleared one, how many seconds of running ahead of it the prompt comes up, and when
-# it lights up to say "now" (a usual reaction later the move starts in time: a jump takes off just before
-# the edge, a slide is under way at the bar, the ghost has opened the wall).
+# often the player has cleared one, how many seconds of running ahead of it the prompt comes up (HOLD no
+# sooner than the runner is inside the zone, where a hold switches the world), and when it lights up to say
+# "now" (a usual reaction later the move starts in time: a jump takes off just before the edge, a slide is
+# under way at the bar, the ghost has opened the wall).
 PROMPTS = [
     ("Jump", "JUMP", "swipe up  \u00b7  W  \u00b7  Up", (1.0, 0.6, 0.15), "cleared_jump", 1.8, 0.45),
     ("Slide", "SLIDE", "swipe down  \u00b7  S  \u00b7  Down", (1.0, 0.82, 0.2), "cleared_slide", 1.8,
      0.55),
     ("Hold", "HOLD", "hold still  \u00b7  Space  \u2014  the ghost opens it", (0.8, 0.64, 1.0), "cleared_hold",
-     2.8, 1.2),
+     2.4, 1.2),
 ]
 # What the lose panel says when the run ended at an obstacle of a kind the player has not learned yet.
 DEATH_TIPS = [

@@ -179,6 +179,8 @@ int HazardPrompt::wanted(float feetZ) const {
     const int action = approaching_.action;
     if (!approaching_.found() || learned(action) || action >= static_cast<int>(leadSeconds.size())) return -1;
     if (feetZ >= approaching_.start || moveUnderWay()) return -1;
+    // the ghost effect switches the world only for a hold begun inside the zone
+    if (action == static_cast<int>(ArenaBotCue::Action::Hold) && !runner->_g) return -1;
     return secondsTo(approaching_.start, feetZ) <= leadSeconds[action] ? action : -1;
 }
 

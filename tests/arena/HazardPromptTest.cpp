@@ -256,6 +256,40 @@ TEST_P(PromptOfKind, GoesWhilePausedAndLeavesItsTipWhenTheRunEndsThere) {
 INSTANTIATE_TEST_SUITE_P(Arena, PromptOfKind, testing::Range(0, kKinds),
                          [](const auto& info) { return std::string(kKindNames[info.param]); });
 
+// A hold begun any time from the HOLD prompt coming up to a reaction after its light opens the wall, and
+// lasts past it on the gauge that the souls before it filled.
+class PromptHeld : public testing::TestWithParam<float> {};
+
+TEST_P(PromptHeld, AHoldFromThePromptOnPassesTheWall) {
+    constexpr int kHold = 2;
+    Arena arena(5, 60);
+    ASSERT_EQ(ArenaBot::switchOnIn(arena.scene.world), 1);
+    auto& bot = arena.scene.component<ArenaBot>("ArenaCanvas");
+    for (int i = 0; i < 10 * 60 * 60 && arena.runner->live && arena.prompt->shown != kHold; ++i)
+        arena.frame();
+    ASSERT_EQ(arena.prompt->shown, kHold);
+    bot.setEnabled(false);
+    bot.onDisable();
+    const int clearedBefore = arena.prompt->cleared[kHold];
+    float waited = 0.0f;
+    bool down = false;
+    for (int i = 0; i < 6 * 60 && arena.runner->live && arena.prompt->cleared[kHold] == clearedBefore; ++i) {
+        if (!down && waited >= GetParam()) {
+            arena.scene.events.pointerDown(0, {640, 360});
+            down = true;
+        }
+        waited += 1.0f / 60;
+        arena.frame();
+    }
+    arena.scene.events.pointerUp(0, {640, 360});
+    EXPECT_TRUE(arena.runner->live) << "died at z " << arena.z();
+    EXPECT_EQ(arena.prompt->cleared[kHold], clearedBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, PromptHeld, testing::Values(0.0f, 0.3f, 0.6f, 0.8f), [](const auto& info) {
+    return "After" + std::to_string(static_cast<int>(info.param * 100)) + "cs";
+});
+
 struct Returning {
     const char* name;
     std::array<int, kKinds> cleared;
