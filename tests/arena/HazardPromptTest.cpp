@@ -1,6 +1,7 @@
 // The arena teaches its moves just in time: a newcomer who gives no input sees the intro line, then the
-// jump prompt before the first hazard, and the run ends there; one who answers the lit prompt clears it;
-// clearing a kind three times retires its prompt, and the preferences remember it for the next run.
+// jump prompt before the first hazard, and the run ends there; one who answers the lit prompt clears it,
+// even after a jump too soon; clearing a kind three times retires its prompt, and the preferences remember
+// it for the next run.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -146,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Arena, PromptWithoutInput,
 struct Answer {
     Run run;
     float reactionSeconds;
+    bool jumpsTooSoon = false;  // also swipes as soon as the prompt comes up, long before the edge
 };
 
 class PromptAnswered : public testing::TestWithParam<Answer> {};
@@ -154,8 +156,13 @@ TEST_P(PromptAnswered, ANewcomerWhoSwipesWhenThePromptLightsClearsTheFirstHazard
     const Answer a = GetParam();
     Arena arena(a.run.seed, a.run.fps);
     float litFor = 0.0f;
+    bool jumpedTooSoon = false;
     for (int i = 0; i < 30 * 60 && arena.runner->live && arena.z() < kFirstHazardTo; ++i) {
         arena.frame();
+        if (a.jumpsTooSoon && !jumpedTooSoon && arena.prompt->shown == kJump) {
+            arena.swipeUp();
+            jumpedTooSoon = true;
+        }
         litFor = arena.prompt->now ? litFor + 1.0f / arena.fps : 0.0f;
         if (litFor >= a.reactionSeconds) arena.swipeUp();
     }
@@ -169,10 +176,12 @@ TEST_P(PromptAnswered, ANewcomerWhoSwipesWhenThePromptLightsClearsTheFirstHazard
 INSTANTIATE_TEST_SUITE_P(Arena, PromptAnswered,
                          testing::Values(Answer{{1, 60}, 0.1f}, Answer{{2, 60}, 0.2f}, Answer{{3, 30}, 0.15f},
                                          Answer{{4, 144}, 0.25f}, Answer{{5, 60}, 0.3f},
-                                         Answer{{6, 30}, 0.35f}),
+                                         Answer{{6, 30}, 0.35f}, Answer{{1, 60}, 0.2f, true},
+                                         Answer{{2, 144}, 0.25f, true}),
                          [](const auto& info) {
                              return runName(info.param.run) + "After" +
-                                    std::to_string(static_cast<int>(info.param.reactionSeconds * 100)) + "cs";
+                                    std::to_string(static_cast<int>(info.param.reactionSeconds * 100)) +
+                                    "cs" + (info.param.jumpsTooSoon ? "AndTooSoon" : "");
                          });
 
 // The bot plays until it has cleared three of every kind; each prompt was up before, none after, and the
