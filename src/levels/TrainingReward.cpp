@@ -16,21 +16,42 @@ void TrainingReward::describe(platform::Schema<TrainingReward>& s) {
         .field("finishedKey", &TrainingReward::finishedKey);
 }
 
+void TrainingReward::start() {
+    // read here rather than at the finish: the first read of the preferences loads their file
+    finishedBefore_ = platform::Prefs::getInt(finishedKey) != 0;
+}
+
 void TrainingReward::onTriggerEnter(platform::BoxCollider& other) {
     if (other.gameObject().tag != "Player") return;
     if (!lvlCanvas) {
         platform::Log::info("TrainingReward: no card data, nothing awarded");
         return;
     }
-    const bool again = platform::Prefs::getInt(finishedKey) != 0;
+    const bool again = finished_ || finishedBefore_;
     const int gold = again ? lvlCanvas->goldAward / 3 : lvlCanvas->goldAward;
     const int experience = again ? lvlCanvas->experienceAward / 3 : lvlCanvas->experienceAward;
     Gold_manager::awardGold += gold;
     Xp_manager::awardValue += experience;
-    platform::Prefs::setInt(finishedKey, 1);
+    finished_ = true;
     if (awardsText)
         awardsText->text =
             "+" + std::to_string(experience) + " experience    +" + std::to_string(gold) + " gold";
+}
+
+void TrainingReward::save() {
+    if (finished_) platform::Prefs::setInt(finishedKey, 1);
+}
+
+void TrainingReward::onDisable() {
+    save();
+}
+
+void TrainingReward::onApplicationPause(bool paused) {
+    if (paused) save();
+}
+
+void TrainingReward::onApplicationQuit() {
+    save();
 }
 
 SOULRUN_COMPONENT(TrainingReward)

@@ -132,8 +132,9 @@ TEST(TrainingLevel, AFinishBooksWhatItsCardPromises) {
             EXPECT_EQ(Gold_manager::awardGold, f.gold);
             EXPECT_EQ(Xp_manager::awardValue, f.experience);
             EXPECT_EQ(scene.component<platform::Text>("TrainingCanvas/Done/Awards").text, f.shown);
-            EXPECT_EQ(platform::Prefs::getInt("training_finished"), 1);
+            scene.world.destroySceneObjects();  // the player leaves
         }
+        EXPECT_EQ(platform::Prefs::getInt("training_finished"), 1) << "kept once the scene is gone";
         platform::storage::setDataDirectory({});
         platform::Prefs::reload();
         resetRegistryToInitial();
