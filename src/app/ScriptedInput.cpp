@@ -37,11 +37,12 @@ void ScriptedInput::feed(GameSession& session, platform::InputSink& window, doub
             case ScriptAction::Kind::Click:
                 session.click(a.path);
                 break;
+            // keys take the window's way in, so that W and the arrows play their gestures there too
             case ScriptAction::Kind::KeyDown:
-                session.key(a.key, true);
+                window.key(a.key, true);
                 break;
             case ScriptAction::Kind::KeyUp:
-                session.key(a.key, false);
+                window.key(a.key, false);
                 break;
             case ScriptAction::Kind::AppPause:
                 pause(window, true);

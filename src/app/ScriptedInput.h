@@ -13,9 +13,9 @@ namespace app {
 
 class GameSession;
 
-// Plays an input script into a session: before each frame, every action whose time has come. The app's
-// pause, resume and quit go to `window`, the way the window's own events reach the game; a pause lifts the
-// script's fingers still down, as the window does with the player's.
+// Plays an input script into a session: before each frame, every action whose time has come. Keys and the
+// app's pause, resume and quit go to `window`, the way the window's own events reach the game (the keys'
+// gestures included); a pause lifts the script's fingers still down, as the window does with the player's.
 class ScriptedInput {
   public:
     explicit ScriptedInput(std::vector<ScriptAction> actions);

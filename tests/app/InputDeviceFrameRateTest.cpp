@@ -23,7 +23,7 @@ namespace {
 constexpr float kScreenW = 1280.0f, kScreenH = 720.0f;
 constexpr double kGestureAt = 0.5;
 
-enum class Device { Mouse, QuickFlick, Touch, Keyboard, Gamepad, Script };
+enum class Device { Mouse, QuickFlick, Touch, Keyboard, Gamepad, Script, ScriptKey };
 enum class Gesture { Jump, Slide };
 
 struct Case {
@@ -46,6 +46,8 @@ std::string deviceName(Device d) {
             return "Gamepad";
         case Device::Script:
             return "Script";
+        case Device::ScriptKey:
+            return "ScriptKey";
     }
     return "?";
 }
@@ -132,6 +134,7 @@ std::vector<SDL_Event> eventsAt(Device device, Gesture gesture, int frame, int f
             break;
         }
         case Device::Script:
+        case Device::ScriptKey:
             break;
     }
     return out;
@@ -151,10 +154,13 @@ TEST_P(InputDeviceFrameRate, TheGestureActs) {
     sdl.setSizes({1280, 720}, {1280, 720});
     const float frameSeconds = 1.0f / static_cast<float>(c.fps);
     const std::string swipe = c.gesture == Gesture::Jump ? "up" : "down";
-    app::ScriptedInput script(c.device == Device::Script
-                                  ? app::parseInputScript(R"([{"t": 0.5, "swipe": ")" + swipe + R"("}])",
-                                                          "gesture.json", {kScreenW, kScreenH}, frameSeconds)
-                                  : std::vector<app::ScriptAction>{});
+    const std::string keyName = c.gesture == Gesture::Jump ? "W" : "Down";
+    std::string events = "[]";
+    if (c.device == Device::Script) events = R"([{"t": 0.5, "swipe": ")" + swipe + R"("}])";
+    // a script's keys go the window's way: W and the arrows play their gestures
+    if (c.device == Device::ScriptKey) events = R"([{"t": 0.5, "key": ")" + keyName + R"("}])";
+    app::ScriptedInput script(
+        app::parseInputScript(events, "gesture.json", {kScreenW, kScreenH}, frameSeconds));
 
     ZuzuzeController& runner = *session.world().find("Player")->getComponent<ZuzuzeController>();
     const float startY = runner.transform().position().y;
@@ -166,7 +172,7 @@ TEST_P(InputDeviceFrameRate, TheGestureActs) {
         if (gestureFrame >= 0)
             for (const SDL_Event& e : eventsAt(c.device, c.gesture, frame - gestureFrame, c.fps))
                 sdl.handle(e, keys);
-        script.feed(session, session.elapsed());
+        script.feed(session, keys, session.elapsed());
         keys.update(frameSeconds);
         session.frame(frameSeconds);
         jumped = jumped || runner.transform().position().y > startY + 0.3f;
@@ -181,7 +187,7 @@ TEST_P(InputDeviceFrameRate, TheGestureActs) {
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (Device d : {Device::Mouse, Device::QuickFlick, Device::Touch, Device::Keyboard, Device::Gamepad,
-                     Device::Script})
+                     Device::Script, Device::ScriptKey})
         for (Gesture g : {Gesture::Jump, Gesture::Slide})
             for (int fps : {30, 60, 144, 300, 600}) cases.push_back({d, g, fps});
     return cases;
