@@ -1,6 +1,7 @@
-"""Builders the content tools share: the JSON writer, scene boxes and their components, interface
-rectangles, texts, images and button calls, the registry's keepers, the runner's scene objects, the scene
-list and PNG pictures. A tool imports it as `import content_builders` (the tools' folder is the script's
+"""Builders the content tools share: the JSON writer and its "written by" stamp, scene boxes and their
+components, interface rectangles, texts, images and button calls, the play canvases' common pieces (timer,
+pause button and fades, countdown, sounds, GlobalFunctions and CanvasManger), the registry's keepers, the
+runner's scene objects, the scene list and PNG pictures. A tool imports it as `import content_builders` (the tools' folder is the script's
 own, so Python finds it from wherever the tool runs).
 """
 import importlib.util
@@ -40,6 +41,15 @@ def write(path, document):
     with open(path, "w") as f:
         json.dump(document, f, indent=1)
         f.write("\n")
+
+
+def stamped(document, tool_name):
+    """The document with a first comment saying that tools/<tool_name>.py writes it, so no one edits it by
+    hand; the document's own comment follows."""
+    said = f"Written by tools/{tool_name}.py: edit the tool and run it again, hand edits here are lost."
+    earlier = document.get("comment")
+    return {"comment": f"{said} {earlier}" if earlier else said,
+            **{k: v for k, v in document.items() if k != "comment"}}
 
 
 # ---- scene boxes ---------------------------------------------------------------------------------------
@@ -108,6 +118,73 @@ def call(target, component, name, arg=None):
     if arg is not None:
         o["arg"] = arg
     return o
+
+
+# ---- play canvases -------------------------------------------------------------------------------------
+
+def timer_display(controller):
+    """The run's clock in the top left corner, minutes and seconds either side of a colon; `controller`
+    animates it."""
+    return ui("Timer", [0, 1], [0, 1], [30, -24], [200, 60],
+              {"type": "Timer", "_minutes": "./Minutes", "_seconds": "./Seconds"},
+              {"type": "Animator", "controller": controller}, pivot=[0, 1],
+              # minutes against the colon from the left, seconds against it from the right: one time
+              children=[ui("Minutes", [0, 0], [0.45, 1], [0, 0], [0, 0], text("0", 38, align=5)),
+                        ui("Colon", [0.45, 0], [0.55, 1], [0, 0], [0, 0], text(":", 38)),
+                        ui("Seconds", [0.55, 0], [1, 1], [0, 0], [0, 0], text("0", 38, align=3))])
+
+
+def pause_manager(canvas):
+    """The CanvasManger of a play canvas: it opens and closes the canvas's pause panel over its fade."""
+    return {"type": "CanvasManger", "_fade": canvas + "/PauseFade", "_pausePanel": canvas + "/PausePanel",
+            "_G_func": canvas, "_player": "Player", "music": "Music"}
+
+
+def pause_button(canvas, navigable=True):
+    """The button in the top left corner (and Escape) that opens the canvas's pause panel; one that is not
+    `navigable` is left out of the arrows' moves between buttons."""
+    press = {"type": "Button"}
+    if not navigable:
+        press["navigable"] = False
+    press["onClick"] = [call(canvas + "/Sounds", "SoundsManager", "Select"), call(canvas, "CanvasManger", "Exit")]
+    return ui("PauseButton", [0, 1], [0, 1], [30, -96], [64, 64], image((0.1, 0.12, 0.2, 0.85), True), press,
+              {"type": "KeyShortcut", "key": "Escape"},
+              pivot=[0, 1], children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("II", 30, bold=True))])
+
+
+def pause_fade():
+    """The shade over the play while the pause panel is up; it catches the clicks that miss the panel."""
+    return ui("PauseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0, 0, 0, 0.5), True), active=False)
+
+
+def end_fade(name):
+    """The shade that fades in over the play when a run ends, under the panel that says how it went."""
+    return ui(name, [0, 0], [1, 1], [0, 0], [0, 0], image((0.02, 0.0, 0.04, 0.45)),
+              {"type": "Animator", "controller": "arena_fade.json"}, active=False)
+
+
+def run_functions(canvas, **fields):
+    """The GlobalFunctions of a play canvas, on the canvas's lose panel, fade, timer and pause button, with
+    the scene's own `fields` after them."""
+    return {"type": "GlobalFunctions", "_losePanel": canvas + "/LosePanel", "fadePanel": canvas + "/LoseFade",
+            "buttons": canvas + "/LosePanel/Buttons", "_timer": canvas + "/Timer",
+            "_animatorTimer": canvas + "/Timer", "_pauseButt": canvas + "/PauseButton", **fields}
+
+
+def countdown_panel(canvas, controller, digits):
+    """The count before a run starts: the `digits` objects, animated by `controller`, whose TTOPanel lets
+    the runner go and starts the canvas's timer at the end."""
+    return ui("Countdown", [0.5, 0.5], [0.5, 0.5], [0, 0], [300, 200], image((0, 0, 0, 0)),
+              {"type": "Animator", "controller": controller},
+              {"type": "TTOPanel", "timer": canvas + "/Timer", "zuzuzeCtrl": "Player"}, active=False, children=digits)
+
+
+def interface_sounds():
+    """A canvas's Sounds object: the SoundsManager and the clips its buttons play."""
+    return {"name": "Sounds", "components": [{"type": "SoundsManager"}], "children": [
+        {"name": name, "components": [{"type": "AudioSource", "clip": clip}]}
+        for name, clip in [("exit_sound", "ui_close.wav"), ("buy_sound", "ui_reward.wav"),
+                           ("select_sound", "ui_click.wav"), ("lvlUp_sound", "ui_open.wav")]]}
 
 
 # ---- scene objects every playable scene holds ---------------------------------------------------------

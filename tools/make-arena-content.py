@@ -11,11 +11,13 @@ lower (a drop). Obstacles are sized for the slowest speed that meets them (0.2 p
 for the fastest (a boosted 0.4): pits up to 3.5 long, spikes up to 3, bars up to 3 (slid under).
 Usage: tools/make-arena-content.py   (run from anywhere; rewrites the files)
 """
-import json
 import os
 import random
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from content_builders import ROOT, box, call, countdown_panel, end_fade, image, interface_sounds, list_scene, mesh
+from content_builders import pause_button, pause_fade, pause_manager, registry_keepers, run_functions, solid, stamped
+from content_builders import text, timer_display, trigger, ui, write
+
 WIDTH = 4.0
 FLOOR_DEPTH = 4.0
 START = 26.0
@@ -47,33 +49,6 @@ HARD_SKY = [0.32, 0.07, 0.19, 1]    # deep red and purple
 # MeshRenderer-only boxes a block may add. Three blocks are drawn at a time, and every block is held twice
 # (its template and its pool copy), so each box also costs the frame a little while its copy waits unused.
 DECOR_LIMIT = 32
-
-def box(name, centre, size, *components, tag=None, children=None, active=True):
-    o = {"name": name, "position": [round(v, 3) for v in centre], "scale": [round(v, 3) for v in size],
-         "components": list(components)}
-    if tag:
-        o["tag"] = tag
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    return o
-
-
-def solid():
-    return {"type": "BoxCollider"}
-
-
-def trigger(size=None):
-    c = {"type": "BoxCollider", "isTrigger": True}
-    if size:
-        c["size"] = size
-    return c
-
-
-def mesh(colour):
-    return {"type": "MeshRenderer", "color": colour}
-
 
 def cue(action):
     return {"type": "ArenaBotCue", "action": {"jump": 0, "slide": 1, "hold": 2}[action]}
@@ -397,41 +372,11 @@ def design(index):
 
 def generated(document):
     """The document with a first line saying that this tool writes it, so no one edits it by hand."""
-    said = "Written by tools/make-arena-content.py: edit the tool and run it again, hand edits here are lost."
-    earlier = document.get("comment")
-    return {"comment": f"{said} {earlier}" if earlier else said,
-            **{k: v for k, v in document.items() if k != "comment"}}
-
-
-def write(path, document):
-    with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
+    return stamped(document, "make-arena-content")
 
 
 # where "Shop & records" and "Leave" go: the main menu, with the experience bar, gold, shop and leaderboards
 HUB_SCENE = 0
-
-
-def ui(name, anchor_min, anchor_max, position, size, *components, children=None, active=True, pivot=None):
-    rect = {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max,
-            "anchoredPosition": position, "sizeDelta": size}
-    if pivot:
-        rect["pivot"] = pivot
-    o = {"name": name, "components": [rect] + list(components)}
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    return o
-
-
-def text(value, size=32, colour=(1, 1, 1, 1), bold=False):
-    return {"type": "Text", "text": value, "fontSize": size, "color": list(colour), "bold": bold}
-
-
-def image(colour, catches=False):
-    return {"type": "Image", "color": list(colour), "raycastTarget": catches}
 
 
 def button(label, calls, y, colour=(0.16, 0.2, 0.3, 0.95), key=None, name=None):
@@ -441,10 +386,6 @@ def button(label, calls, y, colour=(0.16, 0.2, 0.3, 0.95), key=None, name=None):
     for k in ([key] if isinstance(key, str) else key or []):
         o["components"].append({"type": "KeyShortcut", "key": k})
     return o
-
-
-def call(target, component, name):
-    return {"target": target, "component": component, "call": name}
 
 
 def centre_text(name, value, y, colour, active=False, size=44):
@@ -524,7 +465,7 @@ def prompts():
 
 def arena_canvas():
     click = call("ArenaCanvas/Sounds", "SoundsManager", "Select")
-    load_hub = dict(call("ArenaCanvas", "SceneSwitch", "LoadByNumber"), arg=HUB_SCENE)
+    load_hub = call("ArenaCanvas", "SceneSwitch", "LoadByNumber", arg=HUB_SCENE)
     rating = [centre_text("TextBAD", "You can do better", 175, (0.9, 0.5, 0.45, 1)),
               centre_text("TextNOTBAD", "Not bad", 175, (0.95, 0.8, 0.4, 1)),
               centre_text("TextGOOD", "Good run!", 175, (0.6, 0.95, 0.55, 1)),
@@ -550,29 +491,19 @@ def arena_canvas():
                    button("Leave", [call("ArenaCanvas/Sounds", "SoundsManager", "Exit"),
                                     call("ArenaCanvas", "CanvasManger", "OffPausePanel"), load_hub], -80,
                           key="Backspace")])
-    countdown = ui("Countdown", [0.5, 0.5], [0.5, 0.5], [0, 0], [300, 200], image((0, 0, 0, 0)), active=False,
-                   children=[ui("Number", [0, 0], [1, 1], [0, 0], [0, 0], text("3", 120, (1, 1, 1, 1), True))])
-    countdown["components"] += [{"type": "Animator", "controller": "arena_countdown.json"},
-                                {"type": "TTOPanel", "timer": "ArenaCanvas/Timer", "zuzuzeCtrl": "Player"}]
-    sounds = {"name": "Sounds", "components": [{"type": "SoundsManager"}], "children": [
-        {"name": n, "components": [{"type": "AudioSource", "clip": c}]}
-        for n, c in [("exit_sound", "ui_close.wav"), ("buy_sound", "ui_reward.wav"),
-                     ("select_sound", "ui_click.wav"), ("lvlUp_sound", "ui_open.wav")]]}
+    countdown = countdown_panel("ArenaCanvas", "arena_countdown.json",
+                                [ui("Number", [0, 0], [1, 1], [0, 0], [0, 0], text("3", 120, (1, 1, 1, 1), True))])
     return {
         "name": "ArenaCanvas",
         "components": [
             {"type": "Canvas", "sortingOrder": 1},
-            {"type": "GlobalFunctions", "_losePanel": "ArenaCanvas/LosePanel", "fadePanel": "ArenaCanvas/LoseFade",
-             "buttons": "ArenaCanvas/LosePanel/Buttons", "_timer": "ArenaCanvas/Timer",
-             "_animatorTimer": "ArenaCanvas/Timer", "_pauseButt": "ArenaCanvas/PauseButton",
-             "_recText": "ArenaCanvas/Record/Value", "_metronom": "ArenaCanvas/Metronom",
-             "_revivePanel": "ArenaCanvas/RevivePanel",
-             "_distanceText": "ArenaCanvas/LosePanel/Results/Distance/Value",
-             "_bestText": "ArenaCanvas/LosePanel/Results/Best/Value",
-             "_goldText": "ArenaCanvas/LosePanel/Results/Gold/Value",
-             "_xpText": "ArenaCanvas/LosePanel/Results/Xp/Value"},
-            {"type": "CanvasManger", "_fade": "ArenaCanvas/PauseFade", "_pausePanel": "ArenaCanvas/PausePanel",
-             "_G_func": "ArenaCanvas", "_player": "Player", "music": "Music"},
+            run_functions("ArenaCanvas", _recText="ArenaCanvas/Record/Value", _metronom="ArenaCanvas/Metronom",
+                          _revivePanel="ArenaCanvas/RevivePanel",
+                          _distanceText="ArenaCanvas/LosePanel/Results/Distance/Value",
+                          _bestText="ArenaCanvas/LosePanel/Results/Best/Value",
+                          _goldText="ArenaCanvas/LosePanel/Results/Gold/Value",
+                          _xpText="ArenaCanvas/LosePanel/Results/Xp/Value"),
+            pause_manager("ArenaCanvas"),
             {"type": "SceneSwitch"},
             {"type": "ArenaBot", "enabled": False, "mobileInput": "Canvas/Input", "runner": "Player",
              "generator": "Generator"},
@@ -582,36 +513,24 @@ def arena_canvas():
                {"type": "MetronomCtrl", "timer": "ArenaCanvas/Timer", "_zuzuzeCtrl": "Player"},
                {"type": "Animator", "controller": "arena_metronom.json"}, pivot=[1, 1],
                # the number against its unit, right-aligned, so that "7 m" reads as one
-               children=[ui("Metr's", [0, 0], [1, 1], [-28, 0], [-56, 0], dict(text("0", 46, (1, 1, 1, 1), True), alignment=5)),
-                         ui("Unit", [1, 0], [1, 1], [-24, 0], [48, 0], dict(text("m", 30, (0.85, 0.9, 1, 1)), alignment=3))]),
-            ui("Timer", [0, 1], [0, 1], [30, -24], [200, 60],
-               {"type": "Timer", "_minutes": "./Minutes", "_seconds": "./Seconds"},
-               {"type": "Animator", "controller": "arena_timer.json"}, pivot=[0, 1],
-               # minutes against the colon from the left, seconds against it from the right: one time
-               children=[ui("Minutes", [0, 0], [0.45, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=5)),
-                         ui("Colon", [0.45, 0], [0.55, 1], [0, 0], [0, 0], text(":", 38)),
-                         ui("Seconds", [0.55, 0], [1, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=3))]),
+               children=[ui("Metr's", [0, 0], [1, 1], [-28, 0], [-56, 0], text("0", 46, (1, 1, 1, 1), True, align=5)),
+                         ui("Unit", [1, 0], [1, 1], [-24, 0], [48, 0], text("m", 30, (0.85, 0.9, 1, 1), align=3))]),
+            timer_display("arena_timer.json"),
             ui("Record", [1, 1], [1, 1], [-30, -96], [260, 40], pivot=[1, 1], children=[
-                ui("Label", [0, 0], [0.7, 1], [0, 0], [0, 0], dict(text("Best", 24, (0.8, 0.85, 0.95, 1)), alignment=5)),
-                ui("Value", [0.72, 0], [1, 1], [0, 0], [0, 0], dict(text("0", 24, (0.8, 0.85, 0.95, 1)), alignment=3))]),
-            ui("PauseButton", [0, 1], [0, 1], [30, -96], [64, 64], image((0.1, 0.12, 0.2, 0.85), True),
-               # reached by Escape, not by the arrows, which jump and slide during play
-               {"type": "Button", "navigable": False,
-                "onClick": [call("ArenaCanvas/Sounds", "SoundsManager", "Select"),
-                            call("ArenaCanvas", "CanvasManger", "Exit")]},
-               {"type": "KeyShortcut", "key": "Escape"},
-               pivot=[0, 1], children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("II", 30, bold=True))]),
-            ui("PauseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0, 0, 0, 0.5), True), active=False),
+                ui("Label", [0, 0], [0.7, 1], [0, 0], [0, 0], text("Best", 24, (0.8, 0.85, 0.95, 1), align=5)),
+                ui("Value", [0.72, 0], [1, 1], [0, 0], [0, 0], text("0", 24, (0.8, 0.85, 0.95, 1), align=3))]),
+            # reached by Escape, not by the arrows, which jump and slide during play
+            pause_button("ArenaCanvas", navigable=False),
+            pause_fade(),
             pause,
-            ui("LoseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0.02, 0.0, 0.04, 0.45)),
-               {"type": "Animator", "controller": "arena_fade.json"}, active=False),
+            end_fade("LoseFade"),
             lose,
             ui("RevivePanel", [0.5, 0], [0.5, 0], [0, 120], [420, 90], image((0.1, 0.2, 0.16, 0.9)),
                {"type": "RevivePanel"}, active=False,
                children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("Revive?", 30))]),
             countdown,
             prompts(),
-            sounds,
+            interface_sounds(),
         ],
     }
 
@@ -662,12 +581,7 @@ def scene():
     medium, hard = MEDIUM_SKY, HARD_SKY
     objects = [
         # first, so that the save file is read before the record is shown when a run starts here
-        {"name": "Keepers", "components": [
-            {"type": "LoadSaveFileOnce"},
-            {"type": "CreateXPmanager", "XPmanager": "Templates/XPmanager", "GoldManger": "Templates/GoldManger"}]},
-        {"name": "Templates", "active": False, "children": [
-            {"name": "XPmanager", "prefab": "progression/XPmanager.json"},
-            {"name": "GoldManger", "prefab": "progression/GoldManger.json"}]},
+        *registry_keepers("Templates"),
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "music_easy.wav", "loop": True, "playOnAwake": True, "volume": 0.8},
             {"type": "ChangeMusic", "lvlCtrl": "Generator", "clips": ["MusicMedium", "MusicHard"],
@@ -710,16 +624,7 @@ def main():
         write(os.path.join(ROOT, "animations", name), generated(document))
     arena = scene()
     write(os.path.join(ROOT, "scenes", "Arena.json"), generated(arena))
-    index_path = os.path.join(ROOT, "scenes", "index.json")
-    index = {"scenes": []}
-    if os.path.exists(index_path):
-        with open(index_path) as f:
-            index = json.load(f)
-    index["scenes"] = [s for s in index["scenes"] if s.get("number") != 2 and s.get("name") != "Arena"]
-    index["scenes"].append({"number": 2, "name": "Arena", "file": "Arena.json"})
-    index["scenes"].sort(key=lambda s: s["number"])
-    write(index_path, index)
-
+    list_scene(2, "Arena", "Arena.json")
 
 if __name__ == "__main__":
     main()

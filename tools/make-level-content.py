@@ -17,8 +17,9 @@ import copy
 import json
 import os
 
-from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, box, call, card_picture, image, mesh
-from content_builders import registry_keepers, solid, text, tool, trigger, ui, write
+from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, box, call, card_picture, countdown_panel
+from content_builders import end_fade, image, interface_sounds, mesh, pause_button, pause_fade, pause_manager
+from content_builders import registry_keepers, run_functions, solid, text, timer_display, tool, trigger, ui, write
 
 
 # A good arena run (about 500 m) earns some 3100 gold and 6500 experience; finishing level 1 once is worth
@@ -402,7 +403,7 @@ def button(label, calls, x, y, key=None, name=None, width=260, colour=(0.16, 0.2
 def level_canvas(level):
     n = level["level"]
     click = call("LevelCanvas/Sounds", "SoundsManager", "Select")
-    load_hub = dict(call("LevelCanvas", "SceneSwitch", "LoadByNumber"), arg=HUB_SCENE)
+    load_hub = call("LevelCanvas", "SceneSwitch", "LoadByNumber", arg=HUB_SCENE)
     replay = call("LevelCanvas", "SceneSwitch", "Reload")
     buttons_anim = {"type": "Animator", "controller": "arena_win_buttons.json"}
     lose = ui("LosePanel", [0, 0], [1, 1], [0, 0], [0, 0], image((0.04, 0.03, 0.08, 0.7)), active=False, children=[
@@ -410,7 +411,7 @@ def level_canvas(level):
         ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [600, 80], buttons_anim, children=[
             button("Play again", [click, replay], -150, 0, key="Enter"),
             button("Menu", [click, load_hub], 150, 0, key="Backspace")])])
-    next_calls = [click, dict(call("LevelCanvas", "SceneSwitch", "LoadByNumber"), arg=scene_number(n + 1))] \
+    next_calls = [click, call("LevelCanvas", "SceneSwitch", "LoadByNumber", arg=scene_number(n + 1))] \
         if n < 5 else [click, load_hub]
     win = ui("WinPanel", [0.5, 0.5], [0.5, 0.5], [0, -10], [760, 420], image((0.05, 0.06, 0.12, 0.9)),
              {"type": "LevelResults", "timer": "LevelCanvas/Timer", "time": "./Time", "gold": "./Gold",
@@ -449,25 +450,15 @@ def level_canvas(level):
                    button("Leave", [call("LevelCanvas/Sounds", "SoundsManager", "Exit"),
                                     call("LevelCanvas", "CanvasManger", "OffPausePanel"), load_hub], 0, -80,
                           key="Backspace")])
-    countdown = ui("Countdown", [0.5, 0.5], [0.5, 0.5], [0, 0], [300, 200], image((0, 0, 0, 0)), active=False,
-                   children=[ui(name, [0, 0], [1, 1], [0, 0], [0, 0], text(digit, 120, (1, 1, 1, 1), True),
-                                active=False) for name, digit in (("Three", "3"), ("Two", "2"), ("One", "1"))])
-    countdown["components"] += [{"type": "Animator", "controller": "level_countdown.json"},
-                                {"type": "TTOPanel", "timer": "LevelCanvas/Timer", "zuzuzeCtrl": "Player"}]
-    sounds = {"name": "Sounds", "components": [{"type": "SoundsManager"}], "children": [
-        {"name": nm, "components": [{"type": "AudioSource", "clip": c}]}
-        for nm, c in [("exit_sound", "ui_close.wav"), ("buy_sound", "ui_reward.wav"),
-                      ("select_sound", "ui_click.wav"), ("lvlUp_sound", "ui_open.wav")]]}
+    countdown = countdown_panel("LevelCanvas", "level_countdown.json", [
+        ui(name, [0, 0], [1, 1], [0, 0], [0, 0], text(digit, 120, (1, 1, 1, 1), True), active=False)
+        for name, digit in (("Three", "3"), ("Two", "2"), ("One", "1"))])
     return {
         "name": "LevelCanvas",
         "components": [
             {"type": "Canvas", "sortingOrder": 1},
-            {"type": "GlobalFunctions", "_losePanel": "LevelCanvas/LosePanel", "fadePanel": "LevelCanvas/LoseFade",
-             "buttons": "LevelCanvas/LosePanel/Buttons", "_timer": "LevelCanvas/Timer",
-             "_animatorTimer": "LevelCanvas/Timer", "_pauseButt": "LevelCanvas/PauseButton",
-             "_revivePanel": "LevelCanvas/RevivePanel"},
-            {"type": "CanvasManger", "_fade": "LevelCanvas/PauseFade", "_pausePanel": "LevelCanvas/PausePanel",
-             "_G_func": "LevelCanvas", "_player": "Player", "music": "Music"},
+            run_functions("LevelCanvas", _revivePanel="LevelCanvas/RevivePanel"),
+            pause_manager("LevelCanvas"),
             {"type": "SceneSwitch"},
             {"type": "ArenaBot", "enabled": False, "mobileInput": "Canvas/Input", "runner": "Player",
              "track": "Track"},
@@ -477,31 +468,20 @@ def level_canvas(level):
             ui("LevelName", [0.5, 1], [0.5, 1], [0, -86], [600, 40], pivot=[0.5, 1],
                children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
                             text(f"{n}. {level['title']}", 24, (1, 1, 1, 0.8), True))]),
-            ui("Timer", [0, 1], [0, 1], [30, -24], [200, 60],
-               {"type": "Timer", "_minutes": "./Minutes", "_seconds": "./Seconds"},
-               {"type": "Animator", "controller": "level_timer.json"}, pivot=[0, 1],
-               # minutes against the colon from the left, seconds against it from the right: one time
-               children=[ui("Minutes", [0, 0], [0.45, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=5)),
-                         ui("Colon", [0.45, 0], [0.55, 1], [0, 0], [0, 0], text(":", 38)),
-                         ui("Seconds", [0.55, 0], [1, 1], [0, 0], [0, 0], dict(text("0", 38), alignment=3))]),
-            ui("PauseButton", [0, 1], [0, 1], [30, -96], [64, 64], image((0.1, 0.12, 0.2, 0.85), True),
-               {"type": "Button", "onClick": [click, call("LevelCanvas", "CanvasManger", "Exit")]},
-               {"type": "KeyShortcut", "key": "Escape"},
-               pivot=[0, 1], children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text("II", 30, bold=True))]),
-            ui("PauseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0, 0, 0, 0.5), True), active=False),
+            timer_display("level_timer.json"),
+            pause_button("LevelCanvas"),
+            pause_fade(),
             pause,
-            ui("LoseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0.02, 0.0, 0.04, 0.45)),
-               {"type": "Animator", "controller": "arena_fade.json"}, active=False),
+            end_fade("LoseFade"),
             lose,
-            ui("WinFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0.02, 0.0, 0.04, 0.45)),
-               {"type": "Animator", "controller": "arena_fade.json"}, active=False),
+            end_fade("WinFade"),
             ui("Victory", [0.5, 1], [0.5, 1], [0, -90], [700, 80], image((0.5, 0.36, 0.08, 0.85)), pivot=[0.5, 1],
                active=False, children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
                                           text("Victory!", 50, (1, 0.95, 0.7, 1), True))]),
             win,
             revive,
             countdown,
-            sounds,
+            interface_sounds(),
         ],
     }
 

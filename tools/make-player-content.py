@@ -1,20 +1,13 @@
 #!/usr/bin/env python3
 """Writes the runner's content: the model's and the camera's animations, the runner, camera and play-screen
 prefabs, and the RunnerTest scene. Run from anywhere; the files are written under content/."""
-import json, os
+import os
 
-from content_builders import REQUIRED_PLAYER_LEVEL, tool
-
-C = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from content_builders import REQUIRED_PLAYER_LEVEL, ROOT, stamped, tool, write
 
 def dump(path, obj):
     # the file's first line says that this tool writes it, so no one edits it by hand
-    said = "Written by tools/make-player-content.py: edit the tool and run it again, hand edits here are lost."
-    earlier = obj.get("comment")
-    obj = {"comment": f"{said} {earlier}" if earlier else said, **{k: v for k, v in obj.items() if k != "comment"}}
-    with open(os.path.join(C, path), "w") as f:
-        json.dump(obj, f, indent=1)
-        f.write("\n")
+    write(os.path.join(ROOT, path), stamped(obj, "make-player-content"))
 
 PARTS = {  # name: (position, scale)
     "LegL": ([-0.14, 0.4, 0], [0.2, 0.8, 0.22]),
