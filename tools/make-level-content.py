@@ -395,8 +395,8 @@ def button(label, calls, x, y, key=None, name=None, width=260, colour=(0.16, 0.2
     o = ui(name or label.replace(" ", ""), [0.5, 0.5], [0.5, 0.5], [x, y], [width, 64], image(colour, True),
            {"type": "Button", "onClick": calls}, active=active,
            children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0], text(label, 28))])
-    if key:
-        o["components"].append({"type": "KeyShortcut", "key": key})
+    for k in [key] if isinstance(key, str) else key or []:
+        o["components"].append({"type": "KeyShortcut", "key": k})
     return o
 
 
@@ -446,7 +446,8 @@ def level_canvas(level):
     pause = ui("PausePanel", [0.5, 0.5], [0.5, 0.5], [0, 0], [420, 320], image((0.06, 0.07, 0.12, 0.92), True),
                active=False, children=[
                    centre_text("Title", "Paused", 100, (1, 1, 1, 1), active=True),
-                   button("Resume", [click, call("LevelCanvas", "CanvasManger", "Exit2")], 0, 10, key="Enter"),
+                   button("Resume", [click, call("LevelCanvas", "CanvasManger", "Exit2")], 0, 10,
+                          key=["Enter", "Escape"]),
                    button("Leave", [call("LevelCanvas/Sounds", "SoundsManager", "Exit"),
                                     call("LevelCanvas", "CanvasManger", "OffPausePanel"), load_hub], 0, -80,
                           key="Backspace")])
