@@ -476,7 +476,7 @@ def level_canvas(level):
             end_fade("LoseFade"),
             lose,
             end_fade("WinFade"),
-            ui("Victory", [0.5, 1], [0.5, 1], [0, -90], [700, 80], image((0.5, 0.36, 0.08, 0.85)), pivot=[0.5, 1],
+            ui("Victory", [0.5, 1], [0.5, 1], [0, -90], [700, 80], image((0.5, 0.36, 0.08, 1)), pivot=[0.5, 1],
                active=False, children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
                                           text("Victory!", 50, (1, 0.95, 0.7, 1), True))]),
             win,
