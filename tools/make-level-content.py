@@ -408,6 +408,7 @@ def level_canvas(level):
     buttons_anim = {"type": "Animator", "controller": "arena_win_buttons.json"}
     lose = ui("LosePanel", [0, 0], [1, 1], [0, 0], [0, 0], image((0.04, 0.03, 0.08, 0.7)), active=False, children=[
         centre_text("Title", "Run over", 230, (1, 1, 1, 1), active=True, size=52),
+        death_tips(),
         ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [600, 80], buttons_anim, children=[
             button("Play again", [click, replay], -150, 0, key="Enter"),
             button("Menu", [click, load_hub], 150, 0, key="Backspace")])])
@@ -482,9 +483,34 @@ def level_canvas(level):
             win,
             revive,
             countdown,
+            prompts(),
             interface_sounds(),
         ],
     }
+
+
+def prompts():
+    """The arena's just-in-time prompts under the runner, clear of the HUD at the top and of the revive and
+    win panels, reading the level's track. The texts, times and preference counts are the arena's, so that
+    a move learned in the arena or in any level is not prompted again anywhere."""
+    o = A.prompts()
+    teacher = next(c for c in o["components"] if c["type"] == "HazardPrompt")
+    del teacher["generator"]
+    teacher["track"] = "Track"
+    for key, value in teacher.items():
+        if isinstance(value, str):
+            teacher[key] = value.replace("ArenaCanvas/", "LevelCanvas/")
+        elif isinstance(value, list):
+            teacher[key] = [v.replace("ArenaCanvas/", "LevelCanvas/") if isinstance(v, str) else v for v in value]
+    return o
+
+
+def death_tips():
+    """The line the lose panel shows when the run ended at an obstacle of a kind not yet learned (written by
+    HazardPrompt), between the title and the buttons."""
+    return ui("Tips", [0.5, 0.5], [0.5, 0.5], [0, 40], [1000, 44], children=[
+        ui(p[0], [0, 0], [1, 1], [0, 0], [0, 0], text(tip, 26, list(p[3]) + [1]), active=False)
+        for p, tip in zip(A.PROMPTS, A.DEATH_TIPS)])
 
 
 def camera(sky):

@@ -4,6 +4,7 @@
 
 #include "arena/ArenaBotCue.h"
 #include "arena/Generator.h"
+#include "levels/GenerationWORLD.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -22,6 +23,9 @@ constexpr float kLeftBehindByReset = 100.0f;
 // A run that ends this close before an obstacle ended at it (the face of a bar or a wall stops the body
 // a little before the obstacle's box).
 constexpr float kAtObstacle = 1.5f;
+// The runner never runs backwards: feet this much further back than a frame before were put back (a
+// revive at a checkpoint), and the obstacles between there and the one approached are ahead again.
+constexpr float kPutBack = 2.0f;
 
 // The entry of `kind` in a per-kind list of scene objects, or null where the list names none.
 platform::GameObject* entry(const std::vector<platform::GameObject*>& list, int kind) {
@@ -32,6 +36,7 @@ platform::GameObject* entry(const std::vector<platform::GameObject*>& list, int 
 void HazardPrompt::describe(platform::Schema<HazardPrompt>& s) {
     s.ref("runner", &HazardPrompt::runner)
         .ref("generator", &HazardPrompt::generator)
+        .ref("track", &HazardPrompt::track)
         .refs("blocks", &HazardPrompt::blocks)
         .refs("prompts", &HazardPrompt::prompts)
         .field("prefKeys", &HazardPrompt::prefKeys)
@@ -69,6 +74,7 @@ void HazardPrompt::start() {
     if (generator)
         for (platform::GameObject* block : generator->_instantiateBlocks)
             if (block) ahead_.collect(*block);
+    if (track) blocks = track->createdBlocks;
     for (platform::GameObject* block : blocks)
         if (block) ahead_.collect(*block);
     cleared.assign(kKinds, 0);
@@ -83,6 +89,8 @@ void HazardPrompt::start() {
     if (intro) intro->setActive(false);
     introShown_ = false;
     played_ = 0.0f;
+    approaching_ = {};
+    lastFeetZ_ = model_ ? model_->transform.position().z : 0.0f;
     shown = -1;
     now = false;
     tip = -1;
@@ -92,6 +100,7 @@ void HazardPrompt::update() {
     if (!runner || !model_) return;
     const float feetZ = model_->transform.position().z;
     played_ += platform::Time::deltaTime;
+    forgetIfPutBack(feetZ);
     if (!runner->live) {
         showIntro(false);
         show(-1, false);
@@ -149,6 +158,11 @@ void HazardPrompt::countPassed(float feetZ) {
     }
     if (!approaching_.found())
         approaching_ = ahead_.next(generator ? generator->_dynamicsBlocks : blocks, feetZ);
+}
+
+void HazardPrompt::forgetIfPutBack(float feetZ) {
+    if (feetZ < lastFeetZ_ - kPutBack) approaching_ = {};
+    lastFeetZ_ = feetZ;
 }
 
 // On the ground, or sliding (the main body is off while the slide body runs).

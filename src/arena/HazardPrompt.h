@@ -13,6 +13,7 @@ class GameObject;
 }  // namespace platform
 
 class Generator;
+class GenerationWORLD;
 class ZuzuzeController;
 
 // Teaches a newcomer the moves just in time: as the runner nears an obstacle it shows that obstacle's
@@ -34,7 +35,9 @@ class HazardPrompt : public platform::Component {
 
     ZuzuzeController* runner = nullptr;
     Generator* generator = nullptr;
-    // Without a generator, a fixed list of blocks is the track (test scenes).
+    // A story level's track streamer, whose copies are the track; read when the prompt starts.
+    GenerationWORLD* track = nullptr;
+    // Without a generator or a streamer, a fixed list of blocks is the track (test scenes).
     std::vector<platform::GameObject*> blocks;
     std::vector<platform::GameObject*> prompts;
     std::vector<std::string> prefKeys;
@@ -66,6 +69,7 @@ class HazardPrompt : public platform::Component {
 
   private:
     void countPassed(float feetZ);
+    void forgetIfPutBack(float feetZ);
     bool learned(int action) const;
     bool standing() const;
     bool moveUnderWay() const;
@@ -84,4 +88,5 @@ class HazardPrompt : public platform::Component {
     bool unsaved_ = false;
     bool introShown_ = false;
     float played_ = 0.0f;
+    float lastFeetZ_ = 0.0f;
 };
