@@ -502,6 +502,10 @@ def prompts():
             teacher[key] = value.replace("ArenaCanvas/", "LevelCanvas/")
         elif isinstance(value, list):
             teacher[key] = [v.replace("ArenaCanvas/", "LevelCanvas/") if isinstance(v, str) else v for v in value]
+    # a level is run to its finish gate, not for distance
+    intro = next(c for c in o["children"] if c["name"] == "Intro")
+    title = next(c for c in intro["children"] if c["name"] == "Title")
+    next(c for c in title["components"] if c["type"] == "Text")["text"] = "RUN TO THE FINISH GATE"
     return o
 
 
