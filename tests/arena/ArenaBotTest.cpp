@@ -11,6 +11,7 @@
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/Xp_manager.h"
+#include "support/RunnerObjects.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -70,24 +71,8 @@ json floor(const char* name, float top, float from, float to) {
 
 // The start platform, the design under test as the chain places it (the next block 2 lower), and a run-off.
 json trackWith(const Case& c, float length) {
-    json objects = json::array();
-    objects.push_back({{"name", "Music"}, {"components", {{{"type", "AudioSource"}, {"volume", 0.8}}}}});
-    objects.push_back({{"name", "LoseSound"}, {"components", {{{"type", "AudioSource"}}}}});
-    objects.push_back({{"name", "Player"},
-                       {"prefab", "player/runner.json"},
-                       {"components",
-                        {{{"type", "ZuzuzeController"},
-                          {"mobileInput", "Canvas/Input"},
-                          {"_shkalaSouls", "Canvas/SoulBar"},
-                          {"music", "Music"},
-                          {"lose_sound", "LoseSound"},
-                          {"_deathFade", "Canvas/DeathFade"},
-                          {"_defaultSpeed", c.difficulty.defaultSpeed},
-                          {"_forceSpeed", c.difficulty.forceSpeed}}}}});
-    objects.push_back({{"name", "CameraRig"},
-                       {"prefab", "player/camera.json"},
-                       {"components", {{{"type", "CameraFollow"}, {"target", "Player/Zuzuze"}}}}});
-    objects.push_back({{"name", "Canvas"}, {"prefab", "player/play_canvas.json"}});
+    json objects = test::runnerObjects({.controller = {{"_defaultSpeed", c.difficulty.defaultSpeed},
+                                                       {"_forceSpeed", c.difficulty.forceSpeed}}});
     objects.push_back(floor("Start", 0.0f, -10.0f, kBlockStart + 2.0f));
     objects.push_back({{"name", "Block"},
                        {"prefab", designFile(c.design)},

@@ -7,12 +7,10 @@
 
 #include "arena/ArenaBot.h"
 #include "arena/Generator.h"
-#include "platform/core/Random.h"
 #include "platform/render/DrawListBuilder.h"
 #include "player/ZuzuzeController.h"
-#include "progression/Gold_manager.h"
-#include "progression/Xp_manager.h"
 #include "support/ExpectedBoxes.h"
+#include "support/SeededArena.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -24,12 +22,8 @@ constexpr int kFramesAfterReset = 300;
 class ArenaDrawList : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(ArenaDrawList, EveryFrameDrawsTheTrackAndTheRunnerWhereTheyAreThroughTheOriginReset) {
-    ZuzuzeController::deathEvent.clear();
-    Xp_manager::resetToInitial();
-    Gold_manager::resetToInitial();
     test::TestScene scene;
-    platform::Random::seed(GetParam());
-    scene.loadScene("Arena");
+    test::loadSeededArena(scene, GetParam());
     ASSERT_EQ(ArenaBot::switchOnIn(scene.world), 1);
     auto& runner = scene.component<ZuzuzeController>("Player");
     auto& generator = scene.component<Generator>("Generator");

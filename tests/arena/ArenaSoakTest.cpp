@@ -8,13 +8,11 @@
 #include "arena/ArenaBot.h"
 #include "arena/Generator.h"
 #include "arena/MetronomCtrl.h"
-#include "platform/core/Random.h"
 #include "platform/physics/CharacterBody.h"
 #include "player/ZuzuzeController.h"
 #include "player/ZuzuzeSwitchControllerToPodkat.h"
-#include "progression/Gold_manager.h"
-#include "progression/Xp_manager.h"
 #include "support/AllocationCount.h"
+#include "support/SeededArena.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -51,12 +49,8 @@ bool overTheTrack(const Generator& generator, const platform::GameObject& start,
 class ArenaSoak : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(ArenaSoak, AnHourOfBotPlayKeepsTheRunnerOnTheTrack) {
-    ZuzuzeController::deathEvent.clear();
-    Xp_manager::resetToInitial();
-    Gold_manager::resetToInitial();
     test::TestScene scene;
-    platform::Random::seed(GetParam());
-    scene.loadScene("Arena");
+    test::loadSeededArena(scene, GetParam());
     ASSERT_EQ(ArenaBot::switchOnIn(scene.world), 1);
     auto& runner = scene.component<ZuzuzeController>("Player");
     auto& slide = scene.component<ZuzuzeSwitchControllerToPodkat>("Player/Zuzuze");

@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Registry.h"
+#include "support/RunnerObjects.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -45,22 +46,9 @@ json sceneFor(const Case& c) {
                   {"prefab", blockFile(c.design)},
                   {"active", true},
                   {"position", {0, c.rise, kBlockAt}}};
-    json objects = json::array({
-        {{"name", "Music"}, {"components", json::array({{{"type", "AudioSource"}}})}},
-        {{"name", "LoseSound"}, {"components", json::array({{{"type", "AudioSource"}}})}},
-        {{"name", "Player"},
-         {"prefab", "player/runner.json"},
-         {"position", {0, 0, 2}},
-         {"components", json::array({{{"type", "ZuzuzeController"},
-                                      {"mobileInput", "Canvas/Input"},
-                                      {"_shkalaSouls", "Canvas/SoulBar"},
-                                      {"music", "Music"},
-                                      {"lose_sound", "LoseSound"},
-                                      {"_deathFade", "Canvas/DeathFade"},
-                                      {"_defaultSpeed", 0.25},
-                                      {"_forceSpeed", 0.35}}})}},
-        {{"name", "CameraRig"}, {"prefab", "player/camera.json"}},
-        {{"name", "Canvas"}, {"prefab", "player/play_canvas.json"}},
+    json objects = test::runnerObjects(
+        {.position = {0, 0, 2}, .controller = {{"_defaultSpeed", 0.25}, {"_forceSpeed", 0.35}}});
+    const json track = json::array({
         start,
         block,
         {{"name", "Bot"},
@@ -70,6 +58,7 @@ json sceneFor(const Case& c) {
                                       {"runner", "Player"},
                                       {"blocks", json::array({"Start", "Block"})}}})}},
     });
+    objects.insert(objects.end(), track.begin(), track.end());
     return {{"objects", objects}};
 }
 

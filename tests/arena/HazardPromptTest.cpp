@@ -16,9 +16,9 @@
 #include "platform/physics/CharacterBody.h"
 #include "platform/storage/Prefs.h"
 #include "player/ZuzuzeController.h"
-#include "progression/Gold_manager.h"
-#include "progression/Xp_manager.h"
 #include "support/AllocationCount.h"
+#include "support/RunnerObjects.h"
+#include "support/SeededArena.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -50,13 +50,9 @@ struct Arena {
     std::size_t frameAllocations = 0;  // in the game's last frame
 
     Arena(std::uint64_t seed, float framesPerSecond, const std::array<int, kKinds>& cleared = {}) {
-        ZuzuzeController::deathEvent.clear();
-        Xp_manager::resetToInitial();
-        Gold_manager::resetToInitial();
         for (int kind = 0; kind < kKinds; ++kind)
             if (cleared[kind] != 0) platform::Prefs::setInt(kPrefKeys[kind], cleared[kind]);
-        platform::Random::seed(seed);
-        scene.loadScene("Arena");
+        test::loadSeededArena(scene, seed);
         fps = framesPerSecond;
         prompt = &scene.component<HazardPrompt>("ArenaCanvas/Prompts");
         runner = &scene.component<ZuzuzeController>("Player");
@@ -360,23 +356,9 @@ TEST_P(PromptWiring, MissingEntriesAreOneLineAndTheListedKindsStillWork) {
         lead.push_back(1.8);
         act.push_back(0.45);
     }
-    const nlohmann::json objects = nlohmann::json::array({
-        {{"name", "Music"}, {"components", {{{"type", "AudioSource"}}}}},
-        {{"name", "LoseSound"}, {"components", {{{"type", "AudioSource"}}}}},
-        {{"name", "Player"},
-         {"prefab", "player/runner.json"},
-         {"position", {0, 0, 2}},
-         {"components",
-          {{{"type", "ZuzuzeController"},
-            {"mobileInput", "Canvas/Input"},
-            {"_shkalaSouls", "Canvas/SoulBar"},
-            {"music", "Music"},
-            {"lose_sound", "LoseSound"},
-            {"_deathFade", "Canvas/DeathFade"},
-            {"_defaultSpeed", 0.25},
-            {"_forceSpeed", 0.35}}}}},
-        {{"name", "CameraRig"}, {"prefab", "player/camera.json"}},
-        {{"name", "Canvas"}, {"prefab", "player/play_canvas.json"}},
+    nlohmann::json objects = test::runnerObjects(
+        {.position = {0, 0, 2}, .controller = {{"_defaultSpeed", 0.25}, {"_forceSpeed", 0.35}}});
+    const nlohmann::json track = nlohmann::json::array({
         {{"name", "Start"},
          {"children",
           {{{"name", "Floor"},
@@ -398,6 +380,7 @@ TEST_P(PromptWiring, MissingEntriesAreOneLineAndTheListedKindsStillWork) {
             {"nowSeconds", act}}}},
          {"children", children}},
     });
+    objects.insert(objects.end(), track.begin(), track.end());
     scene.loadJson({{"objects", objects}});
     auto& prompt = scene.component<HazardPrompt>("Prompts");
     auto& runner = scene.component<ZuzuzeController>("Player");
