@@ -17,7 +17,7 @@ import math
 import os
 
 from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, call, card_picture, image, mix, png
-from content_builders import registry_keepers, ui, write
+from content_builders import registry_keepers, tool, ui, write
 from content_builders import text as plain_text
 
 MENU_SCENE, START_SCENE, GDPR_SCENE = 0, 8, 9
@@ -424,8 +424,11 @@ def settings_panel():
     ])
     panel = centred("Settings", [0, -20], [960, 560], image(PANEL, True), active=False,
                     children=[main, manual, sure])
+    # the moves learned and the training finished are progress too; the consent answers are not
+    progress_keys = [p[4] for p in tool("make-arena-content").PROMPTS] + [tool("make-training-content").FINISHED_KEY]
     panel["components"].append({"type": "SettingsController", "main": "./Main", "manual": "./Manual",
-                                "areYouSure": "./AreYouSure", "boards": ["Boards/Level%d" % i for i in range(1, 6)]})
+                                "areYouSure": "./AreYouSure", "boards": ["Boards/Level%d" % i for i in range(1, 6)],
+                                "progressPrefKeys": progress_keys})
     return panel
 
 

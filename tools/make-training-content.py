@@ -43,6 +43,8 @@ STEPS = [
                   "Keep holding until you are past it.",
      "Keyboard: hold Space      Controller: hold A"),
 ]
+# the preference that says the training was finished before (its awards then pay a third)
+FINISHED_KEY = "training_finished"
 SPIKES_AT = (30.0, 31.2)
 BAR_AT = (76.0, 78.5)
 SOULS_FROM, SOULS_COUNT = 120.0, 8
@@ -102,7 +104,7 @@ def lessons():
                         "_InvisiblePanel": "TrainingCanvas/Done"},
                        # what the training's card promises
                        {"type": "TrainingReward", "lvlCanvas": "LevelData/Training",
-                        "awardsText": "TrainingCanvas/Done/Awards"}]})
+                        "awardsText": "TrainingCanvas/Done/Awards", "finishedKey": FINISHED_KEY}]})
     out.append(box("DeathOut", (0, -20, TRACK_END / 2), (WIDTH + 4, 20, TRACK_END + 20), trigger(), tag="Death_Out"))
     return out
 

@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/Prefs.h"
 #include "progression/DataRecord.h"
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
@@ -17,6 +18,7 @@ void SettingsController::describe(platform::Schema<SettingsController>& s) {
         .ref("manual", &SettingsController::manual)
         .ref("areYouSure", &SettingsController::areYouSure)
         .refs("boards", &SettingsController::boards)
+        .field("progressPrefKeys", &SettingsController::progressPrefKeys)
         .call("ExitFromMain", &SettingsController::ExitFromMain)
         .call("Manual", &SettingsController::Manual)
         .call("ExitFromManual", &SettingsController::ExitFromManual)
@@ -62,6 +64,7 @@ void SettingsController::Yes() {
     LevelComplete::resetToInitial();
     for (DataRecord* board : boards)
         if (board) board->restoreDesigned();
+    for (const std::string& key : progressPrefKeys) platform::Prefs::deleteKey(key);
     SaveLoadManager::Save();
     if (areYouSure) areYouSure->setActive(false);
     // every panel of the menu shows the state it read at its start: the menu opens again, as at a first start

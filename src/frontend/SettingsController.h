@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -32,6 +33,9 @@ class SettingsController : public platform::Component {
     platform::GameObject* areYouSure = nullptr;
     // The leaderboards, whose player rows the reset takes off.
     std::vector<DataRecord*> boards;
+    // Preferences that hold progress (the moves learned, the training finished): the reset deletes them.
+    // The consent answers and the settings stay.
+    std::vector<std::string> progressPrefKeys;
 
   private:
     static void keepBackup();

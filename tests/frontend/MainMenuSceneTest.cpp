@@ -207,6 +207,10 @@ TEST_F(MainMenuSceneTest, AConfirmedResetStartsOverSavesAndKeepsThePreviousSave)
     progress.recrods1 = 1.2f;
     ASSERT_TRUE(progression::SaveFile(dataDir.path()).save(progress));
     const auto previous = platform::storage::readFile(saveFile());
+    // progress kept in the preferences, and the consent screen's answer, which is not progress
+    for (const char* key :
+         {"cleared_jump", "cleared_slide", "cleared_hold", "training_finished", "result_gdpr"})
+        platform::Prefs::setInt(key, key == std::string("result_gdpr") ? 1 : 3);
     openMenu();
     ASSERT_EQ(Gold_manager::currentGold, 4321);
     ASSERT_GE(scene.component<DataRecord>("Boards/Level2").youRow(), 0) << "the stored time is on its board";
@@ -224,6 +228,10 @@ TEST_F(MainMenuSceneTest, AConfirmedResetStartsOverSavesAndKeepsThePreviousSave)
     EXPECT_EQ(Xp_manager::timesToShowAds, 0);
     EXPECT_FALSE(LevelComplete::boole[0]);
     EXPECT_EQ(Xp_manager::records[0], 0.0f);
+    for (const char* key : {"cleared_jump", "cleared_slide", "cleared_hold", "training_finished"})
+        EXPECT_FALSE(platform::Prefs::hasKey(key))
+            << key << ": the moves are taught and the training paid again";
+    EXPECT_EQ(platform::Prefs::getInt("result_gdpr"), 1) << "the consent screen is not asked again";
 
     const auto saved = progression::SaveFile(dataDir.path()).load();
     ASSERT_TRUE(saved);
