@@ -49,13 +49,7 @@ void ArenaBot::start() {
     if (!mobileInput || !runner)
         platform::Log::info("ArenaBot: needs mobileInput and runner on " + gameObject().path());
     if (runner) model_ = runner->gameObject().findChild("Zuzuze");
-    ahead_.clear();
-    if (generator)
-        for (platform::GameObject* block : generator->_instantiateBlocks)
-            if (block) ahead_.collect(*block);
-    if (track) blocks = track->createdBlocks;
-    for (platform::GameObject* block : blocks)
-        if (block) ahead_.collect(*block);
+    ahead_.collectTrack(generator, track, blocks);
 }
 
 void ArenaBot::fixedUpdate() {

@@ -70,13 +70,7 @@ void HazardPrompt::start() {
             " needs a prompt, a preference key, a lead time, a light with its time and a tip for "
             "each of jump, slide and hold");
     if (runner) model_ = runner->gameObject().findChild("Zuzuze");
-    ahead_.clear();
-    if (generator)
-        for (platform::GameObject* block : generator->_instantiateBlocks)
-            if (block) ahead_.collect(*block);
-    if (track) blocks = track->createdBlocks;
-    for (platform::GameObject* block : blocks)
-        if (block) ahead_.collect(*block);
+    ahead_.collectTrack(generator, track, blocks);
     cleared.assign(kKinds, 0);
     for (std::size_t kind = 0; kind < prefKeys.size() && kind < kKinds; ++kind)
         cleared[kind] = std::clamp(platform::Prefs::getInt(prefKeys[kind], 0), 0, std::max(timesToLearn, 0));

@@ -1,6 +1,8 @@
 #include "arena/TrackAhead.h"
 
 #include "arena/ArenaBotCue.h"
+#include "arena/Generator.h"
+#include "levels/GenerationWORLD.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -19,6 +21,17 @@ void TrackAhead::collect(platform::GameObject& block) {
         for (platform::GameObject* child : o->children()) stack.push_back(child);
     }
     cues_.emplace_back(&block, std::move(found));
+}
+
+void TrackAhead::collectTrack(const Generator* generator, const GenerationWORLD* track,
+                              std::vector<platform::GameObject*>& blocks) {
+    clear();
+    if (generator)
+        for (platform::GameObject* block : generator->_instantiateBlocks)
+            if (block) collect(*block);
+    if (track) blocks = track->createdBlocks;
+    for (platform::GameObject* block : blocks)
+        if (block) collect(*block);
 }
 
 const std::vector<ArenaBotCue*>* TrackAhead::cuesOf(const platform::GameObject* block) const {

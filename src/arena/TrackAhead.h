@@ -7,6 +7,8 @@ class GameObject;
 }
 
 class ArenaBotCue;
+class GenerationWORLD;
+class Generator;
 
 // What lies ahead of a runner on a track of blocks: the obstacles their cues mark, and the steps up where
 // a chained block starts higher than the one before it. The cues are gathered once, when the blocks are
@@ -28,6 +30,10 @@ class TrackAhead {
     void clear() { cues_.clear(); }
     // Gathers the cues of `block` and of everything under it.
     void collect(platform::GameObject& block);
+    // Forgets what it held and gathers the cues of every block a runner can meet: the arena generator's
+    // designs, and `blocks`, which a story level's streamer `track` fills with its copies.
+    void collectTrack(const Generator* generator, const GenerationWORLD* track,
+                      std::vector<platform::GameObject*>& blocks);
     // The nearest obstacle on the shown blocks of `track` that the runner's feet at `feetZ` have not yet
     // left behind.
     Obstacle next(const std::vector<platform::GameObject*>& track, float feetZ) const;

@@ -51,9 +51,8 @@ glm::vec3 CameraFollow::clearOfSolids(glm::vec3 eye, float followedZ) {
     constexpr float kClearance = 0.4f;
     for (int pass = 0; pass < 4; ++pass) {
         solids_.clear();
-        const platform::Aabb around{eye - kClearance, eye + kClearance};
-        world().physics().solidsNear(around, solids_);
-        if (!keepOutOfTag.empty()) world().physics().volumesNear(around, keepOutOfTag, solids_);
+        world().physics().solidsNear(platform::Aabb{eye - kClearance, eye + kClearance}, keepOutOfTag,
+                                     solids_);
         if (solids_.empty()) break;
         const platform::Aabb& solid = solids_.front();
         const float over = solid.max.y + kClearance - eye.y;

@@ -42,19 +42,13 @@ void Physics::switched(Component& component, bool on) {
 }
 
 // A box's bounds are kept in the collider, so the box is tested before its object is looked at.
-void Physics::solidsNear(const Aabb& region, std::vector<Aabb>& out) const {
+void Physics::solidsNear(const Aabb& region, const std::string& alsoTriggersTagged,
+                         std::vector<Aabb>& out) const {
     for (const BoxCollider* c : participants_) {
-        if (c->isTrigger) continue;
+        if (c->isTrigger && alsoTriggersTagged.empty()) continue;
         const Aabb bounds = c->worldBounds();
-        if (bounds.overlaps(region) && c->participates()) out.push_back(bounds);
-    }
-}
-
-void Physics::volumesNear(const Aabb& region, const std::string& tag, std::vector<Aabb>& out) const {
-    for (const BoxCollider* c : participants_) {
-        if (!c->isTrigger) continue;
-        const Aabb bounds = c->worldBounds();
-        if (bounds.overlaps(region) && c->participates() && c->gameObject().tag == tag) out.push_back(bounds);
+        if (!bounds.overlaps(region) || !c->participates()) continue;
+        if (!c->isTrigger || c->gameObject().tag == alsoTriggersTagged) out.push_back(bounds);
     }
 }
 

@@ -26,9 +26,10 @@ class Physics {
     void switched(Component& component, bool on);
 
     // The solid boxes near `region`, other than bodies.
-    void solidsNear(const Aabb& region, std::vector<Aabb>& out) const;
-    // The trigger volumes near `region` whose object has this tag.
-    void volumesNear(const Aabb& region, const std::string& tag, std::vector<Aabb>& out) const;
+    void solidsNear(const Aabb& region, std::vector<Aabb>& out) const { solidsNear(region, {}, out); }
+    // The same, with the trigger volumes there whose object has the tag `alsoTriggersTagged` (none when it
+    // is empty), in one walk.
+    void solidsNear(const Aabb& region, const std::string& alsoTriggersTagged, std::vector<Aabb>& out) const;
     void deliverContacts();
 
     std::size_t colliderCount() const { return colliders_.size(); }
