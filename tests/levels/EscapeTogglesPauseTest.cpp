@@ -1,13 +1,11 @@
 // In every scene a run is played in, Escape pauses and a second Escape resumes, as the controls page says.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "support/FileText.h"
-#include "support/ProgramRun.h"
+#include "support/ScriptedRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,17 +20,12 @@ class EscapeTogglesPause : public testing::TestWithParam<const char*> {};
 TEST_P(EscapeTogglesPause, OnceToPauseTwiceToResume) {
     for (const Presses p : {Presses{1, 0.0f}, Presses{2, 1.0f}}) {
         const TempDir dir;
-        const std::string input = (dir.path() / "keys.json").string();
-        const std::string dump = (dir.path() / "state.json").string();
-        std::ofstream(input) << (p.escapes == 1
-                                     ? R"([{"t": 2, "key": "Escape"}])"
-                                     : R"([{"t": 2, "key": "Escape"}, {"t": 2.5, "key": "Escape"}])");
-        const test::ProgramResult run = test::runProgram(std::string("run --headless --scene ") + GetParam() +
-                                                         " --seconds 3 --data-dir " + dir.path().string() +
-                                                         " --input " + input + " --dump-state " + dump);
-        ASSERT_EQ(run.status, 0) << run.output;
-        const auto state = nlohmann::json::parse(test::fileText(dump));
-        EXPECT_EQ(state["timeScale"].get<float>(), p.timeScale) << GetParam() << " after " << p.escapes;
+        const test::ScriptedRun run =
+            test::scriptedRun(dir.path(), GetParam(), 3,
+                              p.escapes == 1 ? R"([{"t": 2, "key": "Escape"}])"
+                                             : R"([{"t": 2, "key": "Escape"}, {"t": 2.5, "key": "Escape"}])");
+        ASSERT_EQ(run.program.status, 0) << run.program.output;
+        EXPECT_EQ(run.state["timeScale"].get<float>(), p.timeScale) << GetParam() << " after " << p.escapes;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "progression/Registry.h"
 #include "progression/Xp_manager.h"
 #include "support/ProgramRun.h"
+#include "support/ScriptedRun.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
 
@@ -148,15 +149,11 @@ TEST(TrainingLevel, TheFirstLessonsJumpForgivesAThirdOfASecond) {
     float firstCleared = -1.0f, lastCleared = -1.0f;
     for (int step = 0; step <= 24; ++step) {
         const float delay = 0.4f + 0.05f * static_cast<float>(step);
-        const std::string input = (dir.path() / "jump.json").string();
-        const std::string dump = (dir.path() / "state.json").string();
-        std::ofstream(input) << R"([{"t": 2, "key": "Enter"}, {"t": )" << 2.0f + delay
-                             << R"(, "swipe": "up"}])";
-        const std::string command =
-            std::string(SOULRUN_BINARY) + " run --headless --scene Training --seconds 4.5 --data-dir " +
-            dir.path().string() + " --input " + input + " --dump-state " + dump + " 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        if (!nlohmann::json::parse(std::ifstream(dump))["runner"]["live"].get<bool>()) continue;
+        const test::ScriptedRun run = test::scriptedRun(
+            dir.path(), "Training", 4.5,
+            R"([{"t": 2, "key": "Enter"}, {"t": )" + std::to_string(2.0f + delay) + R"(, "swipe": "up"}])");
+        ASSERT_EQ(run.program.status, 0) << run.program.output;
+        if (!run.state["runner"]["live"].get<bool>()) continue;
         if (firstCleared < 0.0f) firstCleared = delay;
         EXPECT_NEAR(delay, lastCleared < 0.0f ? delay : lastCleared + 0.05f, 0.01f)
             << "the jumps that clear the spikes are one stretch of time";

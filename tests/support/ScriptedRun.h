@@ -1,0 +1,33 @@
+#pragma once
+// A headless run fed by an input script written on the spot, and the state it ended in.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/FileText.h"
+#include "support/ProgramRun.h"
+
+namespace test {
+
+struct ScriptedRun {
+    ProgramResult program;
+    nlohmann::json state;  // the state dump; null when the run failed
+};
+
+// `soulrun run --headless` of `scene` for `seconds`, fed by the JSON input script `events`, with its files
+// (the script, the dump, the save) in `folder`.
+inline ScriptedRun scriptedRun(const std::filesystem::path& folder, const std::string& scene, double seconds,
+                               const std::string& events) {
+    const std::filesystem::path input = folder / "input.json", dump = folder / "state.json";
+    std::ofstream(input) << events;
+    ScriptedRun r;
+    r.program = runProgram("run --headless --scene " + scene + " --seconds " + std::to_string(seconds) +
+                           " --data-dir " + folder.string() + " --input " + input.string() +
+                           " --dump-state " + dump.string());
+    if (r.program.status == 0) r.state = nlohmann::json::parse(fileText(dump));
+    return r;
+}
+
+}  // namespace test
