@@ -427,7 +427,7 @@ def settings_panel():
     # the moves learned and the training finished are progress too; the consent answers are not
     progress_keys = [p[4] for p in tool("make-arena-content").PROMPTS] + [tool("make-training-content").FINISHED_KEY]
     panel["components"].append({"type": "SettingsController", "main": "./Main", "manual": "./Manual",
-                                "areYouSure": "./AreYouSure", "boards": ["Boards/Level%d" % i for i in range(1, 6)],
+                                "areYouSure": "./AreYouSure", "xpBar": "Canvas/XpBar", "boards": ["Boards/Level%d" % i for i in range(1, 6)],
                                 "progressPrefKeys": progress_keys})
     return panel
 

@@ -11,12 +11,14 @@
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
 #include "progression/SaveLoadManager.h"
+#include "progression/XPsystem.h"
 #include "progression/Xp_manager.h"
 
 void SettingsController::describe(platform::Schema<SettingsController>& s) {
     s.ref("main", &SettingsController::main)
         .ref("manual", &SettingsController::manual)
         .ref("areYouSure", &SettingsController::areYouSure)
+        .ref("xpBar", &SettingsController::xpBar)
         .refs("boards", &SettingsController::boards)
         .field("progressPrefKeys", &SettingsController::progressPrefKeys)
         .call("ExitFromMain", &SettingsController::ExitFromMain)
@@ -57,6 +59,8 @@ void SettingsController::keepBackup() {
 void SettingsController::Yes() {
     platform::Log::info("RESET");
     keepBackup();
+    // the bar writes its state back as it is switched off: before the reset, not over it at the reload
+    if (xpBar) xpBar->setEnabled(false);
     // the file is read for this process already, and must not be read again over the fresh state
     Xp_manager::resetToInitial();
     Xp_manager::firstMinute = false;

@@ -11,6 +11,7 @@ class Schema;
 }  // namespace platform
 
 class DataRecord;
+class XPsystem;
 
 // The settings panel: a main page, a manual page with the controls, and the confirmation of a reset of
 // progress. A confirmed reset puts the game state back to a first start's, keeps the previous save file
@@ -31,6 +32,9 @@ class SettingsController : public platform::Component {
     platform::GameObject* main = nullptr;
     platform::GameObject* manual = nullptr;
     platform::GameObject* areYouSure = nullptr;
+    // The menu's experience bar: it mirrors its level and experience into the registry every physics step
+    // and when it is switched off, so the reset stops it first, or it would write the old level back.
+    XPsystem* xpBar = nullptr;
     // The leaderboards, whose player rows the reset takes off.
     std::vector<DataRecord*> boards;
     // Preferences that hold progress (the moves learned, the training finished): the reset deletes them.

@@ -17,15 +17,15 @@ struct ScriptedRun {
 };
 
 // `soulrun run --headless` of `scene` for `seconds`, fed by the JSON input script `events`, with its files
-// (the script, the dump, the save) in `folder`.
+// (the script, the dump, the save) in `folder`; `more` adds flags (`--watch PATH`, `--autoplay`).
 inline ScriptedRun scriptedRun(const std::filesystem::path& folder, const std::string& scene, double seconds,
-                               const std::string& events) {
+                               const std::string& events, const std::string& more = "") {
     const std::filesystem::path input = folder / "input.json", dump = folder / "state.json";
     std::ofstream(input) << events;
     ScriptedRun r;
     r.program = runProgram("run --headless --scene " + scene + " --seconds " + std::to_string(seconds) +
                            " --data-dir " + folder.string() + " --input " + input.string() +
-                           " --dump-state " + dump.string());
+                           " --dump-state " + dump.string() + " " + more);
     if (r.program.status == 0) r.state = nlohmann::json::parse(fileText(dump));
     return r;
 }
