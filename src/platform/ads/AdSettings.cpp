@@ -5,12 +5,12 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
+#include "platform/core/ShortText.h"
+#include "platform/storage/FileStore.h"
 
 namespace platform {
 
@@ -43,14 +43,12 @@ std::filesystem::path defaultConfigDirectory() {
 
 namespace {
 
-constexpr std::size_t maximumFileBytes = 64 * 1024;
-
 // Checks the document; an empty result means it is good.
 std::string problemIn(const nlohmann::json& document, AdSettings& out) {
     if (!document.is_object())
         return "expected an object like {\"adAppKey\": \"...\", \"privacyPolicyUrl\": \"...\"}";
     for (const auto& [key, value] : document.items()) {
-        if (key != "adAppKey" && key != "privacyPolicyUrl") return "unknown setting \"" + key + "\"";
+        if (key != "adAppKey" && key != "privacyPolicyUrl") return "unknown setting " + quotedShort(key);
         if (!value.is_string()) return "/" + key + ": expected a string";
     }
     if (document.contains("adAppKey")) {
@@ -69,27 +67,8 @@ std::string problemIn(const nlohmann::json& document, AdSettings& out) {
 
 }  // namespace
 
-AdSettings readAdSettings(const std::filesystem::path& file, std::string& error) {
+AdSettings parseAdSettings(std::string_view text, const std::string& name, std::string& error) {
     error.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    const std::string name = file.string();
-    if (std::filesystem::is_directory(file, ec)) {
-        error = name + ": is a folder, not a settings file; using the default settings";
-        return {};
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = name + ": cannot be read; using the default settings";
-        return {};
-    }
-    std::string text(maximumFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > maximumFileBytes) {
-        error = name + ": larger than 64 KiB, not a settings file; using the default settings";
-        return {};
-    }
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         error = name + ": not valid JSON; using the default settings";
@@ -101,6 +80,22 @@ AdSettings readAdSettings(const std::filesystem::path& file, std::string& error)
         return {};
     }
     return settings;
+}
+
+AdSettings readAdSettings(const std::filesystem::path& file, std::string& error) {
+    error.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    const std::string name = file.string();
+    std::string problem;
+    // A FIFO or a device is refused unopened: reading one would hang every command.
+    const auto bytes = storage::readNamedFile(file, kMaxSettingsFileBytes, problem);
+    if (!bytes) {
+        error = name + ": " + problem + "; using the default settings";
+        return {};
+    }
+    return parseAdSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                           name, error);
 }
 
 }  // namespace platform

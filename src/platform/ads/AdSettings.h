@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ std::filesystem::path defaultConfigDirectory();
 
 // Reads a settings file. A missing file gives the defaults and no error; a malformed one gives the
 // defaults and one line naming the file and what is wrong in `error`.
+// A FIFO, a device, a folder or a file over kMaxSettingsFileBytes is refused unread, as malformed.
 AdSettings readAdSettings(const std::filesystem::path& file, std::string& error);
+
+inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+
+// The same checks for a settings text already read; `name` names it in the error.
+AdSettings parseAdSettings(std::string_view text, const std::string& name, std::string& error);
 
 }  // namespace platform

@@ -157,13 +157,8 @@ void requireFloatRange(const json& document, const std::string& file) {
 
 json readJsonFile(const std::filesystem::path& file, const JsonLimits& limits) {
     std::string error;
-    const auto bytes = storage::readFile(file, &error, limits.maxBytes);
-    if (!bytes) {
-        // "cannot open PATH: why" names the file once, at the head of the line
-        const std::size_t at = error.find(file.string());
-        if (at != std::string::npos) error.replace(at, file.string().size(), "the file");
-        throw ContentError(file.string(), "", error);
-    }
+    const auto bytes = storage::readNamedFile(file, limits.maxBytes, error);
+    if (!bytes) throw ContentError(file.string(), "", error);
     return parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
                      file.string(), limits);
 }

@@ -120,6 +120,17 @@ FileResult replaceFile(const std::filesystem::path& path, std::span<const std::u
     return synced;
 }
 
+std::optional<std::vector<std::uint8_t>> readNamedFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& problem) {
+    auto bytes = readFile(path, &problem, maxBytes);
+    if (bytes) return bytes;
+    // "cannot open PATH: why" becomes "cannot open the file: why"
+    const std::string name = path.string();
+    const std::size_t at = problem.find(name);
+    if (at != std::string::npos) problem.replace(at, name.size(), "the file");
+    return std::nullopt;
+}
+
 std::string entryKind(FileSystem& fs, const std::filesystem::path& path) {
     struct stat status {};
     if (fs.lstat(path.c_str(), &status) != 0) return {};

@@ -47,6 +47,11 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& p
                                                   std::size_t maxBytes = defaultReadLimit,
                                                   FileSystem& fs = FileSystem::posix());
 
+// readFile for a file whose errors name it at the head of the line (a content file, a font, a sound, a
+// picture, a settings file): `problem` says what is wrong without the path ("cannot open the file: ...").
+std::optional<std::vector<std::uint8_t>> readNamedFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& problem);
+
 bool fileExists(const std::filesystem::path& path);
 
 FileResult createDirectories(const std::filesystem::path& directory);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/Application.h"
+#include "support/HostileFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -69,6 +70,25 @@ TEST(AdSettingsTest, FileValuesAreReadAndBadFilesGiveOneLineAndTheDefaults) {
             EXPECT_EQ(error.find(kOtherKey), std::string::npos) << "a key is never repeated";
         }
     }
+}
+
+TEST(AdSettingsTest, AFifoFolderOrHugeFileIsRefusedUnreadWithOneLine) {
+    TempDir dir;
+    for (const test::HostileFile& f :
+         test::hostileFiles(dir.path(), "config.json", platform::kMaxSettingsFileBytes)) {
+        std::string error;
+        const AdSettings s = platform::readAdSettings(f.path, error);
+        EXPECT_EQ(s.appKey, AdSettings::defaultAppKey) << f.what;
+        EXPECT_EQ(error.rfind(f.path.string() + ": ", 0), 0u) << f.what << ": " << error;
+        EXPECT_NE(error.find("using the default settings"), std::string::npos) << error;
+    }
+}
+
+TEST(AdSettingsTest, AnUnknownSettingsLongNameIsCutInTheLine) {
+    std::string error;
+    platform::parseAdSettings("{\"" + std::string(1 << 20, 'k') + "\": 1}", "config.json", error);
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+    EXPECT_NE(error.find("(1048576 bytes)"), std::string::npos) << error.substr(0, 300);
 }
 
 TEST(AdSettingsTest, OnlyHttpAndHttpsAddressesOpen) {

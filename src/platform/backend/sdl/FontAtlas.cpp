@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/FontAtlas.h"
 
 #include <cmath>
+#include <string>
 
 #include <stb_truetype.h>
 
@@ -27,6 +28,24 @@ std::size_t totalChars() {
     return n;
 }
 
+// Every glyph the atlas bakes must be one the font has, and no larger than a few letters: a damaged box
+// would ask the packer for a rectangle larger than any bitmap.
+std::string glyphProblem(const FontFile& font, float scale, float pixelSize) {
+    const float largest = 4.0f * pixelSize + 2.0f;
+    for (const Range& r : kRanges) {
+        for (char32_t c = r.first; c <= r.last; ++c) {
+            const int glyph = stbtt_FindGlyphIndex(&font.info(), static_cast<int>(c));
+            if (glyph < 0 || glyph >= font.info().numGlyphs)
+                return "the character map points past the glyphs";
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&font.info(), glyph, scale, scale, &x0, &y0, &x1, &y1);
+            if (static_cast<float>(x1 - x0) > largest || static_cast<float>(y1 - y0) > largest)
+                return "glyph " + std::to_string(glyph) + " is larger than four em";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 FontAtlas::FontAtlas() = default;
@@ -39,9 +58,17 @@ bool FontAtlas::bake(const FontFile& font, float pixelSize, std::string& error) 
         error = font.path() + ": font not loaded";
         return false;
     }
+    if (!(pixelSize >= 1.0f && pixelSize <= kMaxPixelSize)) {
+        error = font.path() + ": cannot bake glyphs at " + std::to_string(pixelSize) + " px";
+        return false;
+    }
     font_ = &font;
     pixelSize_ = pixelSize;
     scale_ = stbtt_ScaleForMappingEmToPixels(&font.info(), pixelSize);
+    if (std::string problem = glyphProblem(font, scale_, pixelSize); !problem.empty()) {
+        error = font.path() + ": not a usable TrueType font: " + problem;
+        return false;
+    }
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&font.info(), &ascent, &descent, &gap);
     ascent_ = static_cast<float>(ascent) * scale_;

@@ -26,6 +26,9 @@ class FontAtlas final : public TextMetrics {
     FontAtlas(FontAtlas&&) noexcept;
     FontAtlas& operator=(FontAtlas&&) noexcept;
 
+    // Larger text is drawn from a smaller atlas, scaled.
+    static constexpr float kMaxPixelSize = 256.0f;
+
     // `font` must outlive the atlas. Pixel size is the em size, as interface font sizes are given.
     bool bake(const FontFile& font, float pixelSize, std::string& error);
 

@@ -1,9 +1,9 @@
 #include "platform/backend/sdl/FontFile.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <stb_truetype.h>
+
+#include "platform/backend/sdl/TrueTypeCheck.h"
+#include "platform/storage/FileStore.h"
 
 namespace platform {
 
@@ -13,19 +13,32 @@ FontFile::~FontFile() = default;
 bool FontFile::load(const std::string& path, std::string& error) {
     bytes_.clear();
     path_ = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the font file";
+    auto bytes = storage::readNamedFile(path, kMaxBytes, error);
+    if (!bytes) {
+        error = path + ": " + error;
         return false;
     }
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    // stbtt keeps a pointer into the bytes, so they are read in place and kept.
-    const int offset = bytes_.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(info_.get(), bytes_.data(), offset)) {
+    return load(std::vector<unsigned char>(bytes->begin(), bytes->end()), path, error);
+}
+
+bool FontFile::load(std::vector<unsigned char> bytes, const std::string& name, std::string& error) {
+    bytes_.clear();
+    path_ = name;
+    // stbtt keeps a pointer into the bytes, so they are kept; it trusts every offset in them, so they are
+    // checked first.
+    if (std::string problem = trueTypeProblem(bytes); !problem.empty()) {
+        error = name + ": not a usable TrueType font: " + problem;
+        return false;
+    }
+    bytes_ = std::move(bytes);
+    if (!stbtt_InitFont(info_.get(), bytes_.data(), 0)) {
         bytes_.clear();
-        error = path + ": not a TrueType font";
+        error = name + ": not a usable TrueType font";
         return false;
     }
+    // Kerning comes from the 'kern' table, which the check covers; the positioning table's lookups are
+    // not checked, so the rasteriser is not let to read them.
+    info_->gpos = 0;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A TrueType font read from a file, kept in memory for baking glyph atlases.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,14 @@ class FontFile {
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
-    // False with "<path>: <what is wrong>" when the file is missing or no font.
+    // A font file larger than this is refused unread.
+    static constexpr std::size_t kMaxBytes = 16u << 20;
+
+    // False with "<path>: <what is wrong>" when the file is missing, not a regular file, too large, no
+    // font or a damaged one.
     bool load(const std::string& path, std::string& error);
+    // The same for a font already in memory; `name` names it in the error.
+    bool load(std::vector<unsigned char> bytes, const std::string& name, std::string& error);
 
     bool loaded() const { return !bytes_.empty(); }
     const unsigned char* data() const { return bytes_.data(); }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include <stb_image.h>
+#include "platform/backend/sdl/PictureFile.h"
 
 namespace platform {
 
@@ -41,15 +41,12 @@ GLuint GlTextureCache::get(const std::string& name) {
     const auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
     const std::string path = directory_ + "/" + name;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* rgba = stbi_load(path.c_str(), &width, &height, &channels, 4);
     GLuint texture = white_;
-    if (rgba) {
-        texture = upload(width, height, rgba);
-        stbi_image_free(rgba);
+    std::string problem;
+    if (std::optional<Picture> picture = readPicture(path, problem)) {
+        texture = upload(picture->width, picture->height, picture->rgba.data());
     } else {
-        std::fprintf(stderr, "soulrun: %s: cannot read the texture (%s)\n", path.c_str(),
-                     stbi_failure_reason());
+        std::fprintf(stderr, "soulrun: %s: %s\n", path.c_str(), problem.c_str());
     }
     textures_.emplace(name, texture);
     return texture;

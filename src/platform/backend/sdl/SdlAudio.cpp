@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include <stb_vorbis.h>
+#include "platform/audio/SoundDecoder.h"
+#include "platform/storage/FileStore.h"
 
 namespace platform {
 
@@ -44,19 +47,35 @@ class QuietStderr {
     int saved_ = -1;
 };
 
-// Converts interleaved samples of any SDL format to float at `rate`, keeping mono as mono.
-bool convert(SDL_AudioFormat format, int channels, int rate, const Uint8* data, Uint32 bytes, int targetRate,
-             std::vector<float>& out, int& outChannels) {
-    outChannels = channels >= 2 ? 2 : 1;
+// The converted clip of the longest sound at the device's rate, with room for SDL's working space.
+constexpr std::size_t kMaxConvertBytes =
+    std::size_t{SoundLimits::kMaxSeconds} * 192000 * 2 * sizeof(float) * 2;
+
+// Converts a decoded sound to float at `targetRate`, keeping mono as mono and mixing more channels down to
+// stereo; false with what is wrong.
+bool convert(const DecodedSound& sound, int targetRate, std::vector<float>& out, int& outChannels,
+             std::string& problem) {
+    outChannels = sound.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,
-                          static_cast<Uint8>(outChannels), targetRate) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(sound.channels), sound.rate, AUDIO_F32SYS,
+                          static_cast<Uint8>(outChannels), targetRate) < 0) {
+        problem = std::string("cannot convert it to the device's format: ") + SDL_GetError();
         return false;
-    std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult) + 16);
-    std::copy(data, data + bytes, buffer.begin());
+    }
+    const std::size_t bytes = sound.samples.size() * sizeof(float);
+    const std::size_t working = bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+    if (working > kMaxConvertBytes || bytes > static_cast<std::size_t>(INT32_MAX)) {
+        problem = "too long to convert to the device's rate";
+        return false;
+    }
+    std::vector<Uint8> buffer(working);
+    std::memcpy(buffer.data(), sound.samples.data(), bytes);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return false;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        problem = std::string("cannot convert it to the device's format: ") + SDL_GetError();
+        return false;
+    }
     const int converted = cvt.needed ? cvt.len_cvt : cvt.len;
     out.resize(static_cast<std::size_t>(converted) / sizeof(float));
     std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
@@ -114,33 +133,20 @@ bool SdlAudio::open(const std::string& contentDir, std::string& error) {
 
 bool SdlAudio::loadClip(const std::string& name, std::string& error) {
     const std::string path = directory_ + "/" + name;
+    std::string problem;
+    std::optional<DecodedSound> sound;
+    if (auto bytes = storage::readNamedFile(path, SoundLimits::kMaxFileBytes, problem)) {
+        sound = std::filesystem::path(name).extension() == ".ogg" ? decodeOgg(*bytes, problem)
+                                                                  : decodeWav(*bytes, problem);
+    }
     std::vector<float> samples;
     int channels = 1;
-    bool ok = false;
-    if (std::filesystem::path(name).extension() == ".ogg") {
-        int fileChannels = 0, rate = 0;
-        short* decoded = nullptr;
-        const int frames = stb_vorbis_decode_filename(path.c_str(), &fileChannels, &rate, &decoded);
-        if (frames > 0 && decoded) {
-            ok = convert(AUDIO_S16SYS, fileChannels, rate, reinterpret_cast<const Uint8*>(decoded),
-                         static_cast<Uint32>(frames * fileChannels) * sizeof(short), mixer_->sampleRate(),
-                         samples, channels);
-        }
-        std::free(decoded);
-        if (!ok) error = path + ": not a readable Ogg Vorbis file";
-    } else {
-        SDL_AudioSpec wav{};
-        Uint8* data = nullptr;
-        Uint32 bytes = 0;
-        if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes)) {
-            ok = convert(wav.format, wav.channels, wav.freq, data, bytes, mixer_->sampleRate(), samples,
-                         channels);
-            SDL_FreeWAV(data);
-        }
-        if (!ok) error = path + ": " + SDL_GetError();
+    if (!sound || !convert(*sound, mixer_->sampleRate(), samples, channels, problem)) {
+        error = path + ": " + problem;
+        return false;
     }
-    if (ok) mixer_->addClip(name, std::move(samples), channels);
-    return ok;
+    mixer_->addClip(name, std::move(samples), channels);
+    return true;
 }
 
 void SdlAudio::submit(std::span<const VoiceState> voices) {

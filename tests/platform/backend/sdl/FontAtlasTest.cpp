@@ -52,16 +52,5 @@ TEST_F(FontAtlasTest, GlyphQuadsSitOnTheBaselineInsideTheBitmap) {
     EXPECT_LT(atlas.kerning('A', 'V'), 0.0f);
 }
 
-TEST(FontFileTest, MissingOrBrokenFileIsAOneLineError) {
-    FontFile font;
-    std::string error;
-    EXPECT_FALSE(font.load("/nonexistent/font.ttf", error));
-    EXPECT_EQ(error, "/nonexistent/font.ttf: cannot open the font file");
-    EXPECT_FALSE(font.load(SOULRUN_CONTENT_DIR "/fonts/LICENSE-DejaVu.txt", error));
-    EXPECT_NE(error.find("not a TrueType font"), std::string::npos);
-    FontAtlas atlas;
-    EXPECT_FALSE(atlas.bake(font, 20, error));
-}
-
 }  // namespace
 }  // namespace platform

@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
 
 #include <unistd.h>
+
+#include "platform/storage/FileStore.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -85,7 +89,32 @@ TEST_F(SdlAudioTest, AClipThatCannotBeReadIsAOneLineErrorNamingTheFile) {
     EXPECT_NE(error.find("content/audio/no_such_clip.wav: "), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
     EXPECT_FALSE(audio.loadClip("LICENSE.txt.ogg", error));
-    EXPECT_NE(error.find("not a readable Ogg Vorbis file"), std::string::npos) << error;
+    EXPECT_NE(error.find("LICENSE.txt.ogg: cannot open the file"), std::string::npos) << error;
+}
+
+TEST_F(SdlAudioTest, AClipBeyondTheLimitsIsRefusedAndTheOthersPlay) {
+    TempDir content;
+    std::filesystem::create_directories(content / "audio");
+    std::filesystem::copy_file(SOULRUN_CONTENT_DIR "/audio/jump.wav", content / "audio/jump.wav");
+    // a WAV at 1 Hz would ask for 48,000 converted samples for each one in the file
+    auto slow = storage::readFile(SOULRUN_CONTENT_DIR "/audio/jump.wav");
+    ASSERT_TRUE(slow);
+    (*slow)[24] = 1;
+    (*slow)[25] = (*slow)[26] = (*slow)[27] = 0;
+    std::ofstream(content / "audio/slow.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(slow->data()), static_cast<std::streamsize>(slow->size()));
+    std::filesystem::create_directories(content / "audio/folder.wav");
+
+    SdlAudio audio;
+    std::string error;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(audio.open(content.path().string(), error)) << error;
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(audio.mixer()->findClip("jump.wav"), nullptr);
+    EXPECT_EQ(audio.mixer()->findClip("slow.wav"), nullptr);
+    EXPECT_NE(lines.find("audio/slow.wav: a rate of 1 Hz"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("audio/folder.wav: cannot read the file: it is a directory"), std::string::npos)
+        << lines;
 }
 
 }  // namespace
