@@ -13,7 +13,6 @@
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Event.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -21,6 +20,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/world/World.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/render/DrawListBuilder.h"
 #include "platform/storage/FileStore.h"
+#include "platform/world/DrawListBuilder.h"
 #include "player/ZuzuzeController.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "app/KeyGestureMapper.h"
 #include "app/SceneSwitchNotice.h"
 #include "platform/backend/Backend.h"
-#include "platform/backend/KeyGestureMapper.h"
 
 namespace app {
 

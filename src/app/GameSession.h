@@ -6,11 +6,11 @@
 
 #include "platform/ads/SimulatedAdClient.h"
 #include "platform/backend/InputSink.h"
-#include "platform/core/World.h"
-#include "platform/render/DrawListBuilder.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/world/DrawListBuilder.h"
+#include "platform/world/World.h"
 
 namespace app {
 

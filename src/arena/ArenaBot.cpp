@@ -4,12 +4,12 @@
 
 #include "arena/ArenaBotCue.h"
 #include "arena/Generator.h"
-#include "levels/GenerationWORLD.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/world/World.h"
+#include "player/GenerationWORLD.h"
 #include "player/MobileInput.h"
 #include "player/ZuzuzeController.h"
 

@@ -1,13 +1,13 @@
 #include "arena/CanvasManger.h"
 
-#include "arena/ArenaScene.h"
-#include "arena/GlobalFunctions.h"
+#include "common/ArenaScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/world/World.h"
+#include "player/GlobalFunctions.h"
 #include "player/ZuzuzeController.h"
 
 void CanvasManger::describe(platform::Schema<CanvasManger>& s) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "arena/LevelController.h"
-#include "arena/MusicFade.h"
+#include "common/MusicFade.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Interpolate.h"
 #include "platform/core/Log.h"

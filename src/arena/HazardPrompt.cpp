@@ -4,7 +4,6 @@
 
 #include "arena/ArenaBotCue.h"
 #include "arena/Generator.h"
-#include "levels/GenerationWORLD.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/CharacterBody.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/Prefs.h"
+#include "player/GenerationWORLD.h"
 #include "player/MobileInput.h"
 #include "player/ZuzuzeController.h"
 

@@ -5,8 +5,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/RenderSettings.h"
 
 namespace {
 glm::vec4 blend(const glm::vec4& from, const glm::vec4& to, float t) {

@@ -1,6 +1,6 @@
 #include "arena/TTOPanel.h"
 
-#include "arena/Timer.h"
+#include "common/Timer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "player/ZuzuzeController.h"
 

@@ -2,8 +2,8 @@
 
 #include "arena/ArenaBotCue.h"
 #include "arena/Generator.h"
-#include "levels/GenerationWORLD.h"
 #include "platform/core/GameObject.h"
+#include "player/GenerationWORLD.h"
 
 namespace {
 // A chained block that starts higher than this above the one before it is a step to jump.

@@ -2,11 +2,11 @@
 
 #include "frontend/Ads.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
+#include "platform/world/World.h"
 
 void GDPR::describe(platform::Schema<GDPR>& s) {
     s.ref("questionPanel", &GDPR::questionPanel)

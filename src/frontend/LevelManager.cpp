@@ -1,8 +1,8 @@
 #include "frontend/LevelManager.h"
 
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/world/World.h"
 
 void LevelManager::describe(platform::Schema<LevelManager>& s) {
     s.call("startLevel1", &LevelManager::startLevel1).call("startLevel2", &LevelManager::startLevel2);

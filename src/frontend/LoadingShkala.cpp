@@ -1,14 +1,14 @@
 #include "frontend/LoadingShkala.h"
 
-#include "arena/GlobalFunctions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Interpolate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "platform/world/World.h"
+#include "player/GlobalFunctions.h"
 #include "player/ZuzuzeController.h"
 
 void LoadingShkala::describe(platform::Schema<LoadingShkala>& s) {

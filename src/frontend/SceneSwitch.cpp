@@ -2,9 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/world/World.h"
 
 void SceneSwitch::describe(platform::Schema<SceneSwitch>& s) {
     s.call("Reload", &SceneSwitch::Reload).call("LoadByNumber", &SceneSwitch::LoadByNumber);

@@ -8,12 +8,12 @@
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/world/World.h"
 
 void ScrollSnap::describe(platform::Schema<ScrollSnap>& s) {
     s.field("speed", &ScrollSnap::speed)

@@ -2,11 +2,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
+#include "platform/world/World.h"
 #include "progression/DataRecord.h"
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"

@@ -1,9 +1,9 @@
 #include "frontend/loading.h"
 
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Prefs.h"
+#include "platform/world/World.h"
 
 void loading::describe(platform::Schema<loading>&) {}
 

@@ -1,9 +1,9 @@
 #include "frontend/localPanelSystem.h"
 
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/world/World.h"
 
 void localPanelSystem::describe(platform::Schema<localPanelSystem>& s) {
     s.call("Menu", &localPanelSystem::Menu);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "arena/Timer.h"
+#include "common/Timer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "progression/Gold_manager.h"

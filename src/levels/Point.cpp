@@ -1,6 +1,6 @@
 #include "levels/Point.h"
 
-#include "levels/CheckPointSystem.h"
+#include "common/CheckPointSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,12 +1,12 @@
 #include "levels/TestingCube.h"
 
-#include "levels/GenerationWORLD.h"
-#include "levels/TriggerForCreateBlock.h"
+#include "common/TriggerForCreateBlock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "player/GenerationWORLD.h"
 #include "player/ZuzuzeController.h"
 
 void TestingCube::describe(platform::Schema<TestingCube>& s) {

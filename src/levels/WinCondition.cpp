@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "arena/Timer.h"
+#include "common/Timer.h"
 #include "levels/DataLvlCnvas.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"

@@ -3,9 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/world/World.h"
 #include "player/ZuzuzeController.h"
 
 void ZuzuzeRestartGame::describe(platform::Schema<ZuzuzeRestartGame>& s) {

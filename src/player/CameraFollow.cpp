@@ -5,10 +5,10 @@
 #include "platform/core/Interpolate.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/world/World.h"
 #include "player/ZuzuzeController.h"
 
 void CameraFollow::describe(platform::Schema<CameraFollow>& s) {

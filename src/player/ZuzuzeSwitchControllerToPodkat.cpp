@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "arena/ArenaScene.h"
-#include "levels/GenerationWORLD.h"
-#include "levels/TriggerForCreateBlock.h"
+#include "common/ArenaScene.h"
+#include "common/TriggerForCreateBlock.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/world/World.h"
 #include "player/ChangeWorldTrigger.h"
+#include "player/GenerationWORLD.h"
 #include "player/ZuzuzeAnimation.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Xp_manager.h"

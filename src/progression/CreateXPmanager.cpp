@@ -1,9 +1,9 @@
 #include "progression/CreateXPmanager.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/world/World.h"
 
 void CreateXPmanager::describe(platform::Schema<CreateXPmanager>& s) {
     s.ref("XPmanager", &CreateXPmanager::XPmanager).ref("GoldManger", &CreateXPmanager::GoldManger);

@@ -7,8 +7,8 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "app/KeyGestureMapper.h"
 #include "app/ScriptedInput.h"
-#include "platform/backend/KeyGestureMapper.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/GameObject.h"

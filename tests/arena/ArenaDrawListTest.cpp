@@ -7,7 +7,7 @@
 
 #include "arena/ArenaBot.h"
 #include "arena/Generator.h"
-#include "platform/render/DrawListBuilder.h"
+#include "platform/world/DrawListBuilder.h"
 #include "player/ZuzuzeController.h"
 #include "support/ExpectedBoxes.h"
 #include "support/SeededArena.h"

@@ -7,8 +7,8 @@
 
 #include "arena/ArenaBot.h"
 #include "arena/Generator.h"
-#include "arena/MetronomCtrl.h"
 #include "platform/physics/CharacterBody.h"
+#include "player/MetronomCtrl.h"
 #include "player/ZuzuzeController.h"
 #include "player/ZuzuzeSwitchControllerToPodkat.h"
 #include "support/AllocationCount.h"

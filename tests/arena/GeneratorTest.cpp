@@ -6,9 +6,9 @@
 
 #include "arena/Generator.h"
 #include "arena/LevelController.h"
-#include "arena/MetronomCtrl.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/render/Camera.h"
+#include "player/MetronomCtrl.h"
 #include "player/ZuzuzeAnimation.h"
 #include "player/ZuzuzeController.h"
 #include "player/ZuzuzeSwitchControllerToPodkat.h"

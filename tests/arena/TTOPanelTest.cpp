@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "arena/MetronomCtrl.h"
-#include "arena/Timer.h"
+#include "common/Timer.h"
+#include "player/MetronomCtrl.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/Xp_manager.h"

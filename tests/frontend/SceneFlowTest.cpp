@@ -2,7 +2,6 @@
 // controls that switch scenes and panels.
 #include <gtest/gtest.h>
 
-#include "arena/GlobalFunctions.h"
 #include "frontend/ExitButton.h"
 #include "frontend/GDPR.h"
 #include "frontend/LoadingShkala.h"
@@ -10,6 +9,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/GlobalFunctions.h"
 #include "player/ZuzuzeController.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/Xp_manager.h"

@@ -6,9 +6,9 @@
 #include <glm/mat4x4.hpp>
 
 #include "arena/ArenaBot.h"
-#include "platform/render/DrawListBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Presentation.h"
+#include "platform/world/DrawListBuilder.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Registry.h"
 #include "support/TestScene.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/ArenaBot.h"
-#include "platform/render/DrawListBuilder.h"
+#include "platform/world/DrawListBuilder.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/Xp_manager.h"

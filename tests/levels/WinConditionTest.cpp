@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/Timer.h"
+#include "common/Timer.h"
 #include "levels/DataLvlCnvas.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/ZuzuzeController.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "levels/RevivePanel.h"
 #include "platform/ads/SimulatedAdClient.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "player/RevivePanel.h"
 #include "player/RunnerFixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/core/World.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/FileStore.h"
+#include "platform/world/World.h"
 #include "progression/Registry.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"

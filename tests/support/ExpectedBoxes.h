@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Presentation.h"
+#include "platform/world/World.h"
 
 namespace test {
 

@@ -13,12 +13,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/scene/RenderSettings.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/FileStore.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/world/World.h"
 #include "support/TempDir.h"
 
 namespace test {

@@ -1,36 +1,36 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "platform/core/SceneGraph.h"
 
 namespace platform {
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    owner_->world().componentEnabledChanged(*this);
+    owner_->graph().componentEnabledChanged(*this);
 }
 
 Transform& Component::transform() const {
     return owner_->transform;
 }
 
-World& Component::world() const {
-    return owner_->world();
+SceneGraph& Component::graph() const {
+    return owner_->graph();
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {
     // a routine cannot run on an inactive object: it is dropped, as the engine the game was made for does
     if (!owner_->activeInHierarchy()) return {};
-    return world().routines().start(*this, std::move(routine));
+    return graph().routines().start(*this, std::move(routine));
 }
 
 void Component::stopRoutine(RoutineHandle handle) {
-    world().routines().stop(handle);
+    graph().routines().stop(handle);
 }
 
 void Component::stopAllRoutines() {
-    world().routines().stopOwnedBy(*this);
+    graph().routines().stopOwnedBy(*this);
 }
 
 }  // namespace platform

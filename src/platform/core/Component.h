@@ -10,6 +10,7 @@ namespace platform {
 class GameObject;
 class Transform;
 class BoxCollider;
+class SceneGraph;
 class World;
 
 // Base of every behaviour on a scene object. The world calls the hooks in the frame order:
@@ -42,6 +43,8 @@ class Component {
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    SceneGraph& graph() const;
+    // Defined with World, above the core: the engine's own components below it use graph().
     World& world() const;
     template <class T>
     T* getComponent() const;
@@ -65,7 +68,7 @@ class Component {
 
   private:
     friend class GameObject;
-    friend class World;
+    friend class SceneGraph;
     friend class SceneLoader;
 
     GameObject* owner_ = nullptr;

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
-#include "platform/core/World.h"
+#include "platform/core/SceneGraph.h"
 
 namespace platform {
 
-GameObject::GameObject(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {}
+GameObject::GameObject(SceneGraph& graph, std::string objectName)
+    : name(std::move(objectName)), graph_(&graph) {}
 
 GameObject::~GameObject() {
     ++hierarchyGeneration_;
@@ -16,7 +17,7 @@ GameObject::~GameObject() {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    world_->activeChanged(*this);
+    graph_->activeChanged(*this);
 }
 
 void GameObject::refreshActiveInHierarchy(bool parentActive) {
@@ -34,7 +35,7 @@ void GameObject::setParent(GameObject* newParent) {
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     transform.moved();
-    if (inWorld_) world_->activeChanged(*this);
+    if (inWorld_) graph_->activeChanged(*this);
 }
 
 GameObject* GameObject::child(std::size_t index) const {
@@ -77,7 +78,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     ++hierarchyGeneration_;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (inWorld_) world_->componentAdded(added);
+    if (inWorld_) graph_->componentAdded(added);
 }
 
 }  // namespace platform

@@ -12,13 +12,14 @@
 namespace platform {
 
 class Component;
+class SceneGraph;
 class World;
 
 // A scene object: name, tag, active flag, transform, components and children. Objects belong to a world,
 // which creates and destroys them (only while loading a scene, never during play).
 class GameObject {
   public:
-    GameObject(World& world, std::string name);
+    GameObject(SceneGraph& graph, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -62,7 +63,10 @@ class GameObject {
     void attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    World& world() const { return *world_; }
+    // The objects and lifecycle it belongs to; world() is the same, with the frame's physics and drawing
+    // (defined with World, above the core).
+    SceneGraph& graph() const { return *graph_; }
+    World& world() const;
 
     // Changes whenever any object gains or loses a child or a component, or is destroyed: what was found
     // by path or by type once may be kept until then.
@@ -74,7 +78,7 @@ class GameObject {
     std::string sourceFile;
 
   private:
-    friend class World;
+    friend class SceneGraph;
     friend class SceneLoader;
     friend class Transform;
     void refreshActiveInHierarchy(bool parentActive);
@@ -82,7 +86,7 @@ class GameObject {
 
     static inline std::uint64_t hierarchyGeneration_ = 0;
 
-    World* world_;
+    SceneGraph* graph_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
 
 namespace platform {
 
@@ -65,7 +65,7 @@ glm::vec3 CharacterBody::move(const glm::vec3& displacement) {
         return v;
     }();
     solids.clear();
-    world().physics().solidsNear(region, solids);
+    if (physics_) physics_->solidsNear(region, solids);
 
     glm::vec3 moved{0.0f};
     bool hit = false;

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Physics;
+
 // A character's body: moved by a displacement, it slides along solid boxes instead of passing through.
 // A disabled body does not move, raises no trigger contacts and keeps its last grounded flag.
 class CharacterBody : public BoxCollider {
@@ -23,6 +25,7 @@ class CharacterBody : public BoxCollider {
 
   private:
     friend class Physics;
+    Physics* physics_ = nullptr;          // the world's, once the body joined it
     std::vector<BoxCollider*> touching_;  // trigger volumes overlapped after the last step
     bool grounded_ = false;
     bool hitSides_ = false;

@@ -18,6 +18,7 @@ Physics::Physics() {
 void Physics::add(Component& component) {
     if (auto* body = dynamic_cast<CharacterBody*>(&component)) {
         bodies_.push_back(body);
+        body->physics_ = this;
     } else if (auto* box = dynamic_cast<BoxCollider*>(&component)) {
         colliders_.push_back(box);
     }
@@ -28,7 +29,10 @@ void Physics::remove(Component& component) {
     if (!asBox) return;
     switched(*asBox, false);
     std::erase(colliders_, asBox);
-    if (auto* body = dynamic_cast<CharacterBody*>(asBox)) std::erase(bodies_, body);
+    if (auto* body = dynamic_cast<CharacterBody*>(asBox)) {
+        std::erase(bodies_, body);
+        body->physics_ = nullptr;
+    }
     for (CharacterBody* b : bodies_) std::erase(b->touching_, asBox);
 }
 

@@ -7,7 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/RenderSettings.h"
+#include "platform/scene/RenderSettings.h"
+#include "platform/ui/GraphicStyle.h"
 
 namespace platform {
 
@@ -30,19 +31,6 @@ struct FogView {
     glm::vec4 color = RenderSettings::kDefaultFogColor;
     float start = RenderSettings::kDefaultFogStartDistance;
     float end = RenderSettings::kDefaultFogEndDistance;
-};
-
-enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
-enum class TextAlign : std::uint8_t {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
 };
 
 // One interface element, in screen pixels with the origin at the top left, in back-to-front order.

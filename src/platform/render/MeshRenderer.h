@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Presentation;
 template <class T>
 class Schema;
 
@@ -39,6 +40,7 @@ class MeshRenderer : public Component {
     glm::vec3 size_{1.0f};
     // the drawing's bookkeeping: switched on and listed to be drawn; listed as changed since the last
     // drawing; where its box is in the draw list
+    Presentation* presentation_ = nullptr;  // the one that switched it on
     bool shown_ = false;
     bool changeListed_ = false;
     std::size_t drawSlot_ = 0;

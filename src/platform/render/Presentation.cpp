@@ -42,6 +42,7 @@ void Presentation::switched(Component& component, bool on) {
     if (auto* renderer = dynamic_cast<MeshRenderer*>(&component)) {
         list(renderers_, renderer);
         renderer->shown_ = on;
+        if (on) renderer->presentation_ = this;
         renderersVersion_ = nextVersion();
     }
     list(cameras_, dynamic_cast<Camera*>(&component));

@@ -1,4 +1,3 @@
-#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Presentation.h"
@@ -32,7 +31,7 @@ void MeshRenderer::setSize(const glm::vec3& size) {
 
 // Only a renderer that is drawn is listed: one switched on is drawn afresh anyway.
 void MeshRenderer::changed() {
-    if (shown_ && !changeListed_) world().presentation().rendererChanged(*this);
+    if (shown_ && !changeListed_) presentation_->rendererChanged(*this);
 }
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "platform/core/World.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/core/SceneGraph.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/JsonFile.h"
+#include "platform/scene/RenderSettings.h"
 #include "platform/storage/FileStore.h"
 
 namespace platform {
@@ -105,7 +105,7 @@ CallArgument readArgument(const json& j) {
 
 }  // namespace
 
-SceneLoader::SceneLoader(World& world, std::filesystem::path contentDirectory)
+SceneLoader::SceneLoader(SceneGraph& world, std::filesystem::path contentDirectory)
     : world_(world), contentDirectory_(std::move(contentDirectory)) {}
 
 std::filesystem::path SceneLoader::resolve(const std::filesystem::path& file) const {

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class World;
+class SceneGraph;
 class GameObject;
 
 struct PendingCalls {
@@ -35,7 +35,7 @@ struct LoadContext {
 // the world as it was.
 class SceneLoader {
   public:
-    SceneLoader(World& world, std::filesystem::path contentDirectory);
+    SceneLoader(SceneGraph& world, std::filesystem::path contentDirectory);
 
     // Reads, checks and stages a scene file (relative to the content folder or absolute). Nothing runs
     // until commit().
@@ -85,7 +85,7 @@ class SceneLoader {
     GameObject* findForReference(const std::string& path, Component& owner, const LoadContext& context) const;
     static void applyRenderSettings(const nlohmann::json& document, const std::string& file, bool store);
 
-    World& world_;
+    SceneGraph& world_;
     std::filesystem::path contentDirectory_;
 };
 

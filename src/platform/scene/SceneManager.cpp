@@ -2,13 +2,13 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
+#include "platform/core/SceneGraph.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/JsonFile.h"
 
 namespace platform {
 
-SceneManager::SceneManager(World& world, SceneLoader& loader) : world_(world), loader_(loader) {
+SceneManager::SceneManager(SceneGraph& world, SceneLoader& loader) : world_(world), loader_(loader) {
     world_.setScenes(this);
 }
 

@@ -25,9 +25,11 @@ struct AsyncLoad {
 
 // The scene list (number, name, file) and the loading of scenes by number or name. A load asked for
 // during a frame happens at the end of that frame; objects kept alive survive it.
+class SceneGraph;
+
 class SceneManager {
   public:
-    SceneManager(World& world, SceneLoader& loader);
+    SceneManager(SceneGraph& world, SceneLoader& loader);
 
     // Reads content/scenes/index.json (or the given file); throws ContentError.
     void loadIndex(const std::filesystem::path& indexFile = "scenes/index.json");
@@ -57,7 +59,7 @@ class SceneManager {
     void switchTo(const SceneEntry& scene, SceneLoader::Staged& staged);
     void fail(const std::string& line);
 
-    World& world_;
+    SceneGraph& world_;
     SceneLoader& loader_;
     std::vector<SceneEntry> scenes_;
     std::string start_;

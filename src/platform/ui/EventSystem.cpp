@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "platform/core/SceneGraph.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -12,7 +12,7 @@
 
 namespace platform {
 
-EventSystem::EventSystem(World& world) : world_(world), focus_(world, *this) {
+EventSystem::EventSystem(SceneGraph& world) : world_(world), focus_(world, *this) {
     queue_.reserve(256);
     canvases_.reserve(32);
     targets_.reserve(256);

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-class World;
+class SceneGraph;
 class GameObject;
 class Canvas;
 
@@ -21,7 +21,7 @@ class Canvas;
 // pointer has moved dragThreshold pixels, and reports movement since the previous frame with y upwards.
 class EventSystem {
   public:
-    explicit EventSystem(World& world);
+    explicit EventSystem(SceneGraph& world);
     ~EventSystem();
 
     float dragThreshold = 10.0f;
@@ -72,7 +72,7 @@ class EventSystem {
     template <class F>
     void send(GameObject* target, F&& call, bool drag = false);
 
-    World& world_;
+    SceneGraph& world_;
     FocusNavigator focus_;
     std::vector<Raw> queue_;
     std::array<Pointer, 8> pointers_{};

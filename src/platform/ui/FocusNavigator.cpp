@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Keyboard.h"
-#include "platform/core/World.h"
+#include "platform/core/SceneGraph.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -30,7 +30,7 @@ bool anyPressed(std::initializer_list<Key> keys) {
 
 }  // namespace
 
-FocusNavigator::FocusNavigator(World& world, EventSystem& events) : world_(world), events_(events) {
+FocusNavigator::FocusNavigator(SceneGraph& world, EventSystem& events) : world_(world), events_(events) {
     targets_.reserve(64);
     shortcuts_.reserve(32);
     canvases_.reserve(16);

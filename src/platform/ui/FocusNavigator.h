@@ -13,7 +13,7 @@ class Canvas;
 class EventSystem;
 class GameObject;
 class KeyShortcut;
-class World;
+class SceneGraph;
 
 // The interface from the keyboard (and a game controller's d-pad and buttons): arrows and Tab move the
 // focus between the buttons a player can reach, Enter presses the focused one, and a key named by
@@ -22,7 +22,7 @@ class World;
 // by a touch-catching element drawn over its centre. The gameplay keys (Space, W/A/S/D) press nothing.
 class FocusNavigator {
   public:
-    FocusNavigator(World& world, EventSystem& events);
+    FocusNavigator(SceneGraph& world, EventSystem& events);
 
     // The frame's key part of the input phase, from the keys pressed this frame.
     void process(glm::vec2 screen);
@@ -46,7 +46,7 @@ class FocusNavigator {
     Button* nearestTowards(glm::vec2 direction) const;
     const Target* targetOf(const Button* button) const;
 
-    World& world_;
+    SceneGraph& world_;
     EventSystem& events_;
     Button* focused_ = nullptr;
     std::vector<Target> targets_;  // reachable navigable buttons, in drawing order

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneGraph.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -15,7 +15,7 @@ namespace platform {
 
 glm::vec2 ScrollRect::toReference(glm::vec2 screenDelta) const {
     const Canvas* canvas = UiLayout::canvasOf(gameObject());
-    const EventSystem* events = world().eventSystem();
+    const EventSystem* events = graph().eventSystem();
     const float scale = canvas && events ? canvas->scaleFor(events->screenSize) : 1.0f;
     glm::vec2 d = scale > 0.0f ? screenDelta / scale : screenDelta;
     if (!horizontal) d.x = 0.0f;

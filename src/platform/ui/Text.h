@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/render/DrawList.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicStyle.h"
 
 namespace platform {
 

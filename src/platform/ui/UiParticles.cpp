@@ -4,8 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneGraph.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
@@ -32,7 +32,7 @@ void UiParticles::awake() {
         Log::info(gameObject().path() + ": UiParticles needs a first child as the mote's look");
         return;
     }
-    SceneManager* scenes = world().scenes();
+    SceneManager* scenes = graph().scenes();
     while (scenes && static_cast<int>(gameObject().children().size()) < count)
         if (!scenes->loader().instantiate(*look, &gameObject())) break;
     motes_.clear();

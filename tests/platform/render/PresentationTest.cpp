@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
-#include "platform/render/DrawListBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "platform/world/DrawListBuilder.h"
 #include "support/TestScene.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterBody.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/ContentError.h"
+#include "platform/scene/RenderSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/scene/RenderSettings.h"
 #include "support/FixtureContent.h"
 #include "support/Probe.h"
 #include "support/TestScene.h"

@@ -1,4 +1,4 @@
-#include "levels/GenerationWORLD.h"
+#include "player/GenerationWORLD.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "arena/MetronomCtrl.h"
+#include "player/MetronomCtrl.h"
 
-#include "arena/Timer.h"
-#include "arena/UiText.h"
+#include "common/Timer.h"
+#include "common/UiText.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

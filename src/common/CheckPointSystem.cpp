@@ -1,4 +1,4 @@
-#include "levels/CheckPointSystem.h"
+#include "common/CheckPointSystem.h"
 
 #include <optional>
 #include <string>

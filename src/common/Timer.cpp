@@ -1,6 +1,6 @@
-#include "arena/Timer.h"
+#include "common/Timer.h"
 
-#include "arena/UiText.h"
+#include "common/UiText.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Text.h"

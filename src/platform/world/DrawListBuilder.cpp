@@ -1,4 +1,4 @@
-#include "platform/render/DrawListBuilder.h"
+#include "platform/world/DrawListBuilder.h"
 
 #include <algorithm>
 
@@ -6,16 +6,16 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Presentation.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/scene/RenderSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/world/World.h"
 
 namespace platform {
 

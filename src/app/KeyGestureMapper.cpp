@@ -1,4 +1,4 @@
-#include "platform/backend/KeyGestureMapper.h"
+#include "app/KeyGestureMapper.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
-#include "levels/GenerationWORLD.h"
+#include "player/GenerationWORLD.h"
 
 #include <optional>
 #include <string>
 
-#include "levels/DataBlockOfWorld.h"
-#include "levels/TriggerForCreateBlock.h"
+#include "common/DataBlockOfWorld.h"
+#include "common/TriggerForCreateBlock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/world/World.h"
 #include "player/ZuzuzeController.h"
 
 namespace {

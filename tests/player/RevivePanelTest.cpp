@@ -1,9 +1,9 @@
 // Checkpoints and the revive offer, in the first story level's own scene.
-#include "levels/RevivePanel.h"
+#include "player/RevivePanel.h"
 
 #include <gtest/gtest.h>
 
-#include "levels/CheckPointSystem.h"
+#include "common/CheckPointSystem.h"
 #include "levels/ZuzuzeRestartGame.h"
 #include "platform/ads/SimulatedAdClient.h"
 #include "platform/physics/CharacterBody.h"

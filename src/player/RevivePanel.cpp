@@ -1,10 +1,9 @@
-#include "levels/RevivePanel.h"
+#include "player/RevivePanel.h"
 
 #include <string>
 
-#include "arena/GlobalFunctions.h"
-#include "arena/UiText.h"
-#include "levels/CheckPointSystem.h"
+#include "common/CheckPointSystem.h"
+#include "common/UiText.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -12,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "player/GlobalFunctions.h"
 #include "player/ZuzuzeAnimation.h"
 #include "player/ZuzuzeController.h"
 #include "player/ZuzuzeSwitchControllerToPodkat.h"

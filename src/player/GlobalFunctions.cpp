@@ -1,21 +1,21 @@
-#include "arena/GlobalFunctions.h"
+#include "player/GlobalFunctions.h"
 
 #include <algorithm>
 #include <climits>
 #include <string>
 
-#include "arena/ArenaScene.h"
-#include "arena/MetronomCtrl.h"
-#include "arena/Timer.h"
-#include "arena/UiText.h"
-#include "levels/RevivePanel.h"
+#include "common/ArenaScene.h"
+#include "common/Timer.h"
+#include "common/UiText.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "platform/world/World.h"
+#include "player/MetronomCtrl.h"
+#include "player/RevivePanel.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/Xp_manager.h"

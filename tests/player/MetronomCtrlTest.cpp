@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "arena/MetronomCtrl.h"
-#include "arena/Timer.h"
+#include "common/Timer.h"
 #include "platform/ui/Text.h"
+#include "player/MetronomCtrl.h"
 #include "player/ZuzuzeController.h"
 #include "support/TestScene.h"
 

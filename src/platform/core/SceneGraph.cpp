@@ -1,39 +1,36 @@
-#include "platform/core/World.h"
+#include "platform/core/SceneGraph.h"
 
 #include <algorithm>
 
 #include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/ui/EventSystem.h"
 
 namespace platform {
 
-World::World() {
+SceneGraph::SceneGraph() {
     objects_.reserve(4096);
     components_.reserve(8192);
     for (auto* list : {&fixedList_, &updateList_, &lateList_}) list->reserve(8192);
     pendingStart_.reserve(1024);
 }
 
-World::~World() {
-    destroyAll();
-}
+// World's destructor destroys the objects while it can still hear them leave.
+SceneGraph::~SceneGraph() = default;
 
-GameObject& World::stageObject(std::string name) {
+GameObject& SceneGraph::stageObject(std::string name) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     return *objects_.back();
 }
 
-void World::enterWorld(GameObject& object, std::vector<GameObject*>& order) {
+void SceneGraph::enterWorld(GameObject& object, std::vector<GameObject*>& order) {
     object.inWorld_ = true;
     order.push_back(&object);
     for (auto& c : object.components_) join(*c);
     for (GameObject* child : object.children_) enterWorld(*child, order);
 }
 
-void World::commit(const std::vector<GameObject*>& roots) {
+void SceneGraph::commit(const std::vector<GameObject*>& roots) {
     const Lock lock(*this);
     std::vector<GameObject*> order;
     for (GameObject* root : roots) {
@@ -45,7 +42,7 @@ void World::commit(const std::vector<GameObject*>& roots) {
         if (object->activeInHierarchy_) activateComponents(*object);
 }
 
-void World::discard(const std::vector<GameObject*>& roots) {
+void SceneGraph::discard(const std::vector<GameObject*>& roots) {
     std::vector<const GameObject*> doomed;
     std::function<void(const GameObject&)> collect = [&](const GameObject& o) {
         doomed.push_back(&o);
@@ -64,17 +61,16 @@ void World::discard(const std::vector<GameObject*>& roots) {
     });
 }
 
-void World::wake(Component& component) {
+void SceneGraph::wake(Component& component) {
     if (component.awoken_) return;
     component.awoken_ = true;
     component.awake();
 }
 
-void World::sendEnable(Component& component) {
+void SceneGraph::sendEnable(Component& component) {
     if (component.enableSent_ || !component.enabled_) return;
     component.enableSent_ = true;
-    physics_.switched(component, true);
-    presentation_.switched(component, true);
+    switched(component, true);
     component.onEnable();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
@@ -82,15 +78,14 @@ void World::sendEnable(Component& component) {
     }
 }
 
-void World::sendDisable(Component& component) {
+void SceneGraph::sendDisable(Component& component) {
     if (!component.enableSent_) return;
     component.enableSent_ = false;
-    physics_.switched(component, false);
-    presentation_.switched(component, false);
+    switched(component, false);
     component.onDisable();
 }
 
-void World::activateComponents(GameObject& object) {
+void SceneGraph::activateComponents(GameObject& object) {
     // index loop: awake may add components (a template copied into the scene)
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         if (!object.activeInHierarchy_) return;
@@ -100,11 +95,11 @@ void World::activateComponents(GameObject& object) {
     }
 }
 
-void World::deactivateComponents(GameObject& object) {
+void SceneGraph::deactivateComponents(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) sendDisable(*object.components_[i]);
 }
 
-void World::walkChanged(GameObject& object, bool parentActive) {
+void SceneGraph::walkChanged(GameObject& object, bool parentActive) {
     const bool was = object.activeInHierarchy_;
     const bool now = parentActive && object.activeSelf_;
     object.activeInHierarchy_ = now;
@@ -119,7 +114,7 @@ void World::walkChanged(GameObject& object, bool parentActive) {
         walkChanged(*object.children_[i], object.activeInHierarchy_);
 }
 
-void World::activeChanged(GameObject& object) {
+void SceneGraph::activeChanged(GameObject& object) {
     if (!object.inWorld_) return;
     const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
     const bool was = object.activeInHierarchy_;
@@ -127,14 +122,13 @@ void World::activeChanged(GameObject& object) {
     if (was && !object.activeInHierarchy_) routines_.stopInactive();
 }
 
-void World::join(Component& component) {
+void SceneGraph::join(Component& component) {
     component.joinOrder_ = nextJoinOrder_++;
     components_.push_back(&component);
-    physics_.add(component);
-    presentation_.add(component);
+    joined(component);
 }
 
-void World::componentAdded(Component& component) {
+void SceneGraph::componentAdded(Component& component) {
     join(component);
     if (component.owner_->activeInHierarchy_) {
         wake(component);
@@ -142,7 +136,7 @@ void World::componentAdded(Component& component) {
     }
 }
 
-void World::componentEnabledChanged(Component& component) {
+void SceneGraph::componentEnabledChanged(Component& component) {
     if (!component.owner_->inWorld_ || !component.owner_->activeInHierarchy_) return;
     if (component.enabled_) {
         wake(component);
@@ -152,7 +146,7 @@ void World::componentEnabledChanged(Component& component) {
     }
 }
 
-void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
+void SceneGraph::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
     auto rootOf = [](const GameObject& o) {
         const GameObject* r = &o;
         while (r->parent_) r = r->parent_;
@@ -166,8 +160,7 @@ void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
         if (doomed(*rootOf(c->gameObject()))) routines_.stopOwnedBy(*c);
     std::erase_if(components_, [&](Component* c) {
         if (!doomed(*rootOf(c->gameObject()))) return false;
-        physics_.remove(*c);
-        presentation_.remove(*c);
+        leaving(*c);
         return true;
     });
     for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_})
@@ -176,38 +169,37 @@ void World::destroyWhere(const std::function<bool(const GameObject&)>& doomed) {
                   [&](const std::unique_ptr<GameObject>& o) { return o->inWorld_ && doomed(*rootOf(*o)); });
 }
 
-void World::destroySceneObjects() {
-    SOULRUN_ASSERT(!locked(),
-                   "World::destroySceneObjects() called during a frame or a lifecycle pass would free the "
-                   "components being walked; call SceneManager::loadScene() or loadSceneAsync(), which "
-                   "replace the scene at the end of the frame");
-    if (eventSystem_) eventSystem_->reset();  // presses and drags on the old scene's elements end with it
+void SceneGraph::destroySceneObjects() {
+    SOULRUN_ASSERT(
+        !locked(),
+        "SceneGraph::destroySceneObjects() called during a frame or a lifecycle pass would free the "
+        "components being walked; call SceneManager::loadScene() or loadSceneAsync(), which "
+        "replace the scene at the end of the frame");
+    unloadingScene();
     destroyWhere([](const GameObject& root) { return !root.keepAlive; });
 }
 
-void World::destroyAll() {
-    SOULRUN_ASSERT(!locked(),
-                   "World::destroyAll() called during a frame or a lifecycle pass would free the components "
-                   "being walked; it shuts the world down between frames (a scene change is "
-                   "SceneManager::loadScene())");
+void SceneGraph::destroyAll() {
+    SOULRUN_ASSERT(
+        !locked(),
+        "SceneGraph::destroyAll() called during a frame or a lifecycle pass would free the components "
+        "being walked; it shuts the world down between frames (a scene change is "
+        "SceneManager::loadScene())");
     routines_.stopAll();
-    for (Component* c : components_) {
-        physics_.remove(*c);
-        presentation_.remove(*c);
-    }
+    for (Component* c : components_) leaving(*c);
     components_.clear();
     for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_}) list->clear();
     objects_.clear();
 }
 
-std::vector<GameObject*> World::roots() const {
+std::vector<GameObject*> SceneGraph::roots() const {
     std::vector<GameObject*> result;
     for (const auto& o : objects_)
         if (o->inWorld_ && !o->parent_) result.push_back(o.get());
     return result;
 }
 
-GameObject* World::find(std::string_view path) const {
+GameObject* SceneGraph::find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (const auto& o : objects_) {
@@ -218,41 +210,13 @@ GameObject* World::find(std::string_view path) const {
     return nullptr;
 }
 
-GameObject* World::findWithTag(std::string_view tag) const {
+GameObject* SceneGraph::findWithTag(std::string_view tag) const {
     for (const auto& o : objects_)
         if (o->inWorld_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
     return nullptr;
 }
 
-void World::tick(float realDeltaSeconds) {
-    SOULRUN_ASSERT(!locked(),
-                   "World::tick() called from inside a frame or a lifecycle pass; a frame runs "
-                   "from the program's loop, never from a component");
-    {
-        const Lock lock(*this);
-        // the frame is counted at its beginning, so that a routine told to wait for the next frame between
-        // two frames resumes in the coming one
-        ++Time::frameCount;
-        advanceClock(realDeltaSeconds);  // frame time, scaled by the time scale, clamped against stalls
-        runPendingStarts();              // start() of components enabled since the last frame
-        runPhysicsSteps();               // fixedUpdate() and body moves per step, then trigger contacts
-        if (eventSystem_) eventSystem_->process();  // pointer and drag events of this frame
-        runPhase(updateList_, Component::kUpdatePhase, &Component::update);  // update()
-        routines_.resumeDue();                                               // routines whose waits are over
-        runPhase(lateList_, Component::kLatePhase, &Component::lateUpdate);  // lateUpdate()
-    }
-    if (endOfFrame_) endOfFrame_();  // scene loads asked for during the frame, with the world unlocked
-}
-
-void World::advanceClock(float realDeltaSeconds) {
-    const float real = std::clamp(realDeltaSeconds, 0.0f, Time::maximumDeltaTime);
-    Time::unscaledDeltaTime = real;
-    Time::deltaTime = real * Time::timeScale;
-    Time::time += Time::deltaTime;
-    Time::realtimeSinceStartup += std::max(0.0f, realDeltaSeconds);  // the wall clock is not clamped
-}
-
-void World::runPendingStarts() {
+void SceneGraph::runPendingStarts() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         c->startQueued_ = false;
@@ -268,23 +232,7 @@ void World::runPendingStarts() {
     pendingStart_.clear();
 }
 
-void World::runPhysicsSteps() {
-    physicsAccumulator_ += Time::deltaTime;
-    const float frameDelta = Time::deltaTime;
-    const double step = Time::fixedDeltaTime;
-    if (step <= 0.0) return;
-    while (physicsAccumulator_ >= step) {
-        physicsAccumulator_ -= step;
-        Time::inFixedStep = true;
-        Time::deltaTime = Time::fixedDeltaTime;
-        runPhase(fixedList_, Component::kFixedPhase, &Component::fixedUpdate);
-        physics_.deliverContacts();
-        Time::inFixedStep = false;
-        Time::deltaTime = frameDelta;
-    }
-}
-
-void World::runPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)()) {
+void SceneGraph::runPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)()) {
     bool someUnused = false;
     // index loop: a hook may bring new components into the world, which join the end of the list
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -296,16 +244,28 @@ void World::runPhase(std::vector<Component*>& list, unsigned char phase, void (C
     if (someUnused) std::erase_if(list, [phase](Component* c) { return (c->unusedPhases_ & phase) != 0; });
 }
 
-void World::sendApplicationPause(bool paused) {
+void SceneGraph::sendApplicationPause(bool paused) {
     const Lock lock(*this);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->gameObject().activeInHierarchy()) components_[i]->onApplicationPause(paused);
 }
 
-void World::sendApplicationQuit() {
+void SceneGraph::sendApplicationQuit() {
     const Lock lock(*this);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->gameObject().activeInHierarchy()) components_[i]->onApplicationQuit();
+}
+
+void SceneGraph::runFixedUpdates() {
+    runPhase(fixedList_, Component::kFixedPhase, &Component::fixedUpdate);
+}
+
+void SceneGraph::runUpdates() {
+    runPhase(updateList_, Component::kUpdatePhase, &Component::update);
+}
+
+void SceneGraph::runLateUpdates() {
+    runPhase(lateList_, Component::kLatePhase, &Component::lateUpdate);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "levels/DataBlockOfWorld.h"
+#include "common/DataBlockOfWorld.h"
 
 #include <optional>
 

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "platform/core/RoutineScheduler.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Presentation.h"
 
 namespace platform {
 
@@ -15,16 +13,16 @@ class GameObject;
 class SceneManager;
 class EventSystem;
 
-// The scene graph and its lifecycle: owns the objects, runs the frame, the physics steps and the routines.
-// While a frame's phases or a lifecycle pass run, the world is locked: the calls that would free what is
-// being walked (destroying the scene, running a frame inside a frame) stop the program with a message
-// saying what to call instead.
-class World {
+// The scene objects and their lifecycle: owns the objects, brings them into play (awake, onEnable, start),
+// switches them on and off, and runs the per-component phases and the routines that World's frame calls.
+// While a phase or a lifecycle pass runs, the graph is locked: the calls that would free what is being
+// walked (destroying the scene, running a frame inside a frame) stop the program with a message saying
+// what to call instead. World, above the physics, drawing and interface, is the only kind of graph: it
+// hears when a component joins, leaves or is switched on or off.
+class SceneGraph {
   public:
-    World();
-    ~World();
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
+    SceneGraph(const SceneGraph&) = delete;
+    SceneGraph& operator=(const SceneGraph&) = delete;
 
     // A new object that is not yet part of the running world; commit() brings it (and its children) in.
     GameObject& stageObject(std::string name);
@@ -44,42 +42,55 @@ class World {
     GameObject* find(std::string_view path) const;
     GameObject* findWithTag(std::string_view tag) const;
 
-    // One frame, in the order of the phases below. Not while locked.
-    void tick(float realDeltaSeconds);
     // True while a frame's phases or a lifecycle pass (commit, scene unload, app pause or quit) run.
     bool locked() const { return lockDepth_ > 0; }
     void sendApplicationPause(bool paused);
     void sendApplicationQuit();
 
-    Physics& physics() { return physics_; }
-    const Presentation& presentation() const { return presentation_; }
-    Presentation& presentation() { return presentation_; }
     RoutineScheduler& routines() { return routines_; }
 
+    // The scene manager and the event system that serve this graph register here, so that components can
+    // reach them; the core only keeps the pointers.
     SceneManager* scenes() const { return scenes_; }
     void setScenes(SceneManager* scenes) { scenes_ = scenes; }
     EventSystem* eventSystem() const { return eventSystem_; }
     void setEventSystem(EventSystem* events) { eventSystem_ = events; }
-    // Runs after the late updates of each frame (pending scene loads).
-    void setEndOfFrame(std::function<void()> hook) { endOfFrame_ = std::move(hook); }
 
     std::size_t componentCount() const { return components_.size(); }
     // Every component of the objects in the world, in creation order.
     const std::vector<Component*>& components() const { return components_; }
 
-  private:
-    // Locks the world for its lifetime; passes nest (a template copied in during an update commits).
+  protected:
+    SceneGraph();
+    ~SceneGraph();
+
+    // Locks the graph for its lifetime; passes nest (a template copied in during an update commits).
     class Lock {
       public:
-        explicit Lock(World& world) : world_(world) { ++world_.lockDepth_; }
-        ~Lock() { --world_.lockDepth_; }
+        explicit Lock(SceneGraph& graph) : graph_(graph) { ++graph_.lockDepth_; }
+        ~Lock() { --graph_.lockDepth_; }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
 
       private:
-        World& world_;
+        SceneGraph& graph_;
     };
 
+    // What World is told: a component joined or is leaving the graph, or its onEnable is about to be called
+    // (true) or its onDisable (false); the scene's objects are about to be destroyed.
+    virtual void joined(Component& component) = 0;
+    virtual void leaving(Component& component) = 0;
+    virtual void switched(Component& component, bool on) = 0;
+    virtual void unloadingScene() = 0;
+
+    // start() of components enabled since the last frame.
+    void runPendingStarts();
+    // Calls fixedUpdate() of every started, active component that has one, in creation order.
+    void runFixedUpdates();
+    void runUpdates();
+    void runLateUpdates();
+
+  private:
     friend class GameObject;
     void activeChanged(GameObject& object);
     void componentAdded(Component& component);
@@ -96,9 +107,6 @@ class World {
     void sendDisable(Component& component);
     void destroyWhere(const std::function<bool(const GameObject&)>& doomed);
 
-    void advanceClock(float realDeltaSeconds);
-    void runPendingStarts();
-    void runPhysicsSteps();
     // Calls one per-frame hook on every started, active component that has one, in creation order.
     void runPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)());
 
@@ -107,14 +115,10 @@ class World {
     std::vector<Component*> pendingStart_;
     // components that may still do something in fixedUpdate, update and lateUpdate
     std::vector<Component*> fixedList_, updateList_, lateList_;
-    Physics physics_;
-    Presentation presentation_;
     std::uint64_t nextJoinOrder_ = 0;
     RoutineScheduler routines_;
     SceneManager* scenes_ = nullptr;
     EventSystem* eventSystem_ = nullptr;
-    std::function<void()> endOfFrame_;
-    double physicsAccumulator_ = 0.0;
     int lockDepth_ = 0;
 };
 

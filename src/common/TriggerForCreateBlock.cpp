@@ -1,4 +1,4 @@
-#include "levels/TriggerForCreateBlock.h"
+#include "common/TriggerForCreateBlock.h"
 
 #include "platform/scene/ComponentRegistry.h"
 

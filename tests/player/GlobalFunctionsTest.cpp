@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/ArenaScene.h"
-#include "arena/GlobalFunctions.h"
-#include "arena/MetronomCtrl.h"
-#include "arena/Timer.h"
+#include "common/ArenaScene.h"
+#include "common/Timer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
+#include "player/GlobalFunctions.h"
+#include "player/MetronomCtrl.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/Xp_manager.h"

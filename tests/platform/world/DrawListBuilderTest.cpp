@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
-#include "platform/render/DrawListBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/world/DrawListBuilder.h"
 #include "support/ExpectedBoxes.h"
 #include "support/FixtureContent.h"
 #include "support/Probe.h"
