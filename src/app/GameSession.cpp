@@ -76,9 +76,9 @@ void GameSession::frame(float realSeconds) {
 }
 
 void GameSession::applyAutoplay() {
-    // each scene loaded while autoplay is on gets its bots switched on once
-    if (!autoplay_ || autoplayScene_ == scenes_.activeSceneNumber()) return;
-    autoplayScene_ = scenes_.activeSceneNumber();
+    // each scene loaded while autoplay is on gets its bots switched on once, a level played again too
+    if (!autoplay_ || autoplayLoad_ == scenes_.loadCount()) return;
+    autoplayLoad_ = scenes_.loadCount();
     ArenaBot::switchOnIn(world_);
 }
 

@@ -69,7 +69,7 @@ class GameSession : public platform::InputSink {
     bool quitting_ = false;
     bool appPaused_ = false;
     bool autoplay_ = false;
-    int autoplayScene_ = -2;
+    int autoplayLoad_ = 0;
     std::uint64_t frames_ = 0;
     double elapsed_ = 0.0;
 };

@@ -2,6 +2,8 @@
 // controls that switch scenes and panels.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frontend/ExitButton.h"
 #include "frontend/GDPR.h"
 #include "frontend/LoadingShkala.h"
@@ -94,12 +96,14 @@ TEST_F(SceneFlowTest, TheBarFillsAtMostABarASecondAndTheLevelStartsWithTimeRunni
         loading.LoadLevel(2);
         EXPECT_TRUE(active("Canvas/Loading"));
         float previous = bar.fillAmount();
+        std::string lastPicture;
         int frames = 0;
         while (sceneName() != "Arena" && frames < 60) {
             const float dt = 1.0f / 60.0f;
             scene.frame(dt);
             ++frames;
             if (sceneName() == "Arena") break;
+            lastPicture = picture.texture;
             if (bar.fillAmount() < 1.0f) {
                 EXPECT_LE(bar.fillAmount() - previous, dt * scale + 1e-6f);
                 if (scale == 0.0f) {
@@ -115,6 +119,8 @@ TEST_F(SceneFlowTest, TheBarFillsAtMostABarASecondAndTheLevelStartsWithTimeRunni
         }
         EXPECT_EQ(sceneName(), "Arena");
         EXPECT_EQ(platform::Time::timeScale, 1.0f);
+        EXPECT_EQ(previous, 1.0f) << "the last frame over the menu shows the full bar";
+        EXPECT_EQ(lastPicture, "loading/8.png") << "and the last picture";
     }
 }
 

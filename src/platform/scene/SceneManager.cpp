@@ -98,6 +98,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int number) {
 void SceneManager::switchTo(const SceneEntry& scene, SceneLoader::Staged& staged) {
     world_.destroySceneObjects();
     active_ = scene;
+    ++loadCount_;
     loader_.commit(staged);
 }
 
@@ -144,7 +145,13 @@ void SceneManager::processPending() {
         b.stage = 2;
         return;
     }
-    if (!b.load->allowSceneActivation) return;
+    if (b.stage == 2) {
+        if (!b.load->allowSceneActivation) return;
+        // the frame that allowed activation is still drawn over the old scene (a loading screen's full
+        // bar); the new scene replaces it at the end of the next frame
+        b.stage = 3;
+        return;
+    }
     auto load = b.load;
     SceneEntry scene = b.scene;
     SceneLoader::Staged staged = std::move(*b.staged);

@@ -48,6 +48,8 @@ class SceneManager {
 
     int activeSceneNumber() const { return active_ ? active_->number : -1; }
     std::string activeSceneName() const { return active_ ? active_->name : std::string{}; }
+    // How many scenes have been loaded so far: a scene loaded again (a replay of a level) counts again.
+    int loadCount() const { return loadCount_; }
     const std::string& lastError() const { return lastError_; }
 
     // End of frame: carries out the loads asked for.
@@ -64,6 +66,7 @@ class SceneManager {
     std::vector<SceneEntry> scenes_;
     std::string start_;
     std::optional<SceneEntry> active_;
+    int loadCount_ = 0;
     std::optional<SceneEntry> pending_;
     struct Background {
         SceneEntry scene;

@@ -125,6 +125,9 @@ TEST_F(SceneManagerTest, AsyncLoadReachesNinetyPercentAndWaitsForActivation) {
 
     load->allowSceneActivation = true;
     scene.frame();
+    EXPECT_FALSE(load->isDone) << "the frame that allows activation is still drawn over the old scene";
+    EXPECT_NE(scene.world.find("Menu"), nullptr);
+    scene.frame();
     EXPECT_TRUE(load->isDone);
     EXPECT_FLOAT_EQ(load->progress, 1.0f);
     EXPECT_EQ(scene.world.find("Menu"), nullptr);

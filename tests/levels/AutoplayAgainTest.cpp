@@ -1,0 +1,46 @@
+// The bot plays a level however it was entered: a level played again from its win panel, and the next
+// level, are played through to their finish as the first one was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "support/ScriptedRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Case {
+    const char* button;  // on the win panel of level 1, pressed once the bot has finished it
+    const char* sceneAfter;
+    int fps;
+    int seed;
+};
+
+class AutoplayAgainTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AutoplayAgainTest, TheBotFinishesTheLevelEnteredFromTheWinPanel) {
+    const Case& c = GetParam();
+    const TempDir dir;
+    // the bot finishes level 1 in under two and a half minutes, and any level in three
+    const test::ScriptedRun run = test::scriptedRun(
+        dir.path(), "DawnColonnade", 340,
+        std::string(R"([{"t": 150, "click": "LevelCanvas/WinPanel/Buttons/)") + c.button + R"("}])",
+        "--autoplay --fps " + std::to_string(c.fps) + " --seed " + std::to_string(c.seed));
+    ASSERT_EQ(run.program.status, 0) << run.program.output;
+    EXPECT_EQ(run.state["scene"]["name"], c.sceneAfter);
+    const auto& log = run.state["log"];
+    const auto finishes = std::count_if(log.begin(), log.end(), [](const auto& line) {
+        return line.template get<std::string>().rfind("AWARDING", 0) == 0;
+    });
+    EXPECT_EQ(finishes, 2) << "both levels finished; the runner ended at " << run.state["runner"]["position"];
+    EXPECT_TRUE(run.state["runner"]["live"].get<bool>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entered, AutoplayAgainTest,
+                         ::testing::Values(Case{"Playagain", "DawnColonnade", 60, 1},
+                                           Case{"Playagain", "DawnColonnade", 144, 7},
+                                           Case{"Playagain", "DawnColonnade", 30, 19},
+                                           Case{"NextLevel", "CrystalHollow", 60, 3}));
+
+}  // namespace
