@@ -141,6 +141,10 @@ void RevivePanel::LivePlayer() {
     if (slide) slide->setEnabled(false);
     if (animation) animation->setEnabled(false);
     if (slideBody) slideBody->setEnabled(false);
+    // a slide that ended in spikes is over: its end must not switch the bodies again, and the next
+    // slide's end must switch them back, as a slide of a runner that never died does
+    if (animation) animation->stopSlide();
+    if (slide) slide->alone = true;
     zuzuze->transform.setLocalPosition(glm::vec3{0.0f});
     platform::GameObject* model = _player->childCount() > 0 ? _player->child(0) : nullptr;
     ZuzuzeAnimation* modelAnimation = model ? model->getComponent<ZuzuzeAnimation>() : nullptr;

@@ -46,7 +46,16 @@ void ZuzuzeAnimation::podkatfunc() {
     // the main body has just been switched off; it still reports the ground of its last move
     if (!runnerGrounded()) return;
     if (_animator) _animator->setBool("podkat", true);
-    startRoutine(podkatTime());
+    slide_ = startRoutine(podkatTime());
+}
+
+void ZuzuzeAnimation::stopSlide() {
+    stopRoutine(slide_);
+    slide_ = {};
+    if (_animator) _animator->setBool("podkat", false);
+    if (!_charController) return;
+    _charController->canJump = true;
+    _charController->canPodkat = true;
 }
 
 platform::Routine ZuzuzeAnimation::podkatTime() {

@@ -24,6 +24,9 @@ class ZuzuzeAnimation : public platform::Component {
     void isNotGroundfunc();
     void podkatfunc();
     platform::Routine podkatTime();
+    // Ends a slide under way at once, as a revive does: its sequence is dropped, "podkat" is cleared and
+    // the runner may jump and slide again. Moves no body.
+    void stopSlide();
 
     platform::Animator* _animator = nullptr;
 
@@ -37,4 +40,6 @@ class ZuzuzeAnimation : public platform::Component {
 
   private:
     bool runnerGrounded() const;
+
+    platform::RoutineHandle slide_{};
 };
