@@ -6,13 +6,15 @@
 
 #include "app/GameSession.h"
 #include "app/RunRecorder.h"
-#include "app/ScriptedInput.h"
 #include "platform/core/Time.h"
 
 namespace app {
 
 FrameLoop::FrameLoop(GameSession& session, platform::Backend& backend, FramePacing pacing)
-    : session_(session), backend_(backend), pacing_(pacing), keys_(session) {}
+    : session_(session), backend_(backend), pacing_(pacing), keys_(session) {
+    // a script's key in the first frame starts its gesture at the centre of the screen the run has
+    keys_.setScreenSize(backend_.screenSize());
+}
 
 void FrameLoop::run() {
     while (!session_.quitting() && (!pacing_.frameLimit || frames_ < *pacing_.frameLimit) &&
@@ -59,10 +61,11 @@ float FrameLoop::nextFrameSeconds() {
 }
 
 void FrameLoop::frame(float seconds) {
+    const platform::RunTime now{frames_, session_.elapsed()};
     if (recorder_) {
-        backend_.pollEvents(*recorder_);
+        backend_.pollEvents(*recorder_, now);
     } else {
-        backend_.pollEvents(keys_);
+        backend_.pollEvents(keys_, now);
     }
     const glm::vec2 screen = backend_.screenSize();
     if (screen != session_.screen()) {
@@ -70,7 +73,6 @@ void FrameLoop::frame(float seconds) {
         session_.setScreen(screen);
     }
     keys_.setScreenSize(screen);
-    if (script_) script_->feed(session_, input(), session_.elapsed());
     // the step is in the file before the frame runs, so a frame that crashes the game is replayed too
     if (recorder_) recorder_->frame(seconds);
     keys_.update(seconds);

@@ -13,7 +13,6 @@ namespace app {
 
 class GameSession;
 class RunRecorder;
-class ScriptedInput;
 
 // How a run's frames are timed and how many there are.
 struct FramePacing {
@@ -34,15 +33,13 @@ struct FramePacing {
     static constexpr int kPausedAppFps = 10;
 };
 
-// The one frame loop of the game, whichever backend runs it: the backend's events (through the keyboard's
-// gesture keys), the input script's actions whose time has come, the world's frame, then the draw list and
-// the voices handed to the backend.
+// The one frame loop of the game, whichever backend runs it: the backend's events (its playback's, then its
+// devices', through the keyboard's gesture keys), the world's frame, then the draw list and the voices
+// handed to the backend.
 class FrameLoop {
   public:
     FrameLoop(GameSession& session, platform::Backend& backend, FramePacing pacing);
 
-    // Plays an input script into the session (optional; the script must outlive the loop).
-    void setScript(ScriptedInput* script) { script_ = script; }
     // Writes the run down as it is played (optional; the recorder must outlive the loop and pass its
     // input on to input()).
     void setRecorder(RunRecorder* recorder) { recorder_ = recorder; }
@@ -67,7 +64,6 @@ class FrameLoop {
     platform::Backend& backend_;
     FramePacing pacing_;
     platform::KeyGestureMapper keys_;
-    ScriptedInput* script_ = nullptr;
     RunRecorder* recorder_ = nullptr;
     FrameClock clock_;
     std::uint64_t frames_ = 0;

@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/AdOptions.h"
@@ -8,12 +9,21 @@
 #include "app/InputScript.h"
 #include "app/RecordedStart.h"
 #include "app/RunRecorder.h"
-#include "app/ScriptedInput.h"
 #include "app/StateDump.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/scene/ContentError.h"
 
 namespace app {
+
+namespace {
+
+bool pressesByPath(const std::vector<platform::TimedInput>& script) {
+    return std::any_of(script.begin(), script.end(), [](const platform::TimedInput& input) {
+        return input.event.kind == platform::InputEvent::Kind::PressButton;
+    });
+}
+
+}  // namespace
 
 int runGame(const RunOptions& options, platform::Backend& backend, const FramePacing& pacing, bool windowed) {
     // a scene that is not in the list is bad input whether or not a window can be had
@@ -41,13 +51,19 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
     const glm::vec2 screen = backend.screenSize();
     session.setScreen(screen);
 
-    std::vector<ScriptAction> actions;
     if (!options.input.empty()) {
+        std::vector<platform::TimedInput> script;
         try {
-            actions = readInputScript(options.input, screen, pacing.fixedFrameSeconds.value_or(1.0f / 60.0f));
+            script = readInputScript(options.input, screen, pacing.fixedFrameSeconds.value_or(1.0f / 60.0f));
         } catch (const std::runtime_error& e) {
             return fail(e.what(), kExitBadInput);
         }
+        if (windowed && pressesByPath(script))
+            return fail(options.input +
+                            ": a click by object path is for headless runs; in the window press where the "
+                            "button is",
+                        kExitBadInput);
+        backend.playback().playScript(std::move(script));
     }
 
     // the data directory as it is before the scene loads, which may write the save file
@@ -61,13 +77,11 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
         return fail(e.what(), kExitFailed);
     }
 
-    ScriptedInput script(std::move(actions));
     FramePacing paced = pacing;
     if (paced.capAtRefreshRate)
         paced.maxFramesPerSecond =
             backend.refreshRate() > 0 ? backend.refreshRate() : FramePacing::kUnknownRefreshFps;
     FrameLoop loop(session, backend, paced);
-    loop.setScript(&script);
     RunRecorder recorder(loop.input());
     if (!options.record.empty()) {
         if (!recorder.open(options.record, start, error)) return fail(error, kExitBadInput);

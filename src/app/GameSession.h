@@ -39,6 +39,7 @@ class GameSession : public platform::InputSink {
     void key(platform::Key key, bool down) override;
     void appPause(bool paused) override;
     void quitRequested() override;
+    void pressButton(const std::string& path) override { click(path); }
     bool quitting() const { return quitting_; }
     // The window has lost the focus or is minimised: the app is paused.
     bool appPaused() const { return appPaused_; }

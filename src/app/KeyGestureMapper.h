@@ -37,6 +37,7 @@ class KeyGestureMapper final : public InputSink {
     void key(Key key, bool down) override;
     void appPause(bool paused) override { out_.appPause(paused); }
     void quitRequested() override { out_.quitRequested(); }
+    void pressButton(const std::string& path) override { out_.pressButton(path); }
 
   private:
     enum class Mode { Idle, Swipe, Rub, Hold };

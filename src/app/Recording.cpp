@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/InputEventReader.h"
+
 #include "platform/storage/FileStore.h"
 
 namespace app {
@@ -69,7 +71,8 @@ class Reader {
             throw std::runtime_error(file_ + ": not a recording (its first element must be the header)");
         Recording r;
         r.header = header(doc[0]);
-        for (std::size_t i = 1; i < doc.size(); ++i) event(doc[i], i, r);
+        InputEventReader events(InputEventReader::Format::Recording, file_, r.events, {}, 0.0f, &r.steps);
+        for (std::size_t i = 1; i < doc.size(); ++i) events.read(doc[i], i);
         return r;
     }
 
@@ -106,10 +109,6 @@ class Reader {
 
     [[noreturn]] void failHeader(const std::string& problem) const {
         throw std::runtime_error(file_ + ": header: " + problem);
-    }
-
-    [[noreturn]] void fail(std::size_t index, const std::string& problem) const {
-        throw std::runtime_error(file_ + ": event " + std::to_string(index) + ": " + problem);
     }
 
     RecordingHeader header(const json& h) const {
@@ -167,92 +166,6 @@ class Reader {
         out.close = a["close"].get<std::string>();
         out.cards = a["cards"].get<bool>();
         return out;
-    }
-
-    glm::vec2 point(const json& j, std::size_t index) const {
-        // far off screen is still a place a finger can be; past a million pixels it is a damaged number
-        constexpr double kFarthest = 1e6;
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number() ||
-            !(std::abs(j[0].get<double>()) <= kFarthest) || !(std::abs(j[1].get<double>()) <= kFarthest))
-            fail(index, "expected [x, y] in screen pixels");
-        return {j[0].get<float>(), j[1].get<float>()};
-    }
-
-    void event(const json& e, std::size_t index, Recording& r) const {
-        if (!e.is_object()) fail(index, "expected an object");
-        if (!e.contains("t") || !e["t"].is_number() || e["t"].get<double>() < 0.0)
-            fail(index, "missing \"t\" (seconds from the start)");
-        static constexpr const char* kKinds[] = {"dt",      "down",  "move", "up",
-                                                 "keyDown", "keyUp", "app",  "screen"};
-        const char* kind = nullptr;
-        for (const char* k : kKinds)
-            if (e.contains(k)) {
-                if (kind) fail(index, "one event kind per event");
-                kind = k;
-            }
-        const bool hasSteps = e.contains("steps");
-        if (!kind && !hasSteps) fail(index, "no event kind");
-        const std::string_view which(kind ? kind : "steps");
-        const bool pointer = which == "down" || which == "move" || which == "up";
-        for (auto& [key, value] : e.items())
-            if (key != "t" && key != which && key != "steps" && !(pointer && key == "id"))
-                fail(index, "unknown event key " + json(key).dump());
-        if (which == "dt" && hasSteps) fail(index, "a \"dt\" frame has no \"steps\"");
-        if (kind) input(e, which, index, r);
-        if (hasSteps) steps(e["steps"], index, r);
-    }
-
-    void steps(const json& value, std::size_t index, Recording& r) const {
-        if (!value.is_string()) fail(index, "\"steps\" is a string of frame steps");
-        for (char c : value.get<std::string>()) {
-            const float step = stepFromCharacter(c);
-            if (step < 0.0f) fail(index, json(std::string(1, c)).dump() + " is no frame step");
-            r.steps.push_back(step);
-        }
-    }
-
-    void input(const json& e, std::string_view which, std::size_t index, Recording& r) const {
-        const json& value = e[std::string(which)];
-        if (which == "dt") {
-            if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0)
-                fail(index, "\"dt\" needs the frame's seconds (a number >= 0)");
-            r.steps.push_back(static_cast<float>(value.get<double>()));
-            return;
-        }
-        RecordedEvent out;
-        out.frame = static_cast<std::uint32_t>(r.steps.size());
-        if (which == "down" || which == "move" || which == "up") {
-            out.kind = which == "down"   ? RecordedEvent::Kind::PointerDown
-                       : which == "move" ? RecordedEvent::Kind::PointerMove
-                                         : RecordedEvent::Kind::PointerUp;
-            out.position = point(value, index);
-            if (e.contains("id")) {
-                if (!e["id"].is_number_integer()) fail(index, "\"id\" is the pointer's number");
-                out.pointerId = e["id"].get<int>();
-            }
-        } else if (which == "keyDown" || which == "keyUp") {
-            out.kind = which == "keyDown" ? RecordedEvent::Kind::KeyDown : RecordedEvent::Kind::KeyUp;
-            out.key =
-                value.is_string() ? platform::keyFromName(value.get<std::string>()) : platform::Key::Unknown;
-            if (out.key == platform::Key::Unknown) fail(index, "unknown key " + value.dump());
-        } else if (which == "app") {
-            const std::string what = value.is_string() ? value.get<std::string>() : "";
-            if (what == "pause")
-                out.kind = RecordedEvent::Kind::Pause;
-            else if (what == "resume")
-                out.kind = RecordedEvent::Kind::Resume;
-            else if (what == "quit")
-                out.kind = RecordedEvent::Kind::Quit;
-            else
-                fail(index, "\"app\" is \"pause\", \"resume\" or \"quit\"");
-        } else {
-            out.kind = RecordedEvent::Kind::Screen;
-            out.position = point(value, index);
-            if (out.position.x < 1.0f || out.position.y < 1.0f || out.position.x > 16384.0f ||
-                out.position.y > 16384.0f)
-                fail(index, "a screen is [width, height], 1 to 16384 pixels each");
-        }
-        r.events.push_back(out);
     }
 
     const std::string& file_;

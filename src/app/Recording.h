@@ -19,7 +19,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/core/Key.h"
+#include "platform/backend/InputEvent.h"
 
 namespace app {
 
@@ -52,19 +52,11 @@ struct RecordingHeader {
 // A name that can only be a file directly inside the data directory.
 bool isPlainFileName(std::string_view name);
 
-struct RecordedEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Pause, Resume, Quit, Screen };
-    std::uint32_t frame = 0;  // fed before this frame runs
-    Kind kind = Kind::PointerDown;
-    int pointerId = 0;
-    glm::vec2 position{0.0f};  // pointer: screen pixels, origin top left, y downwards; Screen: the size
-    platform::Key key = platform::Key::Unknown;
-};
-
 struct Recording {
     RecordingHeader header;
     std::vector<float> steps;  // real seconds of each frame
-    std::vector<RecordedEvent> events;
+    // Each due before the frame it names (its `at`), in the order the window's game got them.
+    std::vector<platform::TimedInput> events;
 };
 
 // Frames of a whole number of milliseconds below this are written as one character of the steps line.

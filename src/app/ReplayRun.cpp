@@ -11,7 +11,7 @@
 #include "app/GameRun.h"
 #include "app/RecordedStart.h"
 #include "app/Recording.h"
-#include "app/ReplayBackend.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
@@ -79,7 +79,9 @@ int runReplay(const RunOptions& given) {
 
     FramePacing pacing;
     pacing.recordedSteps = &recording.steps;
-    ReplayBackend backend(recording);
+    // the window's input before each frame, on the window's screen: the game cannot tell it from the window
+    platform::HeadlessBackend backend;
+    backend.playback().playRecording(std::move(recording.events));
     return runGame(replayOptions(given, recording.header), backend, pacing, false);
 }
 

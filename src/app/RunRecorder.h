@@ -42,6 +42,8 @@ class RunRecorder final : public platform::InputSink {
     void key(platform::Key key, bool down) override;
     void appPause(bool paused) override;
     void quitRequested() override;
+    // Passed on unwritten: a window, the only thing that records, has no press by path.
+    void pressButton(const std::string& path) override { game_.pressButton(path); }
 
     std::uint64_t bytesWritten() const { return bytes_; }
 

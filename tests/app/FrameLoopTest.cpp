@@ -16,7 +16,6 @@
 #include "app/GameRun.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
-#include "app/ScriptedInput.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
@@ -204,13 +203,12 @@ TEST_F(FrameLoopTest, RunEndsAtTheFrameLimitOrWhenTheGameQuits) {
 
 TEST_F(FrameLoopTest, ScriptedActionsArriveInTheFrameTheirTimeHasCome) {
     open(json::array({text("Loose", "x")}));
-    ScriptedInput script(
+    backend.playback().playScript(
         parseInputScript(R"([{"t": 0.1, "click": "Canvas/Nobody"}])", "script.json", {1280, 720}, kFrame));
-    loop.setScript(&script);
     for (int i = 0; i < 5; ++i) loop.frame(kFrame);
-    EXPECT_FALSE(script.finished()) << "0.08 s have passed";
+    EXPECT_FALSE(backend.playback().finished()) << "0.08 s have passed";
     loop.frame(kFrame);
-    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(backend.playback().finished());
     EXPECT_EQ(platform::Log::lines().back(), "click: no object at \"Canvas/Nobody\"");
 }
 

@@ -8,7 +8,7 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/KeyGestureMapper.h"
-#include "app/ScriptedInput.h"
+#include "platform/backend/InputPlayback.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/GameObject.h"
@@ -159,8 +159,8 @@ TEST_P(InputDeviceFrameRate, TheGestureActs) {
     if (c.device == Device::Script) events = R"([{"t": 0.5, "swipe": ")" + swipe + R"("}])";
     // a script's keys go the window's way: W and the arrows play their gestures
     if (c.device == Device::ScriptKey) events = R"([{"t": 0.5, "key": ")" + keyName + R"("}])";
-    app::ScriptedInput script(
-        app::parseInputScript(events, "gesture.json", {kScreenW, kScreenH}, frameSeconds));
+    platform::InputPlayback script;
+    script.playScript(app::parseInputScript(events, "gesture.json", {kScreenW, kScreenH}, frameSeconds));
 
     ZuzuzeController& runner = *session.world().find("Player")->getComponent<ZuzuzeController>();
     const float startY = runner.transform().position().y;
@@ -172,7 +172,7 @@ TEST_P(InputDeviceFrameRate, TheGestureActs) {
         if (gestureFrame >= 0)
             for (const SDL_Event& e : eventsAt(c.device, c.gesture, frame - gestureFrame, c.fps))
                 sdl.handle(e, keys);
-        script.feed(session, keys, session.elapsed());
+        script.play({static_cast<std::uint64_t>(frame), session.elapsed()}, keys);
         keys.update(frameSeconds);
         session.frame(frameSeconds);
         jumped = jumped || runner.transform().position().y > startY + 0.3f;

@@ -59,7 +59,7 @@ TEST(InputScript, LongestGesturesStayWithinBounds) {
     const auto actions = app::parseInputScript(R"([{"t": 86400, "rub": 600}, {"t": 0, "hold": 600}])",
                                                "run.json", kScreen, kFrame);
     EXPECT_LT(actions.size(), 40000u);
-    EXPECT_DOUBLE_EQ(actions.back().time, 86400.0 + 600.0);
+    EXPECT_DOUBLE_EQ(actions.back().at, 86400.0 + 600.0);
 }
 
 // A FIFO would block the reader and /dev/zero would fill the memory: only a regular file is read.

@@ -33,12 +33,12 @@ TEST(Recording, ReadsWhatTheRecorderWrites) {
                                                                      {"prefs.json", {'{', '}'}}}));
     EXPECT_EQ(r.steps, (std::vector<float>{0.016f, 0.017f, 0.017f, 1.0f / 60.0f, 0.016f}));
     ASSERT_EQ(r.events.size(), 4u);
-    EXPECT_EQ(r.events[0].frame, 3u);
-    EXPECT_EQ(r.events[0].position, glm::vec2(640.0f, 360.5f));
-    EXPECT_EQ(r.events[1].key, platform::Key::Space);
-    EXPECT_EQ(r.events[2].frame, 4u);
-    EXPECT_EQ(r.events[2].kind, RecordedEvent::Kind::Pause);
-    EXPECT_EQ(r.events[3].kind, RecordedEvent::Kind::Screen);
+    EXPECT_EQ(r.events[0].at, 3.0);
+    EXPECT_EQ(r.events[0].event.position, glm::vec2(640.0f, 360.5f));
+    EXPECT_EQ(r.events[1].event.key, platform::Key::Space);
+    EXPECT_EQ(r.events[2].at, 4.0);
+    EXPECT_EQ(r.events[2].event.kind, platform::InputEvent::Kind::AppPause);
+    EXPECT_EQ(r.events[3].event.kind, platform::InputEvent::Kind::Screen);
 }
 
 TEST(Recording, AGameKilledWhileRecordingLeavesAFileThatReads) {
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "no plain file name"},
         BadCase{"PlainScript", R"([{"t": 1, "swipe": "up"}])", "not a recording"},
         BadCase{"UnknownStep", withEvent(",{\"t\": 0, \"steps\": \"GG!\"}"),
-                "event 2: \"!\" is no frame step"},
-        BadCase{"NegativeDt", withEvent(",{\"t\": 0, \"dt\": -0.1}"), "event 2: \"dt\""},
+                "/2/steps: \"!\" is no frame step"},
+        BadCase{"NegativeDt", withEvent(",{\"t\": 0, \"dt\": -0.1}"), "/2/dt: "},
         BadCase{"UnknownKey", withEvent(",{\"t\": 0, \"keyDown\": \"F13\"}"), "unknown key \"F13\""},
-        BadCase{"UnknownApp", withEvent(",{\"t\": 0, \"app\": \"sleep\"}"), "\"app\" is"},
+        BadCase{"UnknownApp", withEvent(",{\"t\": 0, \"app\": \"sleep\"}"), "/2/app: is"},
         BadCase{"TwoKinds", withEvent(",{\"t\": 0, \"down\": [1, 2], \"up\": [1, 2]}"), "one event kind"},
         BadCase{"NoKind", withEvent(",{\"t\": 0}"), "no event kind"},
         BadCase{"StrayKey", withEvent(",{\"t\": 0, \"keyUp\": \"A\", \"id\": 3}"),

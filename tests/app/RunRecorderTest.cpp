@@ -17,7 +17,7 @@
 namespace app {
 namespace {
 
-using Kind = RecordedEvent::Kind;
+using Kind = platform::InputEvent::Kind;
 using test::fileText;
 
 RecordingHeader someHeader() {
@@ -112,20 +112,23 @@ TEST_F(RunRecorderTest, EventsBelongToTheFrameTheyCameBeforeAndReachTheGame) {
 
     const Recording r = readRecording(file);
     struct Expected {
-        std::uint32_t frame;
+        double frame;
         Kind kind;
+        bool down;  // a key pressed, the app paused
     };
-    const std::vector<Expected> expected = {{1, Kind::PointerDown}, {1, Kind::KeyDown}, {3, Kind::Screen},
-                                            {3, Kind::PointerUp},   {3, Kind::Pause},   {4, Kind::Resume},
-                                            {4, Kind::KeyUp},       {5, Kind::Quit}};
+    const std::vector<Expected> expected = {{1, Kind::PointerDown, false}, {1, Kind::Key, true},
+                                            {3, Kind::Screen, false},      {3, Kind::PointerUp, false},
+                                            {3, Kind::AppPause, true},     {4, Kind::AppPause, false},
+                                            {4, Kind::Key, false},         {5, Kind::Quit, false}};
     ASSERT_EQ(r.events.size(), expected.size()) << fileText(file);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(r.events[i].frame, expected[i].frame) << i;
-        EXPECT_EQ(r.events[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(r.events[i].at, expected[i].frame) << i;
+        EXPECT_EQ(r.events[i].event.kind, expected[i].kind) << i;
+        EXPECT_EQ(r.events[i].event.down, expected[i].down) << i;
     }
-    EXPECT_EQ(r.events[0].position, glm::vec2(640.5f, 360.25f));
-    EXPECT_EQ(r.events[1].key, platform::Key::Space);
-    EXPECT_EQ(r.events[2].position, glm::vec2(800.0f, 600.0f));
+    EXPECT_EQ(r.events[0].event.position, glm::vec2(640.5f, 360.25f));
+    EXPECT_EQ(r.events[1].event.key, platform::Key::Space);
+    EXPECT_EQ(r.events[2].event.position, glm::vec2(800.0f, 600.0f));
     EXPECT_EQ(r.steps.size(), 6u);
     // the recorder only listens: the game got every call, in order
     EXPECT_EQ(game.events, (std::vector<std::string>{"down 0 640,360", "key Space down", "up 0 700,100",
@@ -149,14 +152,14 @@ TEST_F(RunRecorderTest, MovesOfAPointerInOneFrameAreWrittenAsTheLast) {
 
     const Recording r = readRecording(file);
     ASSERT_EQ(r.events.size(), 6u) << fileText(file);
-    EXPECT_EQ(r.events[2].kind, Kind::PointerMove);
-    EXPECT_EQ(r.events[2].pointerId, 1);
-    EXPECT_EQ(r.events[2].position, glm::vec2(120.0f, 100.0f));
-    EXPECT_EQ(r.events[3].pointerId, 2);
-    EXPECT_EQ(r.events[3].position, glm::vec2(500.0f, 480.0f));
-    EXPECT_EQ(r.events[4].frame, 2u);
-    EXPECT_EQ(r.events[4].position, glm::vec2(310.0f, 100.0f));
-    EXPECT_EQ(r.events[5].kind, Kind::PointerUp);
+    EXPECT_EQ(r.events[2].event.kind, Kind::PointerMove);
+    EXPECT_EQ(r.events[2].event.pointerId, 1);
+    EXPECT_EQ(r.events[2].event.position, glm::vec2(120.0f, 100.0f));
+    EXPECT_EQ(r.events[3].event.pointerId, 2);
+    EXPECT_EQ(r.events[3].event.position, glm::vec2(500.0f, 480.0f));
+    EXPECT_EQ(r.events[4].at, 2.0);
+    EXPECT_EQ(r.events[4].event.position, glm::vec2(310.0f, 100.0f));
+    EXPECT_EQ(r.events[5].event.kind, Kind::PointerUp);
     // the game still saw every single move
     EXPECT_EQ(game.events.size(), 2u + 40u + 3u);
 }

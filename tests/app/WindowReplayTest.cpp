@@ -103,12 +103,17 @@ TEST_P(WindowReplay, ReplaysHeadlessToTheWindowsVeryState) {
     const app::Recording recording = app::readRecording(dir / "run.json");
     EXPECT_EQ(window["frames"], recording.steps.size());
     EXPECT_GT(std::set<float>(recording.steps.begin(), recording.steps.end()).size(), 2u);
-    std::set<app::RecordedEvent::Kind> kinds;
-    for (const auto& e : recording.events) kinds.insert(e.kind);
-    for (auto kind : {app::RecordedEvent::Kind::PointerDown, app::RecordedEvent::Kind::PointerMove,
-                      app::RecordedEvent::Kind::PointerUp, app::RecordedEvent::Kind::KeyDown,
-                      app::RecordedEvent::Kind::KeyUp, app::RecordedEvent::Kind::Quit})
-        EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind);
+    using Kind = platform::InputEvent::Kind;
+    std::set<std::pair<Kind, bool>> kinds;
+    for (const auto& e : recording.events)
+        kinds.insert({e.event.kind, e.event.kind == Kind::Key && e.event.down});
+    for (auto kind : {std::pair{Kind::PointerDown, false},
+                      {Kind::PointerMove, false},
+                      {Kind::PointerUp, false},
+                      {Kind::Key, true},
+                      {Kind::Key, false},
+                      {Kind::Quit, false}})
+        EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind.first) << " " << kind.second;
 }
 
 TEST_P(WindowReplay, AWindowKilledWhilePlayingLeavesARecordingThatReplays) {

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<app::ScriptAction> actions;
+    std::vector<platform::TimedInput> actions;
     try {
         actions = app::parseInputScript(text, "run.json", {1280.0f, 720.0f}, 1.0f / 60.0f);
     } catch (const std::runtime_error& e) {
@@ -19,11 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     double last = 0.0;
-    for (const app::ScriptAction& action : actions) {
-        if (!std::isfinite(action.time) || action.time < last || action.time > 86400.0 + 600.0 + 1.0)
-            std::abort();
-        if (!std::isfinite(action.position.x) || !std::isfinite(action.position.y)) std::abort();
-        last = action.time;
+    for (const platform::TimedInput& action : actions) {
+        if (!std::isfinite(action.at) || action.at < last || action.at > 86400.0 + 600.0 + 1.0) std::abort();
+        if (!std::isfinite(action.event.position.x) || !std::isfinite(action.event.position.y)) std::abort();
+        last = action.at;
     }
     return 0;
 }

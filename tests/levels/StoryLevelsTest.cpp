@@ -6,8 +6,8 @@
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
-#include "app/ScriptedInput.h"
 #include "levels/WinCondition.h"
+#include "platform/backend/InputPlayback.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -55,15 +55,14 @@ class StoryLevelsTest : public ::testing::Test {
     template <class Look>
     void play(app::GameSession& session, const std::string& scene, double seconds, const std::string& script,
               Look eachFrame) {
-        std::vector<app::ScriptAction> actions;
+        platform::InputPlayback input;
         if (!script.empty())
-            actions = app::readInputScript(test::fixture("levels/" + script), kScreen, 1.0f / 60.0f);
-        app::ScriptedInput input(std::move(actions));
+            input.playScript(app::readInputScript(test::fixture("levels/" + script), kScreen, 1.0f / 60.0f));
         session.start(scene);
         const int frames = static_cast<int>(seconds * 60.0);
         for (int i = 0; i < frames; ++i) {
             if (i == 10 && !script.empty()) Gold_manager::revival = 1;
-            input.feed(session, session.elapsed());
+            input.play({static_cast<std::uint64_t>(i), session.elapsed()}, session);
             session.frame(1.0f / 60.0f);
             eachFrame();
         }

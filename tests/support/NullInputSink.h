@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/backend/InputSink.h"
 
 namespace test {
@@ -13,6 +15,7 @@ class NullInputSink : public platform::InputSink {
     void key(platform::Key, bool) override {}
     void appPause(bool) override {}
     void quitRequested() override {}
+    void pressButton(const std::string&) override {}
 };
 
 }  // namespace test

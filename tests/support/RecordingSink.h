@@ -1,6 +1,6 @@
 #pragma once
 // An input sink that writes down what a backend or the key mapper feeds it, one short line per call:
-// "down 100 640,360", "key G down", "pause", "quit".
+// "down 100 640,360", "key G down", "pause", "quit", "press Canvas/Pause".
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@ class RecordingSink : public platform::InputSink {
     }
     void appPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
     void quitRequested() override { events.push_back("quit"); }
+    void pressButton(const std::string& path) override { events.push_back("press " + path); }
 
     std::vector<std::string> events;
 

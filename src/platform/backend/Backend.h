@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/audio/Voice.h"
+#include "platform/backend/InputPlayback.h"
 #include "platform/backend/InputSink.h"
 #include "platform/core/DefaultScreen.h"
 #include "platform/render/DrawList.h"
@@ -32,7 +33,9 @@ class Backend {
     virtual ~Backend() = default;
     // False with a one-line reason when no window, context or device can be had.
     virtual bool open(const BackendOptions& options, std::string& error) = 0;
-    virtual void pollEvents(InputSink& sink) = 0;
+    // Feeds the sink what came in since the last poll: first playback().play(now, sink), then the
+    // devices' own events.
+    virtual void pollEvents(InputSink& sink, RunTime now) = 0;
     virtual void present(const DrawList& drawList) = 0;
     virtual void submitAudio(std::span<const VoiceState> voices) = 0;
     // Drawable size in pixels: the space of DrawList UI rects and of pointer positions.
@@ -44,6 +47,13 @@ class Backend {
     // The run is over: the game's drawing, which owns the lists handed to present() and submitAudio(), is
     // about to go. A backend that shows the last frame after the run keeps its own copy of it.
     virtual void endRun() {}
+
+    // The timed input (a script, a recording) this backend plays into the game; empty unless the app
+    // loads one before the run.
+    InputPlayback& playback() { return playback_; }
+
+  protected:
+    InputPlayback playback_;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 // What a backend feeds into the game each frame: pointer contacts in screen pixels (origin top left,
-// y downwards) and keys. The SDL backend maps mouse, touch, keyboard and game controller onto these.
+// y downwards) and keys. The SDL backend maps mouse, touch, keyboard and game controller onto these;
+// InputPlayback plays scripts and recordings into them.
+#include <string>
+
 #include "platform/core/Key.h"
 
 namespace platform {
@@ -14,6 +17,8 @@ class InputSink {
     virtual void key(Key key, bool down) = 0;
     virtual void appPause(bool paused) = 0;  // focus lost / minimised, and back
     virtual void quitRequested() = 0;
+    // A button pressed by its object path, as a headless script asks (no device has such a press).
+    virtual void pressButton(const std::string& path) = 0;
 };
 
 }  // namespace platform

@@ -14,7 +14,9 @@ bool HeadlessBackend::open(const BackendOptions& options, std::string& error) {
     return true;
 }
 
-void HeadlessBackend::pollEvents(InputSink&) {}
+void HeadlessBackend::pollEvents(InputSink& sink, RunTime now) {
+    playback_.play(now, sink);
+}
 
 void HeadlessBackend::present(const DrawList& drawList) {
     lastDrawList_ = &drawList;

@@ -8,18 +8,18 @@
 namespace platform {
 
 // No window and no sound device: a fixed screen size; what would be drawn and played is kept in sight, the
-// last frame's draw list and voices, so that tests can check them. Scripted runs feed their input into the
-// game directly, so polling yields nothing.
+// last frame's draw list and voices, so that tests can check them. Its only input is what its playback
+// holds: a script, or a window's recording (whose screen sizes it takes as the window's).
 class HeadlessBackend final : public Backend {
   public:
     static constexpr glm::ivec2 kDefaultSize = kDefaultScreenSize;
     HeadlessBackend();
 
     bool open(const BackendOptions& options, std::string& error) override;
-    void pollEvents(InputSink& sink) override;
+    void pollEvents(InputSink& sink, RunTime now) override;
     void present(const DrawList& drawList) override;
     void submitAudio(std::span<const VoiceState> voices) override;
-    glm::ivec2 screenSize() const override { return size_; }
+    glm::ivec2 screenSize() const override { return playback_.screen().value_or(size_); }
     bool screenshot(const std::string& png, std::string& error) override;
     // Copies the last frame's lists, which then outlive the drawing that built them (their texts still
     // point into the Text components).

@@ -21,13 +21,8 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     return true;
 }
 
-void SdlBackend::pollEvents(InputSink& sink) {
-    if (firstPoll_ == 0) firstPoll_ = SDL_GetPerformanceCounter();
-    if (!scheduled_.empty()) {
-        const double now = static_cast<double>(SDL_GetPerformanceCounter() - firstPoll_) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-        scheduled_.pushDue(now, window_.id(), window_.pixelScale());
-    }
+void SdlBackend::pollEvents(InputSink& sink, RunTime now) {
+    playback_.play(now, sink);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() &&

@@ -6,7 +6,6 @@
 #include "platform/backend/sdl/GlRenderer.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlInput.h"
-#include "platform/backend/sdl/SdlScheduledInput.h"
 #include "platform/backend/sdl/SdlWindow.h"
 
 namespace platform {
@@ -18,17 +17,13 @@ class SdlBackend final : public Backend {
 
     // A missing sound device is not an error: the game plays silent after one line on stderr.
     bool open(const BackendOptions& options, std::string& error) override;
-    void pollEvents(InputSink& sink) override;
+    void pollEvents(InputSink& sink, RunTime now) override;
     void present(const DrawList& drawList) override;
     void submitAudio(std::span<const VoiceState> voices) override;
     glm::ivec2 screenSize() const override { return window_.drawableSize(); }
     int refreshRate() const override { return window_.refreshRate(); }
     // Needs the backend opened with captureFrames.
     bool screenshot(const std::string& png, std::string& error) override;
-
-    // Input a script plays into the window: pushed as SDL events when their time (from the first poll)
-    // has come, ahead of the events of that poll.
-    void scheduleInput(std::vector<ScheduledInput> inputs) { scheduled_.set(std::move(inputs)); }
 
     bool hasSound() const { return audio_.isOpen(); }
     GlRenderer& renderer() { return renderer_; }
@@ -40,8 +35,6 @@ class SdlBackend final : public Backend {
     SdlAudio audio_;
     SdlInput input_;
     FrameCapture capture_;
-    SdlScheduledInput scheduled_;
-    Uint64 firstPoll_ = 0;
     bool captureFrames_ = false;
 };
 

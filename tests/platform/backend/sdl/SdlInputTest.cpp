@@ -12,6 +12,13 @@ namespace {
 
 using test::RecordingSink;
 
+TEST(SdlInput, EveryKeyHasTheKeyCodeThatStandsForIt) {
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
+        const Key key = static_cast<Key>(k);
+        EXPECT_EQ(SdlInput::keyFromSdl(SdlInput::sdlFromKey(key)), key) << keyName(key);
+    }
+}
+
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;

@@ -1,9 +1,10 @@
-#include "app/ScriptedInput.h"
-
+// Input scripts played by a backend's playback: gestures reach the game as a finger's would, and the
+// script acts as a device when the app is sent away.
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
 #include "app/InputScript.h"
+#include "platform/backend/InputPlayback.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -37,11 +38,12 @@ RunnerSeen playInArena(const std::string& script, double from, double to) {
     {
         app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
         session.start("Arena");
-        app::ScriptedInput input(app::parseInputScript(script, "run.json", {1280, 720}, kFrame));
+        platform::InputPlayback input;
+        input.playScript(app::parseInputScript(script, "run.json", {1280, 720}, kFrame));
         auto* runner = session.world().find("Player")->getComponent<ZuzuzeController>();
         auto* slide = session.world().find("Player/Zuzuze")->getComponent<ZuzuzeSwitchControllerToPodkat>();
         while (session.elapsed() < to) {
-            input.feed(session, session.elapsed());
+            input.play({session.frames(), session.elapsed()}, session);
             session.frame(kFrame);
             if (session.elapsed() < from) continue;
             seen.jumped = seen.jumped || runner->Ijumping;
@@ -55,7 +57,7 @@ RunnerSeen playInArena(const std::string& script, double from, double to) {
 }
 
 // A swipe in a script reaches the runner as the same gesture a finger makes: up jumps, down slides.
-TEST(ScriptedInput, ASwipeUpJumpsAndASwipeDownSlides) {
+TEST(ScriptPlayback, ASwipeUpJumpsAndASwipeDownSlides) {
     const RunnerSeen up = playInArena(R"([{"t": 1, "swipe": "up"}])", 1.0, 1.6);
     EXPECT_TRUE(up.jumped);
     EXPECT_FALSE(up.slid);
@@ -67,27 +69,29 @@ TEST(ScriptedInput, ASwipeUpJumpsAndASwipeDownSlides) {
     EXPECT_FALSE(none.slid);
 }
 
-std::vector<std::string> windowEventsOf(const char* script, double until) {
-    app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
-    app::ScriptedInput input(app::parseInputScript(script, "script.json", {1280, 720}, 1.0f / 60.0f));
-    test::RecordingSink window;
-    for (double t = 0.0; t <= until; t += 1.0 / 60.0) input.feed(session, window, t);
-    return window.events;
+std::vector<std::string> eventsOf(const char* script, double until) {
+    platform::InputPlayback input;
+    input.playScript(app::parseInputScript(script, "script.json", {1280, 720}, 1.0f / 60.0f));
+    test::RecordingSink game;
+    std::uint64_t frame = 0;
+    for (double t = 0.0; t <= until; t += 1.0 / 60.0) input.play({frame++, t}, game);
+    return game.events;
 }
 
-TEST(ScriptedInput, AppEventsGoTheWindowsWayAndAPauseLiftsTheFingersStillDown) {
+TEST(ScriptPlayback, APauseLiftsTheFingersStillDownAndIsToldOnce) {
     using Events = std::vector<std::string>;
     // the hold's finger is down when the app is sent away: it is lifted where it is, before the pause
-    EXPECT_EQ(windowEventsOf(R"([{"t": 0.1, "hold": 3}, {"t": 0.5, "app": "pause"}, {"t": 1, "app": "resume"},
-                                 {"t": 1.5, "app": "quit"}])",
-                             2.0),
-              (Events{"up 200 640,360", "pause", "resume", "quit"}));
-    // a finger already lifted is not lifted again; a repeated pause or resume is one
     EXPECT_EQ(
-        windowEventsOf(R"([{"t": 0.1, "swipe": "up"}, {"t": 0.5, "app": "pause"}, {"t": 0.6, "app": "pause"},
-                                 {"t": 1, "app": "resume"}, {"t": 1.1, "app": "resume"}])",
+        eventsOf(R"([{"t": 0.1, "hold": 3}, {"t": 0.5, "app": "pause"}, {"t": 1, "app": "resume"},
+                           {"t": 1.5, "app": "quit"}, {"t": 1.6, "click": "Canvas/Pause"}])",
+                 2.0),
+        (Events{"down 200 640,360", "up 200 640,360", "pause", "resume", "quit", "press Canvas/Pause"}));
+    // a finger already lifted is not lifted again; a repeated pause or resume is one
+    EXPECT_EQ(eventsOf(R"([{"t": 0.1, "swipe": "up"}, {"t": 0.5, "app": "pause"}, {"t": 0.6, "app": "pause"},
+                           {"t": 1, "app": "resume"}, {"t": 1.1, "app": "resume"}])",
                        2.0),
-        (Events{"pause", "resume"}));
+              (Events{"down 200 640,360", "move 200 640,320", "move 200 640,280", "move 200 640,240",
+                      "up 200 640,240", "pause", "resume"}));
 }
 
 }  // namespace

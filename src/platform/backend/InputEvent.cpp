@@ -1,0 +1,35 @@
+#include "platform/backend/InputEvent.h"
+
+#include "platform/backend/InputSink.h"
+
+namespace platform {
+
+void InputEvent::sendTo(InputSink& sink) const {
+    switch (kind) {
+        case Kind::PointerDown:
+            sink.pointerDown(pointerId, position.x, position.y);
+            break;
+        case Kind::PointerMove:
+            sink.pointerMove(pointerId, position.x, position.y);
+            break;
+        case Kind::PointerUp:
+            sink.pointerUp(pointerId, position.x, position.y);
+            break;
+        case Kind::Key:
+            sink.key(key, down);
+            break;
+        case Kind::AppPause:
+            sink.appPause(down);
+            break;
+        case Kind::Quit:
+            sink.quitRequested();
+            break;
+        case Kind::PressButton:
+            sink.pressButton(path);
+            break;
+        case Kind::Screen:
+            break;
+    }
+}
+
+}  // namespace platform

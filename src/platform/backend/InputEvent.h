@@ -1,0 +1,35 @@
+#pragma once
+// One call of InputSink written down as data: what input scripts and recordings hold, and what a backend's
+// InputPlayback hands the game when its time comes.
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Key.h"
+
+namespace platform {
+
+class InputSink;
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Key, AppPause, Quit, PressButton, Screen };
+    Kind kind = Kind::PointerDown;
+    int pointerId = 0;
+    glm::vec2 position{0.0f};  // pointers: screen pixels, origin top left, y downwards; Screen: the size
+    Key key = Key::Unknown;
+    bool down = false;  // Key: pressed, else released; AppPause: paused, else resumed
+    std::string path;   // PressButton: the button's object path
+
+    // The sink's call this event stands for. A Screen event is no call: the backend that plays it takes
+    // the size (a replay's screen is the window's).
+    void sendTo(InputSink& sink) const;
+};
+
+// An event and when it is due: in seconds of the run for a script, as the frame before which it reached
+// the game for a recording.
+struct TimedInput {
+    double at = 0.0;
+    InputEvent event;
+};
+
+}  // namespace platform
