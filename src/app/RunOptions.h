@@ -13,6 +13,7 @@ struct RunOptions {
     std::string scene;  // number or name; empty: the scene list's start scene
     std::optional<std::uint64_t> seed;
     std::string dataDir;
+    std::string contentDir;  // empty: the installed content (or the build tree's, run from there)
     bool autoplay = false;
     bool cheats = false;  // the development keys (G: gold, X: experience)
 

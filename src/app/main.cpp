@@ -8,12 +8,12 @@
 
 #include "app/AdOptions.h"
 #include "app/AppInfo.h"
+#include "app/ContentFolder.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/SaveCommand.h"
 #include "app/WindowedRun.h"
-#include "platform/core/ContentDirectory.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
 #include "progression/Cheats.h"
@@ -38,6 +38,8 @@ void addCommonOptions(CLI::App& command, app::RunOptions& options) {
             },
             "N"));
     command.add_option("--data-dir", options.dataDir, "folder of the save file and preferences");
+    command.add_option("--content-dir", options.contentDir,
+                       "folder of the game's scenes, sounds and fonts (default: the installed content)");
     command.add_flag("--autoplay", options.autoplay, "let the bot play the arena and the story levels");
     command.add_flag("--cheats", options.cheats, "development keys: G adds gold, X adds experience");
     command.add_option("--ad-key", options.adKey, "advertising application key (48 hexadecimal digits)");
@@ -64,17 +66,6 @@ void addWindowOptions(CLI::App& command, app::RunOptions& options) {
         ->check(CLI::Range(10, 1000));
 }
 
-// An installed game's content is SOULRUN_INSTALLED_CONTENT away from the program (../share/soulrun); a
-// program run from its build tree uses the source tree's content/.
-void findContent(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) program = std::filesystem::absolute(argv0, error);
-    const std::filesystem::path installed = program.parent_path() / SOULRUN_INSTALLED_CONTENT;
-    if (std::filesystem::is_regular_file(installed / "scenes" / "index.json", error))
-        platform::ContentDirectory::path() = installed.lexically_normal();
-}
-
 void applyCommon(const app::RunOptions& options) {
     if (options.seed) platform::Random::seed(*options.seed);
     if (!options.dataDir.empty()) platform::storage::setDataDirectory(options.dataDir);
@@ -84,7 +75,6 @@ void applyCommon(const app::RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    findContent(argc > 0 ? argv[0] : "soulrun");
     CLI::App cli{"Soulrun, a 3D runner. With no command, opens the window and plays.", "soulrun"};
     cli.footer(
         "Files: the save file and preferences are in $XDG_DATA_HOME/soulrun (else ~/.local/share/soulrun).\n"
@@ -152,6 +142,12 @@ int main(int argc, char** argv) {
         return app::runSaveShow(showOptions, std::cout, std::cerr);
     }
     if (*write) return app::runSaveWrite(writeFile, assignments, std::cout, std::cerr);
+    // An installed game's content is SOULRUN_INSTALLED_CONTENT away from the program (../share/games/soulrun)
+    const char* program = argc > 0 ? argv[0] : "soulrun";
+    std::string contentError;
+    if (!app::chooseContentFolder(options.contentDir, app::installedContent(program, SOULRUN_INSTALLED_CONTENT),
+                                  contentError))
+        return app::fail(contentError, app::kExitFailed);
     if (*run) return app::runHeadless(options);
     return app::runWindowed(options);
 }

@@ -9,6 +9,7 @@
 #include "platform/audio/Voice.h"
 #include "platform/backend/InputPlayback.h"
 #include "platform/backend/InputSink.h"
+#include "platform/core/ContentDirectory.h"
 #include "platform/core/DefaultScreen.h"
 #include "platform/render/DrawList.h"
 
@@ -25,7 +26,7 @@ struct BackendOptions {
     // Keep a copy of every presented frame so that screenshot() can write it after the swap.
     bool captureFrames = false;
     std::string title = "Soulrun";
-    std::string contentDir = SOULRUN_CONTENT_DIR;
+    std::string contentDir = ContentDirectory::path().string();
 };
 
 class Backend {

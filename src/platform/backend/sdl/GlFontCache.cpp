@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -12,9 +14,22 @@ GlFontCache::~GlFontCache() {
     }
 }
 
+namespace {
+
+// The Debian package reads the font of fonts-dejavu-core; a game installed with a copy of its own (a home
+// folder's install, the source tree) reads that copy.
+std::string fontFile(const std::string& contentDir, const char* name) {
+    const std::string bundled = contentDir + "/fonts/" + name;
+    std::error_code error;
+    if (std::filesystem::exists(bundled, error)) return bundled;
+    return std::string("/usr/share/fonts/truetype/dejavu/") + name;
+}
+
+}  // namespace
+
 bool GlFontCache::init(const std::string& contentDir, std::string& error) {
-    return regular_.load(contentDir + "/fonts/DejaVuSans.ttf", error) &&
-           bold_.load(contentDir + "/fonts/DejaVuSans-Bold.ttf", error);
+    return regular_.load(fontFile(contentDir, "DejaVuSans.ttf"), error) &&
+           bold_.load(fontFile(contentDir, "DejaVuSans-Bold.ttf"), error);
 }
 
 int GlFontCache::bakedSize(float pixelSize) {

@@ -22,7 +22,8 @@ class GlFontCache {
     GlFontCache(const GlFontCache&) = delete;
     GlFontCache& operator=(const GlFontCache&) = delete;
 
-    // Reads fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf under the content directory.
+    // Reads fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf under the content directory, else the same
+    // files of the system's DejaVu fonts.
     bool init(const std::string& contentDir, std::string& error);
 
     struct Entry {
