@@ -15,8 +15,9 @@ bool holdsSceneList(const fs::path& folder, std::string& error) {
     std::error_code status;
     if (fs::is_regular_file(index, status)) return true;
     const bool exists = fs::exists(fs::symlink_status(index, status));
-    error = index.string() + (exists ? ": not a regular file" : ": not found") +
-            "; the game's content is missing or damaged (reinstall it, or give its folder with --content-dir)";
+    error =
+        index.string() + (exists ? ": not a regular file" : ": not found") +
+        "; the game's content is missing or damaged (reinstall it, or give its folder with --content-dir)";
     return false;
 }
 

@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
     // An installed game's content is SOULRUN_INSTALLED_CONTENT away from the program (../share/games/soulrun)
     const char* program = argc > 0 ? argv[0] : "soulrun";
     std::string contentError;
-    if (!app::chooseContentFolder(options.contentDir, app::installedContent(program, SOULRUN_INSTALLED_CONTENT),
-                                  contentError))
+    if (!app::chooseContentFolder(options.contentDir,
+                                  app::installedContent(program, SOULRUN_INSTALLED_CONTENT), contentError))
         return app::fail(contentError, app::kExitFailed);
     if (*run) return app::runHeadless(options);
     return app::runWindowed(options);

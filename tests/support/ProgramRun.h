@@ -12,9 +12,9 @@ struct ProgramResult {
     std::string output;  // what it wrote on stdout and stderr, in the order it wrote it
 };
 
-// `soulrun <arguments>`, through the shell (so arguments are split and quoted as on a command line).
-inline ProgramResult runProgram(const std::string& arguments) {
-    const std::string command = std::string(SOULRUN_BINARY) + " " + arguments + " 2>&1";
+// `<program> <arguments>`, through the shell (so arguments are split and quoted as on a command line).
+inline ProgramResult runProgramAt(const std::string& program, const std::string& arguments) {
+    const std::string command = program + " " + arguments + " 2>&1";
     ProgramResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -23,6 +23,11 @@ inline ProgramResult runProgram(const std::string& arguments) {
     const int raw = pclose(pipe);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+// `soulrun <arguments>`, the program of this build.
+inline ProgramResult runProgram(const std::string& arguments) {
+    return runProgramAt(SOULRUN_BINARY, arguments);
 }
 
 }  // namespace test
