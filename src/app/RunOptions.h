@@ -15,7 +15,8 @@ struct RunOptions {
     std::string dataDir;
     std::string contentDir;  // empty: the installed content (or the build tree's, run from there)
     bool autoplay = false;
-    bool cheats = false;  // the development keys (G: gold, X: experience)
+    bool cheats = false;   // the development keys (G: gold, X: experience)
+    bool verbose = false;  // every log line on stderr
 
     // advertising: the settings (config file, overridden by these flags) and the simulated network
     std::string adKey;

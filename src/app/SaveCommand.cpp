@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/ExitStatus.h"
 #include "platform/storage/FileStore.h"
 #include "progression/Data.h"
 #include "progression/SaveFile.h"
@@ -97,7 +98,7 @@ bool assign(Data& data, std::string_view assignment, std::string& problem) {
 int runSaveShow(const SaveShowOptions& options, std::ostream& out, std::ostream& err) {
     if (options.dataDir && options.file) {
         err << "soulrun: give either --data-dir or a save file, not both\n";
-        return 2;
+        return kExitBadInput;
     }
     std::filesystem::path path = options.file
                                      ? *options.file
@@ -105,19 +106,20 @@ int runSaveShow(const SaveShowOptions& options, std::ostream& out, std::ostream&
                                            progression::SaveFile::fileName;
     std::string error;
     std::optional<std::vector<std::uint8_t>> bytes = storage::readFile(path, &error);
+    // a save file that cannot be read or is not one is bad input, as an unreadable input script is
     if (!bytes) {
         err << "soulrun: " << error << "\n";
-        return 1;
+        return kExitBadInput;
     }
     std::optional<Data> data = progression::decode(*bytes, &error);
     if (!data) {
         err << "soulrun: " << path.string() << " is not a save file: " << error << "\n";
-        return 1;
+        return kExitBadInput;
     }
     Data::forEachField(*data, [&](std::string_view name, const auto& value) {
         out << name << '=' << formatValue(value) << '\n';
     });
-    return 0;
+    return kExitOk;
 }
 
 int runSaveWrite(const std::filesystem::path& file, const std::vector<std::string>& assignments,
@@ -127,14 +129,14 @@ int runSaveWrite(const std::filesystem::path& file, const std::vector<std::strin
         std::string problem;
         if (!assign(data, assignment, problem)) {
             err << "soulrun: " << problem << "; nothing written\n";
-            return 2;
+            return kExitBadInput;
         }
     }
     if (storage::FileResult written = progression::SaveFile::atPath(file).write(data); !written) {
         err << "soulrun: " << written.error << "\n";
-        return 1;
+        return kExitFailed;
     }
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace app

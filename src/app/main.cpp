@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -14,6 +15,8 @@
 #include "app/RunOptions.h"
 #include "app/SaveCommand.h"
 #include "app/WindowedRun.h"
+#include "platform/core/ContentDirectory.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
 #include "progression/Cheats.h"
@@ -41,6 +44,8 @@ void addCommonOptions(CLI::App& command, app::RunOptions& options) {
     command.add_option("--content-dir", options.contentDir,
                        "folder of the game's scenes, sounds and fonts (default: the installed content)");
     command.add_flag("--autoplay", options.autoplay, "let the bot play the arena and the story levels");
+    command.add_flag("--verbose", options.verbose,
+                     "write the game's log lines on stderr (as SOULRUN_LOG=debug)");
     command.add_flag("--cheats", options.cheats, "development keys: G adds gold, X adds experience");
     command.add_option("--ad-key", options.adKey, "advertising application key (48 hexadecimal digits)");
     command.add_option("--privacy-url", options.privacyUrl, "address of the ad service's privacy policy");
@@ -64,6 +69,19 @@ void addWindowOptions(CLI::App& command, app::RunOptions& options) {
         .add_option("--max-fps", options.maxFps,
                     "draw at most this many frames a second (default: the display's rate)")
         ->check(CLI::Range(10, 1000));
+}
+
+// SOULRUN_LOG=debug|info|warning sets how much of the log reaches stderr; --verbose is debug.
+void applyLogLevel(bool verbose) {
+    using platform::Log;
+    if (const char* named = std::getenv("SOULRUN_LOG"); named && named[0] != '\0') {
+        if (const auto level = Log::levelNamed(named))
+            Log::echoFrom = *level;
+        else
+            Log::warning("SOULRUN_LOG: unknown level \"" + std::string(named).substr(0, 40) +
+                         "\" (debug, info or warning)");
+    }
+    if (verbose) Log::echoFrom = platform::LogLevel::debug;
 }
 
 void applyCommon(const app::RunOptions& options) {
@@ -97,7 +115,8 @@ int main(int argc, char** argv) {
 
     CLI::App* run = cli.add_subcommand("run", "run scenes without window or sound, in fixed frames");
     addCommonOptions(*run, options);
-    run->add_flag("--headless", options.headless, "no window and no sound device (required)")->required();
+    // `run` has no other mode; the flag stays for the scripts that pass it
+    run->add_flag("--headless", options.headless, "no window and no sound device (what run always does)");
     run->add_option("--seconds", options.seconds, "seconds of game to run (default 10)");
     run->add_option("--fps", options.fps, "frames per second (default 60)");
     run->add_option("--input", options.input,
@@ -131,11 +150,12 @@ int main(int argc, char** argv) {
         return app::kExitBadInput;
     }
 
+    applyLogLevel(options.verbose);
     applyCommon(options);  // before the save commands too: `soulrun --data-dir DIR save show`
     std::string settingsWarning, settingsError;
     if (!app::applyAdSettings(options, settingsWarning, settingsError))
         return app::fail(settingsError, app::kExitBadInput);
-    if (!settingsWarning.empty()) std::fprintf(stderr, "soulrun: %s\n", settingsWarning.c_str());
+    if (!settingsWarning.empty()) platform::Log::warning(settingsWarning);
     if (*show) {
         if (!showDir.empty()) showOptions.dataDir = showDir;
         if (!showFile.empty()) showOptions.file = showFile;
@@ -148,6 +168,8 @@ int main(int argc, char** argv) {
     if (!app::chooseContentFolder(options.contentDir,
                                   app::installedContent(program, SOULRUN_INSTALLED_CONTENT), contentError))
         return app::fail(contentError, app::kExitFailed);
+    platform::Log::debug("content folder: " + platform::ContentDirectory::path().string());
+    platform::Log::debug("data folder: " + platform::storage::dataDirectory().string());
     if (*run) return app::runHeadless(options);
     return app::runWindowed(options);
 }

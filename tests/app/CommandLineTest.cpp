@@ -86,7 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"ScriptNumberBeyondADouble",
                      "run --headless --seconds 0.1 --input " +
                          scriptWith("huge.json", R"([{"t": 1e400, "hold": 1}])").string(),
-                     "number out of range"}),
+                     "number out of range"},
+        // a save file to show is an input file like a script
+        BadInputCase{"SaveShowOfAMissingFile", "save show /nonexistent/Data.d", "/nonexistent/Data.d"},
+        BadInputCase{"SaveShowOfAMalformedFile",
+                     "save show " + scriptWith("notasave.d", "not a save").string(), "is not a save file"}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
 
 // The main menu reads the save file: a damaged one is kept aside in a headless run too,
@@ -102,6 +106,41 @@ TEST(CommandLine, AHeadlessRunKeepsADamagedSaveAsideAndSaysWhere) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a save");
     EXPECT_NE(r.output.find("kept it as " + (data / "Data.d.bad").string()), std::string::npos) << r.output;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+// `run` never opens a window: `--headless` may be left out, and is still taken from the scripts that pass it.
+TEST(CommandLine, RunNeedsNoHeadlessFlag) {
+    for (const char* arguments : {"run --seconds 0.1", "run --headless --seconds 0.1"}) {
+        const ProgramResult r =
+            runProgram(std::string(arguments) + " --data-dir " + (tempDir() / "plain-run").string());
+        EXPECT_EQ(r.status, 0) << arguments << ": " << r.output;
+    }
+}
+
+// The game's log lines reach stderr with --verbose or SOULRUN_LOG; without them only warnings do.
+TEST(CommandLine, VerboseOrSoulrunLogWritesTheLogOnStderr) {
+    struct Case {
+        const char* environment;
+        const char* flags;
+        bool gameLines;  // the game's own lines, as the menu's "LOAD FirstTime ..."
+        bool details;    // what the program chose, as its content folder
+    } cases[] = {
+        {"", "", false, false},
+        {"", "--verbose", true, true},
+        {"SOULRUN_LOG=debug", "", true, true},
+        {"SOULRUN_LOG=info", "", true, false},
+        {"SOULRUN_LOG=warning", "", false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string data = (tempDir() / "verbose").string();
+        const ProgramResult r =
+            test::runProgramAt(std::string(c.environment) + " " + SOULRUN_BINARY,
+                               std::string("run --scene 0 --seconds 0.5 --data-dir ") + data + " " + c.flags);
+        const std::string about = std::string(c.environment) + " " + c.flags + ": " + r.output;
+        EXPECT_EQ(r.status, 0) << about;
+        EXPECT_EQ(r.output.find("soulrun: LOAD FirstTime") != std::string::npos, c.gameLines) << about;
+        EXPECT_EQ(r.output.find("soulrun: content folder: ") != std::string::npos, c.details) << about;
+    }
 }
 
 TEST(CommandLine, VersionAndHelpReadLikeTheSystemsTools) {

@@ -98,13 +98,13 @@ TEST_F(SaveCommandTest, ShowRefusesWhatDoesNotLoadInOneLine) {
         std::string error;
     } cases[] = {
         {{.file = dir / "none.d"},
-         1,
+         2,
          "soulrun: cannot open " + (dir / "none.d").string() + ": No such file or directory\n"},
         {{.file = dir / "short.d"},
-         1,
+         2,
          "soulrun: " + (dir / "short.d").string() + " is not a save file: file ends early at byte 486\n"},
         {{.dataDir = dir / "empty"},
-         1,
+         2,
          "soulrun: cannot open " + (dir / "empty" / "Data.d").string() + ": No such file or directory\n"},
         {{.dataDir = dir.path(), .file = dir / "Data.d"},
          2,

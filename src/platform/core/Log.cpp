@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <set>
 
 namespace platform {
 
@@ -38,13 +40,37 @@ History& history() {
 // made before main, so that not even the first line of play allocates
 const bool historyMade = (history(), true);
 
+void echo(LogLevel level, std::string_view line) {
+    if (level < Log::echoFrom || !Log::stream) return;
+    std::fprintf(Log::stream, "soulrun: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 }  // namespace
 
 void Log::info(std::string_view line) {
     History& h = history();
     h.nextSlot().assign(line);
     ++h.written;
-    if (echo) std::fprintf(stderr, "soulrun: %.*s\n", static_cast<int>(line.size()), line.data());
+    echo(LogLevel::info, line);
+}
+
+void Log::debug(std::string_view line) {
+    echo(LogLevel::debug, line);
+}
+
+void Log::warning(std::string_view line) {
+    // a warning is not play's: the set of those already told may allocate
+    static std::set<std::string, std::less<>> told;
+    if (told.contains(line)) return;
+    told.emplace(line);
+    echo(LogLevel::warning, line);
+}
+
+std::optional<LogLevel> Log::levelNamed(std::string_view name) {
+    if (name == "debug") return LogLevel::debug;
+    if (name == "info") return LogLevel::info;
+    if (name == "warning") return LogLevel::warning;
+    return std::nullopt;
 }
 
 const std::vector<std::string>& Log::lines() {

@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
-#include <cstdio>
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     if (options.audio) {
         std::string soundError;
         if (!audio_.open(options.contentDir, soundError))
-            std::fprintf(stderr, "soulrun: %s; playing without sound\n", soundError.c_str());
+            Log::warning(soundError + "; playing without sound");
     }
     return true;
 }
