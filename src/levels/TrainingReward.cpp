@@ -8,6 +8,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
 #include "progression/Gold_manager.h"
+#include "progression/SaveLoadManager.h"
 #include "progression/Xp_manager.h"
 
 void TrainingReward::describe(platform::Schema<TrainingReward>& s) {
@@ -33,6 +34,9 @@ void TrainingReward::onTriggerEnter(platform::BoxCollider& other) {
     Gold_manager::awardGold += gold;
     Xp_manager::awardValue += experience;
     finished_ = true;
+    // the awards and the first finish reach the disk at once, not at the next pause or quit
+    save();
+    SaveLoadManager::Save();
     if (awardsText)
         awardsText->text =
             "+" + std::to_string(experience) + " experience    +" + std::to_string(gold) + " gold";

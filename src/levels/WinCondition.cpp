@@ -15,6 +15,7 @@
 #include "progression/DataRecord.h"
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
+#include "progression/SaveLoadManager.h"
 #include "progression/Xp_manager.h"
 
 namespace {
@@ -106,6 +107,8 @@ void WinCondition::multi(int levelNumber) {
         platform::Log::info("AWARDING1");
     }
     BecomeRecords();
+    // the finish, its awards and its time reach the disk at once, not at the next pause or quit
+    SaveLoadManager::Save();
 }
 
 void WinCondition::BecomeRecords() {

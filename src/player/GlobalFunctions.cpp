@@ -18,6 +18,7 @@
 #include "player/RevivePanel.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
+#include "progression/SaveLoadManager.h"
 #include "progression/Xp_manager.h"
 
 namespace {
@@ -87,6 +88,8 @@ void GlobalFunctions::multi() {
     CalculateXP(metres);
     Xp_manager::awardValue += XpCount;
     Gold_manager::awardGold += GoldCount;
+    // the record and the awards reach the disk at once, not at the next pause or quit
+    SaveLoadManager::Save();
     showResults(metres);
     ZuzuzeController::deathEvent.unsubscribe(this, &GlobalFunctions::multi);
 }

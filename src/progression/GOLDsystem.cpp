@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "progression/Gold_manager.h"
+#include "progression/PendingAwards.h"
 
 void GOLDsystem::describe(platform::Schema<GOLDsystem>& s) {
     s.ref("_animator", &GOLDsystem::_animator)
@@ -31,7 +32,8 @@ void GOLDsystem::start() {
 }
 
 void GOLDsystem::GetValue() {
-    if (Gold_manager::awardGold != 0) {
+    // while the save file is unread the gold shown is a fresh start's, and gold paid into it would be lost
+    if (Gold_manager::awardGold != 0 && PendingAwards::payable()) {
         awardGold = Gold_manager::awardGold;
         showGold();
         Gold_manager::awardGold = 0;

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "progression/GOLDsystem.h"
 #include "progression/Gold_manager.h"
+#include "progression/SaveLoadManager.h"
 
 namespace {
 
@@ -57,14 +58,18 @@ void MiniMagazineController::findTexts() {
 
 void MiniMagazineController::BuyStamina() {
     findTexts();
-    if (std::optional<int> count = buy(stamina, _stamina_text, "_stamina_text (child \"10\")"))
+    if (std::optional<int> count = buy(stamina, _stamina_text, "_stamina_text (child \"10\")")) {
         Gold_manager::stamina = *count;
+        SaveLoadManager::Save();  // gold spent reaches the disk at once, with what it bought
+    }
 }
 
 void MiniMagazineController::BuyRevival() {
     findTexts();
-    if (std::optional<int> count = buy(revival, _revival_text, "_revival_text (child \"1\")"))
+    if (std::optional<int> count = buy(revival, _revival_text, "_revival_text (child \"1\")")) {
         Gold_manager::revival = *count;
+        SaveLoadManager::Save();
+    }
 }
 
 std::optional<int> MiniMagazineController::buy(const Item& item, platform::Text* text, const char* textName) {

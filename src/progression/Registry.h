@@ -15,6 +15,7 @@ inline void resetRegistryToInitial() {
     Gold_manager::resetToInitial();
     LevelComplete::resetToInitial();
     SaveLoadManager::fileRead = false;
+    SaveLoadManager::fileWritten = false;
     SaveNotice::clear();
     CreateXPmanager::created = false;
     PendingAwards::restored = false;

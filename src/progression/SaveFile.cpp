@@ -1,10 +1,10 @@
 #include "progression/SaveFile.h"
 
-#include <sys/stat.h>
-
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+#include "progression/PendingAwards.h"
 #include "progression/SaveNotice.h"
 #include "progression/Xp_manager.h"
 
@@ -86,8 +86,8 @@ std::optional<Data> SaveFile::load(bool* safeToReplace) const {
     if (!held) {
         if (safeToReplace) *safeToReplace = false;
         SaveNotice::report("Save file " + path_.string() + " not loaded: " + error,
-                           "Your saved progress could not be read: another game is using " + path_.string() +
-                               ". Close it and start again; nothing is saved until then.");
+                           "Your saved progress could not be read (" + error +
+                               "), so this run starts afresh and saves nothing over it.");
         return std::nullopt;
     }
     removeLeftoverTemporaries();
@@ -116,57 +116,30 @@ void SaveFile::loadData() const {
     Log::info(std::string("LOAD FirstTime ") + Log::boolText(Xp_manager::firstTime));
 }
 
-// The file is renamed rather than copied: it may be of any size, and the save that follows finds no file
-// to replace. The first free name is taken; when all are taken the oldest copy makes way.
 bool SaveFile::moveAside(const std::string& damage) const {
-    std::filesystem::path copy;
-    timespec oldest{};
-    for (int index = 0; index < maxDamagedCopies; ++index) {
-        std::filesystem::path candidate = damagedCopyPath(index);
-        struct stat status {};
-        if (fs_.lstat(candidate.c_str(), &status) != 0) {
-            copy = candidate;
-            break;
-        }
-        const bool older = status.st_mtim.tv_sec < oldest.tv_sec || (status.st_mtim.tv_sec == oldest.tv_sec &&
-                                                                     status.st_mtim.tv_nsec < oldest.tv_nsec);
-        if (copy.empty() || older) {
-            copy = candidate;
-            oldest = status.st_mtim;
-        }
-    }
-    if (fs_.rename(path_.c_str(), copy.c_str()) != 0) {
-        const std::string why = std::generic_category().message(errno);
-        SaveNotice::report("Save file " + path_.string() + " does not load (" + damage +
-                               ") and cannot be moved to " + copy.string() + ": " + why +
-                               "; it is not overwritten",
+    const storage::KeptAside kept = storage::keepAside(path_, maxDamagedCopies, fs_);
+    if (!kept.ok) {
+        SaveNotice::report("Save file " + path_.string() + " does not load (" + damage + ") and " +
+                               kept.error + "; it is not overwritten",
                            "Your saved progress could not be read, and " + path_.string() +
                                " could not be kept aside. Nothing is saved until it is moved away.");
         return false;
     }
     SaveNotice::report(
-        "Save file " + path_.string() + " does not load (" + damage + "); kept it as " + copy.string(),
+        "Save file " + path_.string() + " does not load (" + damage + "); kept it as " + kept.copy.string(),
         "Your saved progress could not be read, so the game starts afresh. The file was kept as " +
-            copy.string() + ".");
+            kept.copy.string() + ".");
     return true;
 }
 
-// Only a writer holding the lock has a temporary file, so any found under the lock was left by a writer
-// that died before its rename.
+// Every writer of these files holds the lock while its temporary file exists, so any found under the lock
+// was left by a writer that died before its rename. A save file under another name has a lock of its own,
+// which the data folder's other writers do not take.
 void SaveFile::removeLeftoverTemporaries() const {
-    const std::string prefix = path_.filename().string() + ".tmp";
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        std::error_code kindError;
-        if (it->symlink_status(kindError).type() == std::filesystem::file_type::regular)
-            fs_.unlink(it->path().c_str());
-    }
-}
-
-std::filesystem::path SaveFile::damagedCopyPath(int index) const {
-    return withSuffix(path_, index > 0 ? ".bad." + std::to_string(index) : std::string(".bad"));
+    storage::removeLeftoverTemporaries(directory_, path_.filename().string(), fs_);
+    if (!makesDirectory_) return;
+    storage::removeLeftoverTemporaries(directory_, PendingAwards::fileName, fs_);
+    storage::removeLeftoverTemporaries(directory_, platform::storage::Prefs::fileName, fs_);
 }
 
 }  // namespace progression

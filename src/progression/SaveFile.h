@@ -43,13 +43,15 @@ class SaveFile {
     void saveData() const;
     void loadData() const;
 
+    // The lock that the writers of the save file (and, in a data folder, of the awards and the
+    // preferences) hold, or nothing with `*error` set; a missing data folder is made first.
+    std::optional<platform::storage::FileLock> lock(std::string* error) const;
+
   private:
     SaveFile(std::filesystem::path directory, std::filesystem::path path);
 
-    std::optional<platform::storage::FileLock> lock(std::string* error) const;
     bool moveAside(const std::string& damage) const;
     void removeLeftoverTemporaries() const;
-    std::filesystem::path damagedCopyPath(int index) const;
 
     std::filesystem::path directory_;
     std::filesystem::path path_;

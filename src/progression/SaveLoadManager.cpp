@@ -18,17 +18,22 @@ void SaveLoadManager::Save() {
     if (!safeToSave()) {
         SaveNotice::report("Save file not written: " + file.path().string() +
                                " has not been read in this process, and saving would replace it",
-                           "Your progress could not be saved: the save file has not been read yet.");
+                           "Your progress is not saved in this run: the save file could not be read when the "
+                           "game started. Awards you earn are kept for the next start.");
+        PendingAwards::save();
         return;
     }
-    if (file.save()) PendingAwards::save();
+    if (!file.save()) return;
+    fileWritten = true;
+    PendingAwards::save();
 }
 
 std::optional<Data> SaveLoadManager::Load() {
     bool safeToReplace = true;
     std::optional<Data> data = saveFile().load(&safeToReplace);
     fileRead = safeToReplace;
-    if (data) PendingAwards::restore();
+    // a save file that is missing or was kept aside as damaged leaves the awards file to be paid all the same
+    if (safeToReplace) PendingAwards::restore();
     return data;
 }
 
@@ -37,5 +42,5 @@ bool SaveLoadManager::fileExists() {
 }
 
 bool SaveLoadManager::safeToSave() {
-    return fileRead || !fileExists();
+    return fileRead || fileWritten || !fileExists();
 }

@@ -13,10 +13,13 @@ class SaveLoadManager {
     static std::optional<Data> Load();
 
     static bool fileExists();
-    // Whether a save keeps the player's progress: the file has been read in this process, or there is none.
+    // Whether a save keeps the player's progress: the file has been read or written in this process, or
+    // there is none.
     static bool safeToSave();
 
-    // Set once Load has looked at the file in this process and left nothing that a save must not replace:
-    // the file loaded, was missing, or was moved aside as unreadable.
+    // Set once Load has looked at the file in this process and left nothing that a save must not replace
+    // (the file loaded, was missing, or was moved aside as unreadable).
     inline static bool fileRead = false;
+    // Set once a save has written the file in this process: what it holds is this process's own.
+    inline static bool fileWritten = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/PendingAwards.h"
 #include "progression/Xp_manager.h"
 
 namespace {
@@ -87,7 +88,9 @@ void XPsystem::GetOutManager() {
     if (Xp_manager::inBetweenValue != 0) _inBetweenValue = Xp_manager::inBetweenValue;
     if (Xp_manager::maxValue != 0) maxBetweenValue = Xp_manager::maxValue;
     if (Xp_manager::fillAmount != 0.0f) _fillAmount = Xp_manager::fillAmount;
-    if (Xp_manager::awardValue != 0) {
+    // while the save file is unread the bar shows a fresh start's values, and experience taken into it
+    // would be lost: it stays pending
+    if (Xp_manager::awardValue != 0 && PendingAwards::payable()) {
         awardXp = Xp_manager::awardValue;
         Xp_manager::awardValue = 0;
     }
@@ -106,7 +109,7 @@ void XPsystem::AwardValue(int award) {
         _inBetweenValue = sum;
         awardXp = 0;
     }
-    Xp_manager::awardValue = 0;
+    if (PendingAwards::payable()) Xp_manager::awardValue = 0;
 }
 
 void XPsystem::Multiply() {

@@ -83,6 +83,9 @@ TEST_F(StoryLevelsTest, TheBotFinishesEveryLevelInOneToThreeMinutes) {
     for (const Level& level : kLevels) {
         SCOPED_TRACE(level.name);
         resetRegistryToInitial();
+        // each level as a first start: the awards kept from an earlier one would be paid with its own
+        TempDir firstStart;
+        platform::storage::setDataDirectory(firstStart.path());
         app::GameSession session(platform::ContentDirectory::path(), kScreen);
         session.setAutoplay(true);
         play(session, std::to_string(level.scene), 190.0);

@@ -193,6 +193,55 @@ bool fileExists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec);
 }
 
+void removeLeftoverTemporaries(const std::filesystem::path& directory, const std::string& name,
+                               FileSystem& fs) {
+    const std::string prefix = name + ".tmp";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        if (entryKind(fs, it->path()) == "regular file") fs.unlink(it->path().c_str());
+    }
+}
+
+namespace {
+
+std::filesystem::path damagedCopyPath(const std::filesystem::path& path, int index) {
+    std::filesystem::path copy = path;
+    copy += index > 0 ? ".bad." + std::to_string(index) : std::string(".bad");
+    return copy;
+}
+
+bool olderThan(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+}  // namespace
+
+// The file is renamed rather than copied: it may be of any size, and the write that follows finds no file
+// to replace.
+KeptAside keepAside(const std::filesystem::path& path, int maxCopies, FileSystem& fs) {
+    KeptAside kept;
+    timespec oldest{};
+    for (int index = 0; index < maxCopies; ++index) {
+        std::filesystem::path candidate = damagedCopyPath(path, index);
+        struct stat status {};
+        if (fs.lstat(candidate.c_str(), &status) != 0) {
+            kept.copy = candidate;
+            break;
+        }
+        if (kept.copy.empty() || olderThan(status.st_mtim, oldest)) {
+            kept.copy = candidate;
+            oldest = status.st_mtim;
+        }
+    }
+    if (fs.rename(path.c_str(), kept.copy.c_str()) != 0) {
+        kept.error = "cannot move " + path.string() + " to " + kept.copy.string() + ": " + errnoText(errno);
+        return kept;
+    }
+    kept.ok = true;
+    return kept;
+}
+
 FileResult createDirectories(const std::filesystem::path& directory) {
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);

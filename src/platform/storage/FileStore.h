@@ -54,6 +54,29 @@ std::optional<std::vector<std::uint8_t>> readNamedFile(const std::filesystem::pa
 
 bool fileExists(const std::filesystem::path& path);
 
+// The lock that every writer of the data folder's files (the save, the awards, the preferences) holds
+// while its temporary file exists, so that a temporary file found under it was left by a writer that died.
+inline constexpr const char* dataFolderLockName = "Data.d.lock";
+
+// Removes the regular files "<name>.tmp..." in `directory` that writers killed before their rename left.
+// Only for a caller holding the lock that every writer of `name` holds while its temporary file exists.
+void removeLeftoverTemporaries(const std::filesystem::path& directory, const std::string& name,
+                               FileSystem& fs = FileSystem::posix());
+
+// Where keepAside put a damaged file, or why it could not.
+struct KeptAside {
+    bool ok = false;
+    std::filesystem::path copy;
+    std::string error;
+};
+
+inline constexpr int defaultDamagedCopies = 10;
+
+// Renames a file that does not read to "<path>.bad", or the first free "<path>.bad.N" when that is taken,
+// so that the next write cannot overwrite it; with all `maxCopies` names taken the oldest copy makes way.
+KeptAside keepAside(const std::filesystem::path& path, int maxCopies = defaultDamagedCopies,
+                    FileSystem& fs = FileSystem::posix());
+
 FileResult createDirectories(const std::filesystem::path& directory);
 
 // "$XDG_DATA_HOME/soulrun" when that variable holds an absolute path, else "$HOME/.local/share/soulrun".

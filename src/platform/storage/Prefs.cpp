@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileLock.h"
 #include "platform/storage/FileStore.h"
 
 namespace platform::storage {
@@ -90,7 +91,7 @@ Store& loaded() {
 }  // namespace
 
 std::filesystem::path Prefs::file() {
-    return dataDirectory() / "prefs.json";
+    return dataDirectory() / fileName;
 }
 
 int Prefs::getInt(std::string_view key, int defaultValue) {
@@ -138,6 +139,13 @@ bool Prefs::save() {
     const std::filesystem::path path = file();
     if (const FileResult made = createDirectories(path.parent_path()); !made) {
         Log::info("Preferences not written: " + made.error);
+        return false;
+    }
+    std::string lockError;
+    const std::optional<FileLock> held =
+        FileLock::acquire(path.parent_path() / dataFolderLockName, &lockError);
+    if (!held) {
+        Log::info("Preferences not written: " + lockError);
         return false;
     }
     const FileResult written =

@@ -8,7 +8,8 @@ namespace platform::storage {
 
 // The preferences store: integers by key, kept in "prefs.json" in the data directory. The file is read at
 // the first use (and again when the data directory changes). Every change is written at once with an
-// atomic replace, so an answer the player gave survives a crash; save() writes on request as well.
+// atomic replace under the data folder's lock, so an answer the player gave survives a crash; save()
+// writes on request as well.
 // A corrupt file is set aside as "prefs.json.bad" with one log line, and the game goes on with empty
 // preferences.
 class Prefs {
@@ -25,6 +26,7 @@ class Prefs {
     // Forgets what was read, so that the next use reads the file again (tests, a new data directory).
     static void reload();
 
+    static constexpr const char* fileName = "prefs.json";
     static std::filesystem::path file();
 };
 
