@@ -147,25 +147,42 @@ TEST_F(StartSceneSave, ClosingTheWindowAfterARunKeepsItsEarningsForTheNextStart)
 struct BadAwards {
     const char* name;
     const char* text;
+    int gold, experience;  // what reads of it
 };
 
 class BadAwardsFile : public StartSceneSave, public testing::WithParamInterface<BadAwards> {};
 
-TEST_P(BadAwardsFile, IsNamedInTheLogAndPaysNothing) {
+// A damaged awards file is kept aside for the player, who is told where, and what reads of it is paid:
+// the next save cannot remove it with the awards it holds.
+TEST_P(BadAwardsFile, IsKeptAsideAndWhatReadsOfItIsPaid) {
     writeSave(0, 50);
     std::ofstream(PendingAwards::path()) << GetParam().text;
+    const std::filesystem::path kept = dir / "Awards.json.bad";
     ASSERT_TRUE(SaveLoadManager::Load());
-    EXPECT_EQ(Gold_manager::awardGold, 0);
-    EXPECT_EQ(Xp_manager::awardValue, 0);
+    EXPECT_EQ(Gold_manager::awardGold, GetParam().gold);
+    EXPECT_EQ(Xp_manager::awardValue, GetParam().experience);
+    EXPECT_NE(SaveNotice::text().find(kept.string()), std::string::npos) << SaveNotice::text();
+    const auto keptText = platform::storage::readFile(kept);
+    ASSERT_TRUE(keptText);
+    EXPECT_EQ(std::string(keptText->begin(), keptText->end()), GetParam().text);
+
+    SaveLoadManager::Save();
+    newProcess();
+    ASSERT_TRUE(SaveLoadManager::Load());
+    EXPECT_EQ(Gold_manager::awardGold, GetParam().gold) << "what was read is still pending, once";
+    EXPECT_EQ(Xp_manager::awardValue, GetParam().experience);
+    EXPECT_TRUE(platform::storage::fileExists(kept));
+    EXPECT_TRUE(SaveNotice::text().empty()) << "the file written since reads";
 }
 
-INSTANTIATE_TEST_SUITE_P(StartSceneSave, BadAwardsFile,
-                         testing::Values(BadAwards{"NotJson", "{gold"}, BadAwards{"NotAnObject", "[1, 2]"},
-                                         BadAwards{"Negative", R"({"awardGold": -5})"},
-                                         BadAwards{"Huge", R"({"awardGold": 99999999999})"},
-                                         BadAwards{"Fraction", R"({"awardValue": 1.5})"}),
-                         [](const testing::TestParamInfo<BadAwards>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    StartSceneSave, BadAwardsFile,
+    testing::Values(BadAwards{"NotJson", "{gold", 0, 0}, BadAwards{"NotAnObject", "[1, 2]", 0, 0},
+                    BadAwards{"Negative", R"({"awardGold": -5})", 0, 0},
+                    BadAwards{"Huge", R"({"awardGold": 99999999999})", 0, 0},
+                    BadAwards{"Fraction", R"({"awardValue": 1.5})", 0, 0},
+                    BadAwards{"GoldAsText", R"({"awardGold":"3000","awardValue":6500})", 0, 6500},
+                    BadAwards{"NegativeExperience", R"({"awardGold":250,"awardValue":-1})", 250, 0}),
+    [](const testing::TestParamInfo<BadAwards>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
 #include "progression/Registry.h"
+#include "progression/SaveLoadManager.h"
 #include "progression/Xp_manager.h"
 #include "support/TestScene.h"
 
@@ -74,6 +75,19 @@ TEST_F(WinConditionTest, TheFirstFinishPaysInFullAndRepeatsPayAThird) {
     for (const std::string& line : platform::Log::lines())
         if (line.rfind("AWARDING", 0) == 0) awarding.push_back(line);
     EXPECT_EQ(awarding, (std::vector<std::string>{"AWARDING1", "AWARDING2"}));
+}
+
+// A crash or a kill after the finish keeps it: the save is written at the finish, not at the next pause.
+TEST_F(WinConditionTest, TheFinishItsAwardsAndItsTimeSurviveARestartWithoutAPause) {
+    finishIn(1, 10.5f);
+    resetRegistryToInitial();
+    std::optional<Data> saved = SaveLoadManager::Load();
+    ASSERT_TRUE(saved);
+    saved->applyToRegistry();
+    EXPECT_TRUE(LevelComplete::boole[2]);
+    EXPECT_FLOAT_EQ(Xp_manager::records[1], 1.10f);
+    EXPECT_EQ(Gold_manager::awardGold, 90);
+    EXPECT_EQ(Xp_manager::awardValue, 50);
 }
 
 TEST_F(WinConditionTest, ASmallAwardRepeatedAddsNothing) {

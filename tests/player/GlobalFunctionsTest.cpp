@@ -10,6 +10,8 @@
 #include "player/MetronomCtrl.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
+#include "progression/Registry.h"
+#include "progression/SaveLoadManager.h"
 #include "progression/Xp_manager.h"
 #include "support/TestScene.h"
 
@@ -115,6 +117,19 @@ TEST_F(RunEnd, OnlyTheFirstDeathOfARunBooksTheAwards) {
     EXPECT_EQ(Xp_manager::awardValue, 350);
     EXPECT_EQ(Xp_manager::ArenaRecord, 100);
     EXPECT_FALSE(ZuzuzeController::deathEvent.hasSubscribers());
+}
+
+// A crash or a kill after the run's end keeps its record and awards: the save is written at the end.
+TEST_F(RunEnd, TheRecordAndTheAwardsSurviveARestartWithoutAPause) {
+    resetRegistryToInitial();
+    dieInArenaAt(0, 100.0f);
+    resetRegistryToInitial();
+    std::optional<Data> saved = SaveLoadManager::Load();
+    ASSERT_TRUE(saved);
+    saved->applyToRegistry();
+    EXPECT_EQ(Xp_manager::ArenaRecord, 100);
+    EXPECT_EQ(Gold_manager::awardGold, 150);
+    EXPECT_EQ(Xp_manager::awardValue, 350);
 }
 
 TEST_F(RunEnd, OutsideTheArenaADeathShowsTheLosePanelAndBooksNothing) {

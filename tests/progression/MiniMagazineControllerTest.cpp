@@ -85,6 +85,20 @@ TEST_F(MiniMagazineControllerTest, PurchasesStayWithinPriceAndLimits) {
     }
 }
 
+// A crash or a kill after a purchase keeps both sides of it: the gold spent and the item bought.
+TEST_F(MiniMagazineControllerTest, APurchaseSurvivesARestartWithoutAPause) {
+    open(1000, 20, 1);
+    shop().BuyStamina();
+    shop().BuyRevival();
+    resetRegistryToInitial();
+    std::optional<Data> saved = SaveLoadManager::Load();
+    ASSERT_TRUE(saved);
+    saved->applyToRegistry();
+    EXPECT_EQ(Gold_manager::currentGold, 200);
+    EXPECT_EQ(Gold_manager::stamina, 30);
+    EXPECT_EQ(Gold_manager::revival, 2);
+}
+
 TEST_F(MiniMagazineControllerTest, RepeatedPurchasesStopAtTheMost) {
     open(100000, 0, 0);
     for (int i = 0; i < 15; ++i) shop().BuyStamina();

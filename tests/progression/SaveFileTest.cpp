@@ -217,7 +217,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldSaveAndTellsThePlayer) {
 }
 
 // A FIFO would hang a reader, and a link or a directory is no file of ours to replace: each is left as it
-// is, with a line each time, and the player is told.
+// is, with a line, and the player is told.
 TEST_F(SaveFileTest, AnEntryThatIsNotARegularFileIsLeftAloneAndReported) {
     struct Case {
         const char* kind;
@@ -248,6 +248,8 @@ TEST_F(SaveFileTest, AnEntryThatIsNotARegularFileIsLeftAloneAndReported) {
         EXPECT_FALSE(file.save());
         ASSERT_EQ(Log::lines().size(), 2u);
         EXPECT_NE(Log::lines()[1].find("not a regular file"), std::string::npos) << Log::lines()[1];
+        EXPECT_FALSE(file.save());
+        EXPECT_EQ(Log::lines().size(), 2u) << "each line is written once per process, not at every save";
         EXPECT_EQ(platform::storage::entryKind(platform::storage::FileSystem::posix(), dir / "Data.d"),
                   c.kind);
         EXPECT_FALSE(platform::storage::fileExists(dir / "Data.d.bad"));
@@ -256,17 +258,21 @@ TEST_F(SaveFileTest, AnEntryThatIsNotARegularFileIsLeftAloneAndReported) {
 }
 
 // Each writer has a temporary file of its own: one left in the way, even a link or a directory, changes
-// nothing, and those left by writers that died are cleared when the file is next read.
+// nothing, and those left by writers that died (of the save, the awards, the preferences) are cleared when
+// the file is next read.
 TEST_F(SaveFileTest, TemporaryFilesInTheWayAreNeitherFollowedNorAnObstacle) {
     putFile("target", sampleFile());
     std::filesystem::create_symlink(dir / "target", dir / "Data.d.tmp");
     std::filesystem::create_directory(dir / "Data.d.tmp.1");
-    putFile("Data.d.tmp.99999.0", Bytes(100, 0xEE));
+    const char* leftByKilledWriters[] = {"Data.d.tmp.99999.0", "Awards.json.tmp.99999.0",
+                                         "prefs.json.tmp.99999.3"};
+    for (const char* name : leftByKilledWriters) putFile(name, Bytes(100, 0xEE));
     Gold_manager::currentGold = 77;
     ASSERT_TRUE(file.save());
     EXPECT_EQ(readBack(dir / "target"), sampleFile());
     EXPECT_EQ(file.load(), Data::fromRegistry());
-    EXPECT_FALSE(platform::storage::fileExists(dir / "Data.d.tmp.99999.0"));
+    for (const char* name : leftByKilledWriters)
+        EXPECT_FALSE(platform::storage::fileExists(dir / name)) << name;
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "Data.d.tmp"));
 }
 

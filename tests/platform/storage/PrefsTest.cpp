@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
+#include "support/LockHeldElsewhere.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -125,6 +126,23 @@ TEST_F(PrefsTest, AnUnwritableDirectoryLogsOneLineAndKeepsTheValue) {
     EXPECT_EQ(platform::Log::lines()[0].rfind("Preferences not written: ", 0), 0u)
         << platform::Log::lines()[0];
     EXPECT_FALSE(Prefs::save());
+}
+
+// A write takes the data folder's lock, as the save's writers do, so that another game's load can clear
+// the temporary files of writers that died without removing a live one.
+TEST_F(PrefsTest, AWriteWaitsForTheDataFolderLock) {
+    std::filesystem::create_directories(dir.path() / "data");
+    test::LockHeldElsewhere other(dir.path() / "data" / "Data.d.lock");
+    ASSERT_TRUE(other.holding());
+    Prefs::setInt("result_gdpr", 1);
+    EXPECT_FALSE(platform::storage::fileExists(prefsFile()));
+    ASSERT_EQ(platform::Log::lines().size(), 1u);
+    EXPECT_EQ(platform::Log::lines()[0].rfind("Preferences not written: cannot lock ", 0), 0u)
+        << platform::Log::lines()[0];
+    other.release();
+    EXPECT_TRUE(Prefs::save());
+    Prefs::reload();
+    EXPECT_EQ(Prefs::getInt("result_gdpr"), 1);
 }
 
 }  // namespace
