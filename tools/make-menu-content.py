@@ -482,6 +482,13 @@ def main_buttons():
     ])
 
 
+def save_notice():
+    """What went wrong with the save file, if anything, under the buttons and above every panel."""
+    notice = label("SaveNotice", "", [0, -284], [1200, 52], 22, ACCENT, True)
+    notice["components"].append({"type": "SaveNoticeText", "text": "Canvas/SaveNotice"})
+    return notice
+
+
 def menu_scene():
     # the scenery has a canvas of its own, drawn under the gold counter's
     scenery = {"name": "Scenery", "components": [{"type": "Canvas", "sortingOrder": -10}], "children": [
@@ -504,6 +511,7 @@ def menu_scene():
         {"name": "LevelUp", "prefab": "progression/level_up_panel.json"},
         consent_panel(),
         label("Address", "", [0, -300], [1100, 60], 22, ACCENT, active=False),
+        save_notice(),
         loading_screen(),
     ])
     canvas["components"] = [{"type": "Canvas", "sortingOrder": 0},

@@ -175,6 +175,16 @@ TEST_P(BadAwardsFile, IsKeptAsideAndWhatReadsOfItIsPaid) {
     EXPECT_TRUE(SaveNotice::text().empty()) << "the file written since reads";
 }
 
+TEST_F(StartSceneSave, TheMainMenuTellsThePlayerWhatWentWrong) {
+    writeSave(0, 50);
+    std::ofstream(PendingAwards::path()) << R"({"awardGold":"3000","awardValue":65})";
+    app::GameSession session(platform::ContentDirectory::path(), {1280, 720});
+    session.start("BrindlexDemo");
+    session.frame(0.02f);
+    EXPECT_NE(text(session, "Canvas/SaveNotice").find((dir / "Awards.json.bad").string()), std::string::npos)
+        << text(session, "Canvas/SaveNotice");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     StartSceneSave, BadAwardsFile,
     testing::Values(BadAwards{"NotJson", "{gold", 0, 0}, BadAwards{"NotAnObject", "[1, 2]", 0, 0},
