@@ -372,8 +372,11 @@ def boss_animations():
 
 
 def bridge_animation():
-    # struck at 0.3 s by the tail: it shudders, then falls away into the mist
-    return {"states": [{"name": "Block_animation", "length": 1.3, "loop": False, "tracks": [
+    # whole until the tail's strike plays "Block_animation": struck at 0.3 s, it shudders, then falls away into
+    # the mist
+    whole = {"name": "Whole", "length": 1.0, "loop": True, "tracks": [
+        track(".", "localPosition", [(0, (0, 0, 0))]), track(".", "active", [(0, True)])]}
+    return {"defaultState": "Whole", "states": [whole, {"name": "Block_animation", "length": 1.3, "loop": False, "tracks": [
         track(".", "localPosition", [(0, (0, 0, 0)), (0.3, (0, 0, 0)), (0.36, (0.25, -0.2, 0)), (0.42, (-0.2, -0.35, 0)),
                                      (0.5, (0, -0.6, 0)), (1.2, (0, -16, 0))]),
         track(".", "active", [(0, True), (1.25, False)])]}]}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "arena/ArenaBot.h"
 #include "platform/anim/Animator.h"
@@ -106,6 +109,28 @@ INSTANTIATE_TEST_SUITE_P(Pieces, HazardPiece, testing::ValuesIn(kPieces),
                          [](const testing::TestParamInfo<Piece>& info) {
                              return std::string(info.param.name);
                          });
+
+// The bridge stands whole, in its place, from the moment its block is shown until the tail strikes it.
+TEST(HazardPieces, TheBridgeStandsUntilTheTailStrikes) {
+    for (float fps : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        platform::Log::clear();
+        test::TestScene scene;
+        scene.loadJson(pieceScene(kPieces[2]));
+        ArenaBot::switchOnIn(scene.world);
+        const platform::GameObject& bridge = scene.object("Track/Piece/Bridge");
+        const auto& log = platform::Log::lines();
+        int frames = 0;
+        while (std::count(log.begin(), log.end(), "InCollider") == 0 &&
+               frames++ < static_cast<int>(30 * fps)) {
+            ASSERT_TRUE(bridge.activeSelf()) << "frame " << frames;
+            ASSERT_TRUE(bridge.transform.localPosition() == glm::vec3(0.0f)) << "frame " << frames;
+            scene.frame(1.0f / fps);
+        }
+        EXPECT_GT(frames, static_cast<int>(fps)) << "the runner takes seconds to reach the tail's volume";
+        EXPECT_EQ(std::count(log.begin(), log.end(), "InCollider"), 1) << "the tail struck";
+    }
+}
 
 TEST(HazardPieces, TheBossStrikesWithItsTailOnceAndTheBridgeFalls) {
     test::TestScene scene;
