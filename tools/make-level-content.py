@@ -56,7 +56,7 @@ BOARDS = {
         [0.52, 0.58, 1.03, 1.1, 1.18, 1.26, 1.35, 1.5, 2.05, 2.3]),
     2: (["Mira", "Kade", "Orin", "Tess", "Juno", "Pell", "Rook", "Vale", "Wren", "Zed"],
         [0.58, 1.04, 1.12, 1.3, 1.41, 1.55, 2.02, 2.18, 2.4, 3.05]),
-    3: (["Kade", "Mira", "Tess", "YOU", "Orin", "Juno", "Pell", "Rook", "Vale", "Wren"],
+    3: (["Kade", "Mira", "Tess", "Ash", "Orin", "Juno", "Pell", "Rook", "Vale", "Wren"],
         [1.15, 1.22, 1.4, 1.52, 2.0, 2.1, 2.35, 2.5, 3.0, 3.3]),
     4: (["Orin", "Tess", "Juno", "", "", "", "", "", "", ""],
         [2.05, 2.3, 3.1, 0, 0, 0, 0, 0, 0, 0]),
@@ -66,6 +66,10 @@ BOARDS = {
 
 
 def boards():
+    # "YOU" is the player's row, which only a finish or a stored time puts on a board
+    for n, (names, times) in BOARDS.items():
+        assert "YOU" not in names, f"level {n}'s designer rows name the player"
+        assert len(names) == len(times) == 10, f"level {n}'s board has ten rows"
     children = [{"name": f"Level{n}", "components": [{"type": "DataRecord", "names": names, "scoresTime": times,
                                                       "levelNumber": n}]}
                 for n, (names, times) in BOARDS.items()]

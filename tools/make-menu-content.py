@@ -41,7 +41,7 @@ WHITE = [1, 1, 1, 1]
 LEVELS = [
     ("Training", 7, "TRAINING", "Learn to jump, slide, rub and ghost", "LevelData/Training", None),
     ("Level1", 1, "LEVEL 1", "Dawn Colonnade", "LevelData/Level1", None),
-    ("Level2", 3, "LEVEL 2", "Crystal Hollow", "LevelData/Level2", None),
+    ("Level2", 3, "LEVEL 2", "Crystal Hollow", "LevelData/Level2", "Boards/Level1"),
     ("Level3", 4, "LEVEL 3", "Lantern Road", "LevelData/Level3", "Boards/Level2"),
     ("Level4", 5, "LEVEL 4", "Sunken Cliffs", "LevelData/Level4", "Boards/Level3"),
     ("Level5", 6, "LEVEL 5", "Ember Spire", "LevelData/Level5", "Boards/Level4"),

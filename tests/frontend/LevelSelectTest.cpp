@@ -179,10 +179,13 @@ TEST_F(LevelSelectTest, ACardIsLockedByPlayerLevelAndByFirstPlaceOnThePreviousBo
         {"level 3 card, second place", 3, 4, 1, true},
         {"level 3 card, not on the board", 3, 4, -1, true},
         {"level 3 card, level too low", 3, 3, 0, true},
-        {"level 2 card: no board before it", 2, 2, -1, false},
+        {"level 2 card, first place on level 1's board", 2, 2, 0, false},
+        {"level 2 card, not on level 1's board", 2, 2, -1, true},
+        {"level 1 card: no board before it", 1, 1, -1, false},
         {"the first card", 0, 1, -1, false},
     };
-    const char* previous[] = {nullptr, nullptr, nullptr, "Boards/Level2", "Boards/Level3", "Boards/Level4"};
+    const char* previous[] = {nullptr,         nullptr,         "Boards/Level1",
+                              "Boards/Level2", "Boards/Level3", "Boards/Level4"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openCarousel(c.playerLevel);
@@ -193,6 +196,34 @@ TEST_F(LevelSelectTest, ACardIsLockedByPlayerLevelAndByFirstPlaceOnThePreviousBo
         EXPECT_EQ(plate(c.card) && plate(c.card)->activeSelf(), c.locked);
         if (previous[c.card]) scene.component<DataRecord>(previous[c.card]).restoreDesigned();
     }
+}
+
+// Each card's lock reads the data of its own level: the player level that the level's data asks for, and
+// the board of the level before it (none for the training and level 1), which a new player does not lead.
+TEST_F(LevelSelectTest, EveryCardsLockReadsTheLevelBeforeIt) {
+    openCarousel();
+    showCards();
+    for (int i = 0; i < static_cast<int>(ScrollSnap::cards); ++i) {
+        SCOPED_TRACE(card(i));
+        const auto& lock = scene.component<RequireLocalSystem>(card(i));
+        const DataLvlCnvas* data = scene.component<LvlCanvasController>(card(i)).lvlCanvas;
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(lock.requireLevel, data->lvlNumberRequire);
+        const std::string name = data->gameObject().name;
+        const int level = name == "Training" ? 0 : std::stoi(name.substr(std::string("Level").size()));
+        EXPECT_EQ(level, i) << "the cards follow the levels";
+        if (level < 2) {
+            EXPECT_EQ(lock._lastLvlDataRecords, nullptr);
+            continue;
+        }
+        ASSERT_NE(lock._lastLvlDataRecords, nullptr);
+        EXPECT_EQ(lock._lastLvlDataRecords->levelNumber, level - 1);
+        EXPECT_EQ(lock._lastLvlDataRecords->youRow(), -1) << "a new player is on no board";
+        EXPECT_FALSE(scene.component<platform::Button>(card(i) + "/Play").interactable);
+    }
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_EQ(scene.component<DataRecord>("Boards/Level" + std::to_string(level)).youRow(), -1)
+            << "level " << level << ": the designer's rows never carry the player's name";
 }
 
 // A card says what it asks for, the same number its lock checks; a card that nothing can lock (a level every
