@@ -28,7 +28,9 @@ int DataRecord::youRow() const {
 }
 
 bool DataRecord::insertTime(float time) {
-    if (!(time > 0.0f) || !std::isfinite(time)) return false;
+    // 0 marks an empty row; any other time, a stored one below 0 too, enters by the rule, but one that is
+    // not a number or endless would hold the top for good
+    if (time == 0.0f || !std::isfinite(time)) return false;
     const std::size_t n = rows();
     const int you = youRow();
     if (you < 0) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -79,7 +81,24 @@ TEST(DataRecordTest, PlayerTimeEntersByTheInsertionRule) {
          {{"Ann", "YOU", "", ""}, {1.0f, 1.5f, 0, 0}},
          true},
         {"no time is no entry", {kTen, kTenTimes}, 0.0f, {kTen, kTenTimes}, false},
-        {"a negative time is no entry", {kTen, kTenTimes}, -1.0f, {kTen, kTenTimes}, false},
+        {"a negative stored time enters by the rule like any other, ahead of every row",
+         {kTen, kTenTimes},
+         -1.0f,
+         {{"YOU", "Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal", "Ivy"},
+          {-1.0f, 1.05f, 1.2f, 1.4f, 1.55f, 2.1f, 2.3f, 2.45f, 3.0f, 3.2f}},
+         true},
+        {"a time that is not a number is no entry",
+         {kTen, kTenTimes},
+         std::nanf(""),
+         {kTen, kTenTimes},
+         false},
+        {"an endless time is no entry",
+         {{"Ann", "", ""}, {1.0f, 0, 0}},
+         std::numeric_limits<float>::infinity(),
+         {{"Ann", "", ""}, {1.0f, 0, 0}},
+         false},
+        {"nor one endlessly fast", withPlayerAt(6, 2.45f), -std::numeric_limits<float>::infinity(),
+         withPlayerAt(6, 2.45f), false},
         {"an empty board stays empty", {{}, {}}, 1.0f, {{}, {}}, false},
     };
     for (const Case& c : cases) {
