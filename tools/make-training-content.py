@@ -51,6 +51,8 @@ SOULS_FROM, SOULS_COUNT = 120.0, 8
 ZONE_AT, ZONE_LENGTH, WALL_IN = 186.0, 40.0, 30.0
 FINISH_AT = 250.0
 TRACK_END = 276.0
+RESTART_RUN_UP = 6.0
+RUNNER_SPEED, RUNNER_BOOST = 0.25, 0.4
 ZONE_GLOW = [0.6, 1.0, 1.6, 1]
 
 
@@ -73,9 +75,13 @@ def step_gate(n, z):
         box("PostR", (2.6, 3.1, 0), (0.4, 6.2, 0.4), mesh(arena.POST)),
         box("Beam", (0, 6.3, 0), (5.6, 0.3, 0.4), mesh(STEP_GATE)),
         box("Number", (0, 7.0, 0), (0.3 * n + 0.3, 0.5, 0.2), mesh(STEP_GATE)),
+        # where "Try again" puts the runner after a death in this lesson: a run-up to the gate, so the lesson
+        # is shown again
+        {"name": "Restart", "position": [0, 0, -RESTART_RUN_UP]},
     ], "components": [trigger([WIDTH, 4, 1]),
                       {"type": "TrainingLvlController", "_step": n, "_animator": "TrainingCanvas/Overlay/Steps",
-                       "_InvisiblePanel": "TrainingCanvas/Overlay"}]}
+                       "_InvisiblePanel": "TrainingCanvas/Overlay"},
+                      {"type": "TrainingCheckPoint", "retry": "TrainingCanvas", "restartAt": "./Restart"}]}
 
 
 def lessons():
@@ -192,7 +198,8 @@ def done_panel():
 
 
 def lose_panel():
-    again = [call("TrainingCanvas", "SceneSwitch", "Reload")]
+    # back to the start of the lesson the runner died in
+    again = [call("TrainingCanvas", "TrainingRetry", "BackToLesson"), call("Player", "ZuzuzeRestartGame", "CheckPoint")]
     leave = [call("TrainingCanvas", "SceneSwitch", "LoadByNumber")]
     leave[0]["arg"] = HUB_SCENE
     return ui("LosePanel", [0, 0], [1, 1], [0, 0], [0, 0], image([0.04, 0.03, 0.08, 0.7]), active=False, children=[
@@ -212,7 +219,10 @@ def canvas():
         {"type": "GlobalFunctions", "_losePanel": "TrainingCanvas/LosePanel", "buttons": "TrainingCanvas/LosePanel/Buttons"},
         {"type": "SceneSwitch"},
         {"type": "ArenaBot", "enabled": False, "mobileInput": "Canvas/Input", "runner": "Player", "blocks": ["Track"]},
-        {"type": "TrainingAutoplay", "bot": "TrainingCanvas", "resume": "TrainingCanvas/Overlay"}],
+        {"type": "TrainingAutoplay", "bot": "TrainingCanvas", "resume": "TrainingCanvas/Overlay"},
+        {"type": "TrainingRetry", "runner": "Player", "zuzuze": "Player/Zuzuze", "losePanel": "TrainingCanvas/LosePanel",
+         "deathFade": "Canvas/DeathFade", "globalFunc": "TrainingCanvas", "souls": "Canvas/SoulBar",
+         "speed": RUNNER_SPEED, "defaultSpeed": RUNNER_SPEED, "forceSpeed": RUNNER_BOOST, "musicVolume": MUSIC_VOLUME}],
         "children": [overlay(), done_panel(), lose_panel()]}
 
 
@@ -246,11 +256,22 @@ def step_animations():
     return {"defaultState": "Default", "states": states}
 
 
+MUSIC_VOLUME = 0.7
+
+
+def training_runner():
+    objects = runner_objects(music_volume=MUSIC_VOLUME)
+    player = next(o for o in objects if o["name"] == "Player")
+    player["components"][0]["CheckPoint"] = "Track/Step1/Restart"
+    player["components"].append({"type": "ZuzuzeRestartGame", "_zuzuzeController": "Player"})
+    return objects
+
+
 def scene():
     # the keepers first, so that the training started on its own reads the save file and keeps the
     # registry's savers
     objects = registry_keepers() + [{"name": "LevelData", "prefab": "data/LevelData.json"}] + \
-        runner_objects(music_volume=0.7) + [
+        training_runner() + [
         canvas(),
         {"name": "Track", "children": floors() + kerbs() + [step_gate(n + 1, z) for n, (z, _, _, _) in enumerate(STEPS)]
          + lessons() + [{"name": "Scenery", "children": arena.start_scenery(TRACK_END)}]},

@@ -12,6 +12,7 @@
 #include "platform/physics/CharacterBody.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "player/GlobalFunctions.h"
+#include "player/RunnerStandUp.h"
 #include "player/ZuzuzeAnimation.h"
 #include "player/ZuzuzeController.h"
 #include "player/ZuzuzeSwitchControllerToPodkat.h"
@@ -135,29 +136,14 @@ void RevivePanel::LivePlayer() {
         platform::Log::info("RevivePanel: zuzuze and _player must be wired to revive the runner");
         return;
     }
-    auto* slide = zuzuze->getComponent<ZuzuzeSwitchControllerToPodkat>();
-    auto* animation = zuzuze->getComponent<ZuzuzeAnimation>();
-    auto* slideBody = zuzuze->getComponent<platform::CharacterBody>();
-    if (slide) slide->setEnabled(false);
-    if (animation) animation->setEnabled(false);
-    if (slideBody) slideBody->setEnabled(false);
-    // a slide that ended in spikes is over: its end must not switch the bodies again, and the next
-    // slide's end must switch them back, as a slide of a runner that never died does
-    if (animation) animation->stopSlide();
-    if (slide) slide->alone = true;
-    zuzuze->transform.setLocalPosition(glm::vec3{0.0f});
-    platform::GameObject* model = _player->childCount() > 0 ? _player->child(0) : nullptr;
-    ZuzuzeAnimation* modelAnimation = model ? model->getComponent<ZuzuzeAnimation>() : nullptr;
-    if (modelAnimation && modelAnimation->_animator) modelAnimation->_animator->play("Run");
-    if (slide) slide->setEnabled(true);
-    if (animation) animation->setEnabled(true);
-    if (auto* body = _player->getComponent<platform::CharacterBody>()) body->setEnabled(true);
+    standRunnerUp(*_player, *zuzuze);
     if (auto* runner = _player->getComponent<ZuzuzeController>()) {
         runner->_speed = speed;
         runner->_defaultSpeed = defaultSpeed;
         runner->_forceSpeed = forceSpeed;
     }
-    if (animation && animation->_animator) animation->_animator->play("Run");
+    if (auto* animation = zuzuze->getComponent<ZuzuzeAnimation>(); animation && animation->_animator)
+        animation->_animator->play("Run");
 }
 
 void RevivePanel::WatchVideoButton() {

@@ -163,4 +163,56 @@ TEST(TrainingLevel, TheFirstLessonsJumpForgivesAThirdOfASecond) {
     EXPECT_GE(lastCleared - firstCleared, 0.3f) << "from " << firstCleared << " s to " << lastCleared;
 }
 
+// "Try again" after a death puts the runner back before the gate of the lesson it died in, and that lesson
+// is shown again; a death in lesson 2 no longer starts the training over at lesson 1.
+TEST(TrainingLevel, TryAgainGoesBackToTheLessonOfTheDeath) {
+    const std::string retry = R"({"t": %, "click": "TrainingCanvas/LosePanel/Buttons/Playagain"})";
+    auto at = [&](double t) { return std::string(retry).replace(retry.find('%'), 1, std::to_string(t)); };
+    struct Case {
+        const char* name;
+        std::string events;
+        double deadAt;  // the runner lies dead with the lose panel up
+        const char* lesson;
+        float fromZ, toZ;  // where the runner stands, paused at the lesson's gate again
+    } cases[] = {
+        {"a death on lesson 1's spikes", R"({"t": 2, "key": "Enter"}, {"t": 2.6, "swipe": "up"}, )" + at(8),
+         7.5, "Step1", 8.0f, 14.0f},
+        {"a death at lesson 2's bar",
+         R"({"t": 2, "key": "Enter"}, {"t": 3.0, "swipe": "up"}, {"t": 10, "key": "Enter"}, )" + at(16), 15.5,
+         "Step2", 54.0f, 60.0f},
+        {"a second death at lesson 2's bar",
+         R"({"t": 2, "key": "Enter"}, {"t": 3.0, "swipe": "up"}, {"t": 10, "key": "Enter"}, )" + at(16) +
+             R"(, {"t": 18, "key": "Enter"}, )" + at(26),
+         25.5, "Step2", 54.0f, 60.0f},
+    };
+    const TempDir dir;
+    for (const Case& c : cases) {
+        for (int fps : {60, 144}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(fps) + " fps");
+            const std::string events = "[" + c.events + "]";
+            const std::string flags = "--fps " + std::to_string(fps) + " --watch TrainingCanvas/LosePanel" +
+                                      " --watch TrainingCanvas/Overlay/Steps";
+            const test::ScriptedRun dead = test::scriptedRun(dir.path(), "Training", c.deadAt, events, flags);
+            ASSERT_EQ(dead.program.status, 0) << dead.program.output;
+            ASSERT_FALSE(dead.state["runner"]["live"].get<bool>());
+            ASSERT_TRUE(dead.state["objects"]["TrainingCanvas/LosePanel"]["activeInHierarchy"].get<bool>());
+
+            const test::ScriptedRun run =
+                test::scriptedRun(dir.path(), "Training", c.deadAt + 4.0, events, flags);
+            ASSERT_EQ(run.program.status, 0) << run.program.output;
+            const auto& runner = run.state["runner"];
+            EXPECT_TRUE(runner["live"].get<bool>());
+            EXPECT_EQ(runner["enabledBody"], "main");
+            const float z = runner["position"][2].get<float>();
+            EXPECT_GE(z, c.fromZ);
+            EXPECT_LT(z, c.toZ);
+            EXPECT_EQ(run.state["timeScale"].get<float>(), 0.0f) << "the lesson stops the game again";
+            EXPECT_EQ(run.state["objects"]["TrainingCanvas/Overlay/Steps"]["components"]["Animator"]
+                               ["currentState"],
+                      c.lesson);
+            EXPECT_FALSE(run.state["objects"]["TrainingCanvas/LosePanel"]["activeInHierarchy"].get<bool>());
+        }
+    }
+}
+
 }  // namespace
