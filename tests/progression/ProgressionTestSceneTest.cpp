@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "progression/DataRecord.h"
 #include "progression/GOLDsystem.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/XPsystem.h"
@@ -111,13 +112,16 @@ TEST_F(ProgressionTestSceneTest, AwardTextsAreNotUnderTheButtons) {
 }
 
 TEST_F(ProgressionTestSceneTest, BoardButtonsShowTheirBoards) {
+    // a finish of level 3 in 1 min 50 s, between the designer's rows 2 and 3
+    ASSERT_TRUE(scene.component<DataRecord>("Boards/Level3").insertTime(1.5f));
     click("Canvas/Choice/Board3");
     EXPECT_TRUE(shown("Canvas/Records"));
     EXPECT_FALSE(shown("Canvas/Hint"));
     EXPECT_EQ(text("Canvas/Records/Texts/levelNumber"), "3");
     EXPECT_EQ(text("Canvas/Records/Texts/Name3"), "YOU");
     EXPECT_EQ(scene.component<platform::Text>("Canvas/Records/Texts/Name3").color, glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(text("Canvas/Records/Texts/Time3"), "1.52");
+    EXPECT_EQ(text("Canvas/Records/Texts/Time3"), "1.5");
+    EXPECT_EQ(text("Canvas/Records/Texts/Name4"), "Ash");
     EXPECT_EQ(Log::lines().back(), "record");
     click("Canvas/Records/Close");
     EXPECT_FALSE(shown("Canvas/Records"));
