@@ -6,6 +6,7 @@
 
 #include "app/GameSession.h"
 #include "app/RunRecorder.h"
+#include "app/StopSignals.h"
 #include "platform/core/Time.h"
 
 namespace app {
@@ -17,7 +18,8 @@ FrameLoop::FrameLoop(GameSession& session, platform::Backend& backend, FramePaci
 }
 
 void FrameLoop::run() {
-    while (!session_.quitting() && (!pacing_.frameLimit || frames_ < *pacing_.frameLimit) &&
+    while (!session_.quitting() && !StopSignals::received() &&
+           (!pacing_.frameLimit || frames_ < *pacing_.frameLimit) &&
            (!pacing_.recordedSteps || frames_ < pacing_.recordedSteps->size())) {
         frame(nextFrameSeconds());
         waitForFrameCap();

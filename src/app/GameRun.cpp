@@ -10,12 +10,23 @@
 #include "app/RecordedStart.h"
 #include "app/RunRecorder.h"
 #include "app/StateDump.h"
+#include "app/StopSignals.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/scene/ContentError.h"
 
 namespace app {
 
 namespace {
+
+// A start that came from a recording's header is the recording's fault: the line names the file and the
+// header's field rather than a flag the user never gave ("--ad-fill: ..." is the header's "ads" "fill").
+std::string startError(const RunOptions& options, const std::string& error) {
+    if (options.recording.empty()) return error;
+    std::string what = error;
+    if (what.starts_with("--ad-") && what.find(':') != std::string::npos)
+        what = "\"ads\": \"" + what.substr(5, what.find(':') - 5) + "\"" + what.substr(what.find(':'));
+    return options.recording + ": header: " + what;
+}
 
 bool pressesByPath(const std::vector<platform::TimedInput>& script) {
     return std::any_of(script.begin(), script.end(), [](const platform::TimedInput& input) {
@@ -31,14 +42,14 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
     session.setAutoplay(options.autoplay);
     std::string error;
     if (!configureAdNetwork(options, windowed, session.ads().settings(), error))
-        return fail(error, kExitBadInput);
+        return fail(startError(options, error), kExitBadInput);
     const platform::SceneEntry* scene = nullptr;
     try {
         scene = &session.findStartScene(options.scene);
     } catch (const platform::ContentError& e) {
         return fail(e.what(), kExitFailed);
     } catch (const std::runtime_error& e) {
-        return fail(e.what(), kExitBadInput);
+        return fail(startError(options, e.what()), kExitBadInput);
     }
 
     platform::BackendOptions backendOptions;
@@ -90,6 +101,7 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
     loop.run();
     backend.endRun();
     recorder.close();
+    if (StopSignals::received()) return kExitFailed;  // stopped from outside: no dump of a run cut short
 
     if (!options.screenshot.empty() && !backend.screenshot(options.screenshot, error))
         return fail(error, kExitFailed);

@@ -20,6 +20,25 @@ namespace {
 constexpr std::size_t kMaxActions = 2000000;
 constexpr std::size_t kMaxEvents = 200000;
 constexpr std::size_t kMaxBytes = 16u << 20;
+// Contacts held down at once, as many as a player has fingers.
+constexpr int kMaxContacts = 10;
+
+// An event in time order, with the index of the script's event it came from.
+struct FromEvent {
+    platform::TimedInput input;
+    std::size_t event = 0;
+};
+
+// Refuses a script that holds more contacts down at once than a player could.
+void checkContacts(const std::vector<FromEvent>& sorted, const std::string& file) {
+    int held = 0;
+    for (const FromEvent& e : sorted) {
+        if (e.input.event.kind == platform::InputEvent::Kind::PointerUp) held = std::max(0, held - 1);
+        if (e.input.event.kind != platform::InputEvent::Kind::PointerDown || ++held <= kMaxContacts) continue;
+        throw std::runtime_error(file + ": /" + std::to_string(e.event) + ": more than " +
+                                 std::to_string(kMaxContacts) + " contacts held down at once");
+    }
+}
 
 }  // namespace
 
@@ -36,16 +55,23 @@ std::vector<platform::TimedInput> parseInputScript(const std::string& text, cons
     if (doc.size() > kMaxEvents)
         throw std::runtime_error(file + ": more than " + std::to_string(kMaxEvents) + " events");
     std::vector<platform::TimedInput> events;
+    std::vector<std::size_t> from;  // the script's event of each
     InputEventReader reader(InputEventReader::Format::Script, file, events, screen, frameSeconds);
     for (std::size_t i = 0; i < doc.size(); ++i) {
         reader.read(doc[i], i);
         if (events.size() > kMaxActions)
             throw std::runtime_error(file + ": /" + std::to_string(i) + ": the script makes more than " +
                                      std::to_string(kMaxActions) + " pointer and key steps");
+        from.resize(events.size(), i);
     }
-    std::stable_sort(
-        events.begin(), events.end(),
-        [](const platform::TimedInput& a, const platform::TimedInput& b) { return a.at < b.at; });
+    std::vector<FromEvent> sorted;
+    sorted.reserve(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) sorted.push_back({std::move(events[i]), from[i]});
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const FromEvent& a, const FromEvent& b) { return a.input.at < b.input.at; });
+    checkContacts(sorted, file);
+    events.clear();
+    for (FromEvent& e : sorted) events.push_back(std::move(e.input));
     return events;
 }
 

@@ -1,11 +1,15 @@
 #include "app/RecordedStart.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "app/AppInfo.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/Prefs.h"
+#include "progression/PendingAwards.h"
+#include "progression/SaveFile.h"
 
 namespace app {
 
@@ -22,17 +26,30 @@ bool write(const std::filesystem::path& file, std::span<const std::uint8_t> byte
     return result.ok;
 }
 
-// The files directly in the data directory, by name, except the temporary ones of a write under way.
+// The files of the game's state a data folder holds: the save file, the preferences and the pending
+// awards. What else lies beside them (the save's lock, the temporary file of a write a kill cut short, a
+// damaged file kept aside) is no state of the game, and a replay starts without it.
+std::array<std::string, 3> dataFolderFiles() {
+    std::array<std::string, 3> names = {progression::SaveFile::fileName, PendingAwards::fileName,
+                                        storage::Prefs::file().filename().string()};
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool isDataFolderFile(const std::string& name) {
+    const auto names = dataFolderFiles();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The data folder's files of the game's state that are there, by name.
 std::vector<RecordingHeader::DataFile> dataFiles(const std::filesystem::path& directory) {
     std::vector<RecordingHeader::DataFile> files;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file(ec) || name.ends_with(".tmp") || !isPlainFileName(name)) continue;
-        if (auto bytes = storage::readFile(entry.path(), nullptr, kLargestDataFile))
+    for (const std::string& name : dataFolderFiles()) {
+        if (!std::filesystem::is_regular_file(directory / name, ec)) continue;
+        if (auto bytes = storage::readFile(directory / name, nullptr, kLargestDataFile))
             files.push_back({name, std::move(*bytes)});
     }
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return files;
 }
 
@@ -74,8 +91,10 @@ bool restoreRecordedStart(const RecordingHeader& header, const std::filesystem::
         error = made.error;
         return false;
     }
+    // a header may list anything; only the files of the game's state are written (a recording of an
+    // older game holds its lock and temporary files too)
     for (const RecordingHeader::DataFile& file : header.data)
-        if (!write(directory / file.name, file.bytes, error)) return false;
+        if (isDataFolderFile(file.name) && !write(directory / file.name, file.bytes, error)) return false;
     return true;
 }
 
@@ -91,6 +110,7 @@ RunOptions replayOptions(const RunOptions& given, const RecordingHeader& header)
     options.adLatency = header.ads.latency;
     options.adClose = header.ads.close;
     options.adCards = header.ads.cards;
+    options.recording = given.input;
     options.input.clear();
     return options;
 }

@@ -1,6 +1,7 @@
 #include "app/Recording.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -118,15 +119,19 @@ class Reader {
         RecordingHeader out;
         if (!h.contains("scene") || !h["scene"].is_number_integer())
             failHeader("\"scene\" needs the scene number");
+        if (!h["scene"].is_number_unsigned() ||
+            h["scene"].get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            failHeader("\"scene\": " + h["scene"].dump() + " is no scene number");
         out.scene = h["scene"].get<int>();
         if (!h.contains("seed") || !h["seed"].is_number_unsigned())
             failHeader("\"seed\" needs a number >= 0");
         out.seed = h["seed"].get<std::uint64_t>();
         const json* screen = h.contains("screen") ? &h["screen"] : nullptr;
-        if (!screen || !screen->is_array() || screen->size() != 2 || !(*screen)[0].is_number_integer() ||
-            !(*screen)[1].is_number_integer() || (*screen)[0].get<int>() <= 0 ||
-            (*screen)[1].get<int>() <= 0 || (*screen)[0].get<int>() > 16384 ||
-            (*screen)[1].get<int>() > 16384)
+        const auto side = [](const json& s) {
+            return s.is_number_integer() && s.get<double>() >= 1.0 && s.get<double>() <= 16384.0;
+        };
+        if (!screen || !screen->is_array() || screen->size() != 2 || !side((*screen)[0]) ||
+            !side((*screen)[1]))
             failHeader("\"screen\" needs [width, height] in pixels");
         out.screen = {(*screen)[0].get<int>(), (*screen)[1].get<int>()};
         if (h.contains("autoplay")) {

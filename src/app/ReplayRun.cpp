@@ -1,9 +1,11 @@
 #include "app/ReplayRun.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "app/GameRun.h"
 #include "app/RecordedStart.h"
 #include "app/Recording.h"
+#include "app/StopSignals.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
@@ -42,16 +45,8 @@ class ScratchDirectory {
     std::filesystem::path path_;
 };
 
-}  // namespace
-
-bool isRecordingFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, 256> start{};
-    in.read(start.data(), start.size());
-    return isRecording(std::string_view(start.data(), static_cast<std::size_t>(in.gcount())));
-}
-
-int runReplay(const RunOptions& given) {
+// The replay itself; its temporary data folder is gone when it returns.
+int replay(const RunOptions& given) {
     if (given.seed || !given.scene.empty() || given.autoplay || given.cheats)
         return fail("--scene, --seed, --autoplay and --cheats come from the recording " + given.input +
                         "; leave them out",
@@ -83,6 +78,27 @@ int runReplay(const RunOptions& given) {
     platform::HeadlessBackend backend;
     backend.playback().playRecording(std::move(recording.events));
     return runGame(replayOptions(given, recording.header), backend, pacing, false);
+}
+
+}  // namespace
+
+bool isRecordingFile(const std::filesystem::path& file) {
+    // opened without waiting, so a FIFO (or a device) is told at once and refused by the script's reader
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    std::array<char, 256> start{};
+    ssize_t got = 0;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) got = read(fd, start.data(), start.size());
+    close(fd);
+    return got > 0 && isRecording(std::string_view(start.data(), static_cast<std::size_t>(got)));
+}
+
+int runReplay(const RunOptions& given) {
+    StopSignals stop;
+    const int status = replay(given);
+    stop.stopAsAsked();
+    return status;
 }
 
 }  // namespace app

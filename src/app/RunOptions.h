@@ -40,6 +40,8 @@ struct RunOptions {
     double seconds = 10.0;
     double fps = 60.0;
     std::string input;
+    // A replay: the recording whose header gave the scene, seed, screen and ad network (its errors name it).
+    std::string recording;
     std::string dumpState;
     std::vector<std::string> watch;  // objects whose state the dump shows, by path
 };

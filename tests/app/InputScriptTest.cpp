@@ -46,6 +46,11 @@ TEST(InputScript, EachBadEventIsOneLineNamingTheFilePointerAndProblem) {
         {R"([{"t": 1, "hold": 1, "x\ny": 2}])", "run.json: /0: ", "unknown event key \"x\\ny\""},
         {R"([{"t": 1, "key": "N\nope"}])", "run.json: /0/key: ", "unknown key \"N\\nope\""},
         {R"([{"vp\n" "click"}])", "run.json: /0/vp\\n: ", "invalid JSON"},
+        // a player has ten fingers
+        {R"([{"t": 1, "hold": 5}, {"t": 1, "hold": 5}, {"t": 1, "hold": 5}, {"t": 1, "hold": 5}, {"t": 1, "hold": 5},
+             {"t": 1, "hold": 5}, {"t": 1, "down": [1, 1]}, {"t": 1, "hold": 5}, {"t": 1, "hold": 5},
+             {"t": 2, "hold": 5}, {"t": 3, "rub": 5}])",
+         "run.json: /10: ", "more than 10 contacts held down at once"},
     };
     for (const auto& c : cases) {
         const std::string line = errorOf(c.script);
@@ -53,6 +58,16 @@ TEST(InputScript, EachBadEventIsOneLineNamingTheFilePointerAndProblem) {
         EXPECT_NE(line.find(c.problem), std::string::npos) << c.script << " -> " << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     }
+}
+
+// Ten contacts at once are a player's fingers; contacts one after another have no bound.
+TEST(InputScript, TenContactsAtOnceAndAnyNumberInTurnRead) {
+    std::string together = "[", inTurn = "[";
+    for (int i = 0; i < 10; ++i) together += std::string(i ? "," : "") + R"({"t": 1, "hold": 2})";
+    for (int i = 0; i < 1000; ++i)
+        inTurn += std::string(i ? "," : "") + R"({"t": )" + std::to_string(i) + R"(, "hold": 0.5})";
+    EXPECT_EQ(errorOf(together + "]"), "");
+    EXPECT_EQ(errorOf(inTurn + "]"), "");
 }
 
 TEST(InputScript, LongestGesturesStayWithinBounds) {

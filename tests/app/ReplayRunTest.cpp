@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -101,6 +108,60 @@ TEST(ReplayRun, AKilledGamesRecordingReplaysTheFramesItHolds) {
     EXPECT_LT(dump["frames"], 360);
 }
 
+// `frames` frames of exactly `step` seconds with no input, as a window left to the bot would record them.
+void recordIdleRun(const fs::path& file, const RecordingHeader& header, int frames, float step) {
+    test::NullInputSink game;
+    RunRecorder recorder(game);
+    std::string error;
+    ASSERT_TRUE(recorder.open(file, header, error)) << error;
+    for (int i = 0; i < frames; ++i) recorder.frame(step);
+}
+
+json withoutLog(json dump) {
+    dump.erase("log");  // it names the data folder, which is a new one in every run
+    return dump;
+}
+
+// Forty seconds of the arena are long enough for the seed to matter (the blocks drawn from it lie at other
+// heights): the replay of a seeded run ends where a headless run with that seed ends, not where the
+// game's fixed seed leads.
+TEST(ReplayRun, PlaysFromTheRecordingsSeed) {
+    TempDir dir;
+    RecordingHeader header = arenaHeader();
+    header.seed = 31;
+    header.autoplay = true;
+    header.ads.latency = 0.0;  // the ad network of a headless run
+    header.ads.cards = false;
+    recordIdleRun(dir / "run.json", header, 2400, 1.0f / 60.0f);
+    const auto headless = [&](const std::string& seed, const std::string& name) {
+        fs::create_directories(dir / name);
+        const ProgramResult r =
+            runProgram("run --headless --scene 2 --autoplay --seconds 40 --data-dir " +
+                       (dir / name).string() + seed + " --dump-state " + (dir / (name + ".json")).string());
+        EXPECT_EQ(r.status, 0) << r.output;
+        return withoutLog(json::parse(fileText(dir / (name + ".json"))));
+    };
+    const json seeded = headless(" --seed 31", "seeded");
+    ASSERT_NE(seeded["runner"], headless("", "fixed")["runner"]) << "the seed does not matter in 40 s";
+    EXPECT_EQ(withoutLog(replay(dir / "run.json", dir / "replay.json")), seeded);
+}
+
+// A header may list anything (an older game's recorder copied the save's lock and the temporary files of
+// writes a kill cut short): the replay starts from the files of the game's state only.
+TEST(ReplayRun, StartsFromTheGamesDataFilesOnlyWhateverTheHeaderLists) {
+    TempDir dir;
+    RecordingHeader header = arenaHeader();
+    header.data = {{"Data.d.lock", {}}, {"Awards.json.tmp.12.3", {'{'}}, {"prefs.json", {'{', '}'}}};
+    for (int i = 0; i < 2000; ++i) header.data.push_back({"junk-" + std::to_string(i), {'x'}});
+    recordIdleRun(dir / "run.json", header, 10, 1.0f / 60.0f);
+    fs::create_directories(dir / "mine");
+    replay(dir / "run.json", dir / "dump.json", " --data-dir " + (dir / "mine").string());
+    for (const auto& entry : fs::directory_iterator(dir / "mine")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "prefs.json" || name == "Data.d" || name == "Data.d.lock") << name;
+    }
+}
+
 TEST(ReplayRun, StartsFromTheRecordedSaveFileAndLeavesThePlayersOwnAlone) {
     TempDir dir;
     const fs::path own = dir / "own";
@@ -120,6 +181,11 @@ TEST(ReplayRun, StartsFromTheRecordedSaveFileAndLeavesThePlayersOwnAlone) {
     const json dump = replay(dir / "run.json", dir / "dump.json");
     EXPECT_EQ(dump["registry"]["Gold_manager"]["currentGold"], 500);
     EXPECT_EQ(fileText(own / "Data.d"), ownBytes);
+}
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    text.replace(text.find(what), what.size(), with);
+    return text;
 }
 
 struct BadReplayCase {
@@ -149,20 +215,100 @@ TEST_P(BadReplay, IsOneLineAndExitsWithTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReplayRun, BadReplay,
-    testing::Values(BadReplayCase{"CutOff", [](const std::string& t) { return t.substr(0, t.size() / 2); },
-                                  "", "bug.json: line"},
-                    BadReplayCase{"DamagedLine",
-                                  [](const std::string& t) {
-                                      std::string d = t;
-                                      d.replace(d.find(",{\"t\"", d.size() / 3) + 2, 3, "%%%");
-                                      return d;
-                                  },
-                                  "", "the recording is damaged"},
-                    BadReplayCase{"SceneGivenToo", [](const std::string& t) { return t; }, " --scene 2",
-                                  "--scene"},
-                    BadReplayCase{"DataFolderWithASave", [](const std::string& t) { return t; },
-                                  " --data-dir", "Data.d is there already"}),
+    testing::Values(
+        BadReplayCase{"CutOff", [](const std::string& t) { return t.substr(0, t.size() / 2); }, "",
+                      "bug.json: line"},
+        BadReplayCase{"DamagedLine",
+                      [](const std::string& t) {
+                          std::string d = t;
+                          d.replace(d.find(",{\"t\"", d.size() / 3) + 2, 3, "%%%");
+                          return d;
+                      },
+                      "", "the recording is damaged"},
+        BadReplayCase{"SceneGivenToo", [](const std::string& t) { return t; }, " --scene 2", "--scene"},
+        BadReplayCase{"DataFolderWithASave", [](const std::string& t) { return t; }, " --data-dir",
+                      "Data.d is there already"},
+        // the header's start is the recording's fault, and the line names it, not a flag
+        BadReplayCase{"DamagedAdFill",
+                      [](const std::string& t) {
+                          return replaced(t, "\"fill\":\"interstitial,rewardedVideo,banner\"",
+                                          "\"fill\":\"popup\"");
+                      },
+                      "", "bug.json: header: \"ads\": \"fill\": unknown ad kind \"popup\""},
+        BadReplayCase{"SceneNotInTheList",
+                      [](const std::string& t) { return replaced(t, "\"scene\":2", "\"scene\":99"); }, "",
+                      "bug.json: header: no scene \"99\""},
+        BadReplayCase{"SceneBeyondAnInt",
+                      [](const std::string& t) { return replaced(t, "\"scene\":2", "\"scene\":2147483648"); },
+                      "", "bug.json: header: \"scene\": 2147483648 is no scene number"}),
     [](const testing::TestParamInfo<BadReplayCase>& info) { return std::string(info.param.name); });
+
+// `soulrun <arguments>` started with TMPDIR at `temp`, stderr into `errors`, which ends by itself within ten
+// seconds or is stopped by SIGALRM: its pid.
+pid_t startProgram(const std::string& arguments, const fs::path& temp, const fs::path& errors) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("TMPDIR", temp.c_str(), 1);
+        alarm(10);
+        const std::string command =
+            "exec " + std::string(SOULRUN_BINARY) + " " + arguments + " 2>" + errors.string();
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+int waitFor(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+// A FIFO given as the input would block whoever opens it to read: it is refused at once, unopened.
+TEST(ReplayRun, AFifoAsInputIsRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "input.json").c_str(), 0644), 0);
+    const int status = waitFor(
+        startProgram("run --headless --input " + (dir / "input.json").string(), dir.path(), dir / "err"));
+    ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(fileText(dir / "err").find("not a regular file"), std::string::npos) << fileText(dir / "err");
+}
+
+bool holdsAReplayFolder(const fs::path& temp) {
+    for (const auto& entry : fs::directory_iterator(temp))
+        if (entry.path().filename().string().starts_with("soulrun-replay-")) return true;
+    return false;
+}
+
+// A replay asked to stop (Ctrl-C, kill, a closed terminal) removes its temporary data folder, with the
+// recorded save in it, and then stops as the signal says.
+TEST(ReplayRun, AReplayStoppedBySignalLeavesNoTemporaryFolder) {
+    TempDir recorded;
+    RecordingHeader header = arenaHeader();
+    header.data = {{"Data.d", {1, 2, 3}}};
+    {
+        // frames of a millisecond, enough for seconds of replay: it is stopped while it runs
+        std::ofstream out(recorded / "run.json");
+        out << headerLine(header);
+        for (int line = 0; line < 30000; ++line)
+            out << ",{\"t\":0,\"steps\":\"" << std::string(120, '1') << "\"}\n";
+    }
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        TempDir dir;
+        fs::create_directories(dir / "tmp");
+        const pid_t child = startProgram("run --headless --input " + (recorded / "run.json").string(),
+                                         dir / "tmp", dir / "err");
+        for (int i = 0; i < 500 && !holdsAReplayFolder(dir / "tmp"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(holdsAReplayFolder(dir / "tmp")) << fileText(dir / "err");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(child, signal);
+        const int status = waitFor(child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+        EXPECT_FALSE(holdsAReplayFolder(dir / "tmp")) << signal;
+    }
+}
 
 }  // namespace
 }  // namespace app
