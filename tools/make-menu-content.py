@@ -345,7 +345,8 @@ def lock_plate(card_path, level, needs_first_place):
         label("Why", why[0].upper() + why[1:], [0, -10], [500, 80], 24, [0.9, 0.9, 0.95, 1]),
         label("Tap", "Tap to see why", [0, -80], [500, 30], 20, MUTED),
     ])
-    plate["components"].append({"type": "Button", "navigable": False, "onClick": [
+    # the keys reach a locked card's plate as a finger does: Enter on it shows what is missing
+    plate["components"].append({"type": "Button", "onClick": [
         call(card_path, "RequireLocalSystem", "UsePlashka"),
         call(card_path, "RequireLocalSystem", "RecordReq_Animation"),
         call(card_path, "RequireLocalSystem", "Both_Animation")]})
@@ -358,6 +359,7 @@ def choice_panel():
                        "_levels": ["./Lvl0 Canvas", "./Lvl1 Canvas", "./Lvl2 Canvas"],
                        "leftRect": "Canvas/Choice/LeftMarker", "rightRect": "Canvas/Choice/RightMarker",
                        "scrollRect": "Canvas/Choice/Viewport"},
+                      {"type": "CarouselFocus", "snap": "Canvas/Choice/Viewport/Content"},
                       children=[card(i, level) for i, level in enumerate(LEVELS)])
     viewport = centred("Viewport", [0, -20], [1280, 500], image([0, 0, 0, 0], True),
                        {"type": "ScrollRect", "content": "./Content", "horizontal": True, "vertical": False,

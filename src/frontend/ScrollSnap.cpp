@@ -1,5 +1,6 @@
 #include "frontend/ScrollSnap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -106,6 +107,15 @@ void ScrollSnap::update() {
         if (contentX > target - 10.0f && contentX < target + 10.0f) rightBool = false;
     }
     myRect->anchoredPosition = vect2;
+}
+
+int ScrollSnap::shownCard() const {
+    if (leftBool) return blockIDLeft;
+    if (rightBool) return blockIDRight;
+    if (!myRect || bttnDistance <= 0.0f) return 0;
+    // content x -bttnDistance (k - 1) shows card k
+    const long card = std::lround(1.0f - myRect->anchoredPosition.x / bttnDistance);
+    return static_cast<int>(std::clamp(card, 0L, static_cast<long>(cards) - 1));
 }
 
 void ScrollSnap::scroll(bool s) {

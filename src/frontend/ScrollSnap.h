@@ -26,6 +26,9 @@ class ScrollSnap : public platform::Component {
     void awake() override;
     void update() override;
 
+    // The card the carousel shows, or eases to while it snaps.
+    int shownCard() const;
+
     void scroll(bool s);
     void setBool();
     platform::Routine setBOOL();

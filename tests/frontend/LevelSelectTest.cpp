@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "frontend/LvlCanvasController.h"
 #include "frontend/RequireLocalSystem.h"
@@ -312,3 +313,71 @@ TEST_F(LevelSelectTest, TheLockPlateSaysWhatIsMissing) {
 }
 
 }  // namespace
+
+// The keyboard's focus sits on a button of the card on show after every key, and goes with the carousel:
+// Play to Play, and on a locked card to its plate, whose Enter shows what is missing.
+TEST_F(LevelSelectTest, TheFocusStaysOnTheCardOnShow) {
+    using platform::Key;
+    struct Step {
+        Key key;
+        const char* focus;  // under the carousel's content, or "Back"
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"arrows to the last card and back",
+         {{Key::Right, "Lvl1 Canvas/Play"},
+          {Key::Right, "Lvl2 Canvas/Plashka"},
+          {Key::Right, "Lvl3 Canvas/Plashka"},
+          {Key::Right, "Lvl4 Canvas/Plashka"},
+          {Key::Right, "Lvl5 Canvas/Plashka"},
+          {Key::Right, "Lvl5 Canvas/Plashka"},
+          {Key::Left, "Lvl4 Canvas/Plashka"},
+          {Key::Left, "Lvl3 Canvas/Plashka"},
+          {Key::Left, "Lvl2 Canvas/Plashka"},
+          {Key::Left, "Lvl1 Canvas/Play"},
+          {Key::Left, "Lvl0 Canvas/Play"}}},
+        {"Tab keeps to the card on show and Back",
+         {{Key::Tab, "Lvl0 Canvas/Play"},
+          {Key::Tab, "Back"},
+          {Key::Tab, "Lvl0 Canvas/Play"},
+          {Key::Right, "Lvl1 Canvas/Play"},
+          {Key::Tab, "Lvl1 Canvas/Records"},
+          {Key::Tab, "Back"}}},
+        {"a card's leaderboard button goes on to the next card's",
+         {{Key::Right, "Lvl1 Canvas/Play"},
+          {Key::Tab, "Lvl1 Canvas/Records"},
+          {Key::Right, "Lvl2 Canvas/Plashka"},
+          {Key::Left, "Lvl1 Canvas/Play"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openCarousel();
+        showCards();
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.focus);
+            press(step.key);
+            scene.run(1.0f);
+            const platform::Button* focused = scene.events.focus().focused();
+            ASSERT_NE(focused, nullptr);
+            const std::string want =
+                step.focus == std::string("Back") ? "Canvas/Choice/Back" : kContent + "/" + step.focus;
+            EXPECT_EQ(focused->gameObject().path(), want);
+        }
+    }
+}
+
+TEST_F(LevelSelectTest, EnterOnALockedCardShowsWhyAndOpensNothingBehindIt) {
+    openCarousel();
+    showCards();
+    for (int i = 0; i < 5; ++i) {
+        press(platform::Key::Right);
+        scene.run(1.0f);
+    }
+    platform::Log::clear();
+    press(platform::Key::Enter);
+    EXPECT_FALSE(scene.object("Canvas/Records").activeInHierarchy()) << "no other card's leaderboard";
+    EXPECT_FALSE(scene.object("Canvas/Loading").activeInHierarchy()) << "no level starts";
+    EXPECT_EQ(platform::Log::lines(), (std::vector<std::string>{"use_plashka", "recordReq"}));
+}

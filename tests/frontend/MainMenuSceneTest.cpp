@@ -8,10 +8,13 @@
 #include "platform/ads/SimulatedAdClient.h"
 #include "platform/core/Application.h"
 #include "platform/core/Keyboard.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiParticles.h"
 #include "progression/DataRecord.h"
 #include "progression/Gold_manager.h"
@@ -282,6 +285,39 @@ TEST_F(MainMenuSceneTest, KeysAloneReachTheCarouselAndBack) {
     EXPECT_FALSE(active("Canvas/Choice"));
     press(platform::Key::Escape);
     EXPECT_FALSE(active("Canvas/PlayPanel"));
+}
+
+// The focus shows on every button the keys can reach, the orange and gold ones too: a frame round it in a
+// colour far from the button's own.
+TEST_F(MainMenuSceneTest, TheFocusShowsOnEveryButton) {
+    Xp_manager::firstTime = false;
+    openMenu();
+    click("Canvas/MainPage/Shop");
+    scene.frame();
+    platform::DrawListBuilder builder;
+    const glm::vec2 screen{1280, 720};
+    for (const char* path :
+         {"Canvas/MainPage/Play", "Canvas/MainPage/Shop", "Canvas/MainPage/Settings",
+          "Canvas/Shop/StaminaRow/Buy", "Canvas/Shop/RevivalRow/Buy", "Canvas/Shop/Close"}) {
+        SCOPED_TRACE(path);
+        auto& button = scene.component<platform::Button>(path);
+        const glm::vec4 own = scene.component<platform::Image>(path).color;
+        scene.events.focus().moveTo(&button);
+        const glm::vec4 r = platform::UiLayout::screenRect(button.gameObject(), screen);
+        const glm::vec4 rect{r.x, screen.y - (r.y + r.w), r.z, r.w};  // the draw list's, y downwards
+        int edges = 0;
+        for (const platform::UiItem& item : builder.build(scene.world, screen).ui) {
+            const glm::vec4 d = glm::abs(item.color - own);
+            const bool contrasts = std::max({d.r, d.g, d.b}) > 0.3f && item.color.a > 0.9f;
+            const bool above =
+                item.rect.y + item.rect.w <= rect.y + 0.5f && item.rect.y + item.rect.w > rect.y - 8;
+            const bool below = item.rect.y >= rect.y + rect.w - 0.5f && item.rect.y < rect.y + rect.w + 8;
+            const bool spans = item.rect.x <= rect.x && item.rect.x + item.rect.z >= rect.x + rect.z;
+            if (contrasts && spans && (above || below)) ++edges;
+        }
+        EXPECT_GE(edges, 2) << "a line above and below the focused button";
+    }
+    scene.events.focus().moveTo(nullptr);
 }
 
 }  // namespace

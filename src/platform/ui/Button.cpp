@@ -8,6 +8,8 @@ namespace platform {
 namespace {
 const glm::vec4 kFocusColour{0.98f, 0.76f, 0.28f, 1.0f};
 constexpr float kFocusBlend = 0.55f;
+// a tint alone hardly shows on a button that is orange or gold already: a white frame shows on any
+constexpr float kFocusFrame = 4.0f;
 }  // namespace
 
 bool Button::press() {
@@ -25,8 +27,10 @@ void Button::setFocused(bool focused) {
         unfocusedColor_ = image->color;
         const glm::vec4 c = unfocusedColor_ + (kFocusColour - unfocusedColor_) * kFocusBlend;
         image->color = {c.r, c.g, c.b, unfocusedColor_.a};
+        image->outlineWidth = kFocusFrame;
     } else {
         image->color = unfocusedColor_;
+        image->outlineWidth = 0.0f;
     }
 }
 

@@ -22,6 +22,12 @@ bool isOrIsBelow(const GameObject* hit, const GameObject& object) {
     return false;
 }
 
+// The centre of `rect` (screen pixels, y upwards) lies on the screen.
+bool onScreen(const glm::vec4& rect, glm::vec2 screen) {
+    const glm::vec2 centre{rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f};
+    return centre.x >= 0.0f && centre.x <= screen.x && centre.y >= 0.0f && centre.y <= screen.y;
+}
+
 bool anyPressed(std::initializer_list<Key> keys) {
     for (Key k : keys)
         if (Keyboard::wasPressed(k)) return true;
@@ -91,7 +97,7 @@ void FocusNavigator::collectFrom(GameObject& object, glm::vec2 screen) {
     if (button && button->isActiveAndEnabled() && button->interactable) {
         const glm::vec4 rect = UiLayout::screenRect(object, screen);
         if (reachable(object, rect, screen)) {
-            if (button->navigable)
+            if (button->navigable && onScreen(rect, screen))
                 targets_.push_back({button, {rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f}});
             for (const auto& c : object.components())
                 if (const auto* shortcut = dynamic_cast<const KeyShortcut*>(c.get());
@@ -100,6 +106,12 @@ void FocusNavigator::collectFrom(GameObject& object, glm::vec2 screen) {
         }
     }
     for (GameObject* child : object.children()) collectFrom(*child, screen);
+}
+
+bool FocusNavigator::canTakeFocus(const Button& button, glm::vec2 screen) const {
+    if (!button.isActiveAndEnabled() || !button.interactable || !button.navigable) return false;
+    const glm::vec4 rect = UiLayout::screenRect(button.gameObject(), screen);
+    return onScreen(rect, screen) && reachable(button.gameObject(), rect, screen);
 }
 
 bool FocusNavigator::reachable(const GameObject& object, const glm::vec4& rect, glm::vec2 screen) const {

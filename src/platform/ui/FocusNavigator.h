@@ -19,7 +19,8 @@ class SceneGraph;
 // focus between the buttons a player can reach, Enter presses the focused one, and a key named by
 // KeyShortcut components (Escape to go back, Enter for the panel's default button) presses the one
 // drawn on top, once per press. A button is reachable when it is active, interactable and not covered
-// by a touch-catching element drawn over its centre. The gameplay keys (Space, W/A/S/D) press nothing.
+// by a touch-catching element drawn over its centre, and its centre is on the screen (a carousel's cards
+// beside the one on show cannot take the focus). The gameplay keys (Space, W/A/S/D) press nothing.
 class FocusNavigator {
   public:
     FocusNavigator(SceneGraph& world, EventSystem& events);
@@ -27,6 +28,11 @@ class FocusNavigator {
     // The frame's key part of the input phase, from the keys pressed this frame.
     void process(glm::vec2 screen);
     Button* focused() const { return focused_; }
+    // Puts the focus on `button` (null: on none), for a widget that carries it, as a carousel does from
+    // card to card.
+    void moveTo(Button* button) { focus(button); }
+    // Whether the keys could put the focus on `button` now.
+    bool canTakeFocus(const Button& button, glm::vec2 screen) const;
     // Forgets the focus without touching the button (a scene load destroyed it).
     void reset() { focused_ = nullptr; }
 

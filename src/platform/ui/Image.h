@@ -13,6 +13,10 @@ class Image : public Graphic {
     int fillOrigin = 0;
     std::string sprite;  // texture file under content/textures, or empty for a flat colour
 
+    // A frame drawn round the image, this wide in canvas units (0: none): the keyboard's focus.
+    float outlineWidth = 0.0f;
+    glm::vec4 outlineColor{1.0f};
+
     float fillAmount() const { return fillAmount_; }
     // Held to [0, 1].
     void setFillAmount(float amount);

@@ -164,6 +164,8 @@ void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& scre
         item.fillAmount = image->fillAmount();
         item.fillOrigin = image->fillOrigin;
         item.texture = image->sprite.empty() ? nullptr : &image->sprite;
+        if (image->outlineWidth > 0.0f)
+            addOutline(screenRect, image->outlineWidth * scale, image->outlineColor);
     } else if (const RawImage* raw = graphic.raw) {
         if (!raw->enabled() || raw->color.a <= 0.0f || raw->texture.empty()) return;
         UiItem& item = list_.ui.emplace_back();
@@ -181,6 +183,19 @@ void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& scre
         item.fontSize = text->fontSize * scale;
         item.align = text->alignment;
         item.bold = text->bold;
+    }
+}
+
+// Four bars just outside the rectangle.
+void DrawListBuilder::addOutline(const glm::vec4& r, float width, const glm::vec4& color) {
+    const glm::vec4 bars[4] = {{r.x - width, r.y - width, r.z + 2.0f * width, width},
+                               {r.x - width, r.y + r.w, r.z + 2.0f * width, width},
+                               {r.x - width, r.y, width, r.w},
+                               {r.x + r.z, r.y, width, r.w}};
+    for (const glm::vec4& bar : bars) {
+        UiItem& item = list_.ui.emplace_back();
+        item.rect = bar;
+        item.color = color;
     }
 }
 

@@ -56,6 +56,7 @@ class DrawListBuilder {
     void planElement(const GameObject& object, std::ptrdiff_t parent);
     void addCanvas(const CanvasPlan& plan, glm::vec2 screen);
     void addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale);
+    void addOutline(const glm::vec4& rect, float width, const glm::vec4& color);
 
     DrawList list_;
     std::vector<const MeshRenderer*> drawn_;  // the renderer of each box
