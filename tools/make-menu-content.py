@@ -339,7 +339,7 @@ def lock_plate(card_path, level, needs_first_place):
         wants.append("take 1st place\nin the previous level")
     why = " and ".join(wants)
     # under the card's picture and title, so a locked level still shows which level it is
-    plate = ui("Plashka", [0, 0], [1, 1], [0, 0], [0, -170], image([0.03, 0.03, 0.07, 0.96], True), pivot=[0.5, 0],
+    plate = ui("Plashka", [0, 0], [1, 1], [0, 0], [0, -170], image([0.03, 0.03, 0.07, 1], True), pivot=[0.5, 0],
                active=False, children=[
         label("Lock", "LOCKED", [0, 60], [500, 60], 44, [1, 0.85, 0.6, 1], True),
         label("Why", why[0].upper() + why[1:], [0, -10], [500, 80], 24, [0.9, 0.9, 0.95, 1]),
@@ -368,7 +368,8 @@ def choice_panel():
                         "onEndDrag": [call("./Content", "ScrollSnap", "setBool")],
                         "onSettle": [call("./Content", "ScrollSnap", "scroll", False)]},
                        children=[content])
-    return fill("Choice", image([0.03, 0.04, 0.08, 0.92], True), active=False, children=[
+    # opaque: the play panel and the menu under it neither show through nor cost a pass over the screen
+    return fill("Choice", image([0.03, 0.04, 0.08, 1], True), active=False, children=[
         label("Title", "CHOOSE A LEVEL", [0, 290], [800, 60], 42, ACCENT, True),
         label("Hint", "Swipe or use the arrow keys", [0, 245], [800, 30], 22, MUTED),
         centred("LeftMarker", [-MARKER_OFFSET, 0], [10, 10]),
@@ -415,10 +416,11 @@ def settings_panel():
         button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromManual")], [0, -220],
                (260, 56), BUTTON, keys=("Escape",), font=24),
     ])
-    sure = fill("AreYouSure", image([0.02, 0.02, 0.05, 0.9], True), active=False, children=[
+    sure = fill("AreYouSure", image(PANEL, True), active=False, children=[
         label("Title", "Reset all progress?", [0, 110], [700, 60], 40, WHITE, True),
-        label("Text", "Level, experience, gold, items, records and finished levels go back to a first start.\n"
-                      "The old save is kept as Data.d.bak.", [0, 30], [840, 80], 22, MUTED),
+        label("Text", "Your level, experience, gold, items, records and finished levels\n"
+                      "go back to those of a first start.\n"
+                      "The old save is kept beside the new one as Data.d.bak.", [0, 25], [840, 100], 22, MUTED),
         button("Yes", "YES, RESET", [call("Canvas/Settings", "SettingsController", "Yes")], [-160, -80],
                (280, 64), DANGER),
         button("No", "NO", [call("Canvas/Settings", "SettingsController", "No")], [160, -80], (280, 64), BUTTON,

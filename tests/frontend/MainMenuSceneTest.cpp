@@ -292,14 +292,9 @@ TEST_F(MainMenuSceneTest, KeysAloneReachTheCarouselAndBack) {
 TEST_F(MainMenuSceneTest, TheFocusShowsOnEveryButton) {
     Xp_manager::firstTime = false;
     openMenu();
-    click("Canvas/MainPage/Shop");
-    scene.frame();
     platform::DrawListBuilder builder;
     const glm::vec2 screen{1280, 720};
-    for (const char* path :
-         {"Canvas/MainPage/Play", "Canvas/MainPage/Shop", "Canvas/MainPage/Settings",
-          "Canvas/Shop/StaminaRow/Buy", "Canvas/Shop/RevivalRow/Buy", "Canvas/Shop/Close"}) {
-        SCOPED_TRACE(path);
+    const auto framed = [&](const char* path) {
         auto& button = scene.component<platform::Button>(path);
         const glm::vec4 own = scene.component<platform::Image>(path).color;
         scene.events.focus().moveTo(&button);
@@ -315,9 +310,48 @@ TEST_F(MainMenuSceneTest, TheFocusShowsOnEveryButton) {
             const bool spans = item.rect.x <= rect.x && item.rect.x + item.rect.z >= rect.x + rect.z;
             if (contrasts && spans && (above || below)) ++edges;
         }
-        EXPECT_GE(edges, 2) << "a line above and below the focused button";
-    }
+        return edges >= 2;  // a line above and below the focused button
+    };
+    for (const char* path : {"Canvas/MainPage/Play", "Canvas/MainPage/Shop", "Canvas/MainPage/Settings"})
+        EXPECT_TRUE(framed(path)) << path;
+    click("Canvas/MainPage/Shop");
+    click("Canvas/Shop/Plate/Ok");
+    scene.frame();
+    for (const char* path : {"Canvas/Shop/StaminaRow/Buy", "Canvas/Shop/RevivalRow/Buy", "Canvas/Shop/Close"})
+        EXPECT_TRUE(framed(path)) << path;
     scene.events.focus().moveTo(nullptr);
+}
+
+// A panel over another is opaque: what lies under it is neither seen through it nor drawn at all.
+TEST_F(MainMenuSceneTest, APanelOverAnotherHidesIt) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;
+        const char* under;  // a text under the panel on top
+    } cases[] = {
+        {"the carousel over the play panel",
+         {"Canvas/MainPage/Play", "Canvas/PlayPanel/Story"},
+         "Canvas/PlayPanel/ArenaHint"},
+        {"a leaderboard over the carousel",
+         {"Canvas/MainPage/Play", "Canvas/PlayPanel/Story",
+          "Canvas/Choice/Viewport/Content/Lvl1 Canvas/Records"},
+         "Canvas/PlayPanel/ArenaHint"},
+        {"the reset question over the settings",
+         {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Reset"},
+         "Canvas/Settings/Main/Privacy/Label"},
+    };
+    platform::DrawListBuilder builder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Xp_manager::firstTime = false;
+        openMenu();
+        for (const char* path : c.clicks) click(path);
+        scene.run(1.5f);
+        const std::string* hidden = &scene.component<platform::Text>(c.under).text;
+        ASSERT_TRUE(active(c.under));
+        for (const platform::UiItem& item : builder.build(scene.world, {1280, 720}).ui)
+            EXPECT_NE(item.text, hidden) << "drawn under the panel: " << *hidden;
+    }
 }
 
 }  // namespace

@@ -55,7 +55,55 @@ const DrawList& DrawListBuilder::build(World& world, glm::vec2 screen) {
     UiLayout::sortForDrawing(canvases_);
     planInterface();
     for (const CanvasPlan& plan : plans_) addCanvas(plan, screen);
+    dropHidden(screen);
     return list_;
+}
+
+namespace {
+
+bool covers(const glm::vec4& outer, const glm::vec4& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.z <= outer.x + outer.z &&
+           inner.y + inner.w <= outer.y + outer.w;
+}
+
+// A flat quad of full alpha, whole: it hides what lies under it. (A texture may have clear pixels.)
+bool isOpaque(const UiItem& item) {
+    return item.kind == UiItem::Kind::Quad && item.color.a >= 1.0f &&
+           (item.fill == FillMethod::None || item.fillAmount >= 1.0f);
+}
+
+bool offScreen(const glm::vec4& r, glm::vec2 screen) {
+    return r.x >= screen.x || r.y >= screen.y || r.x + r.z <= 0.0f || r.y + r.w <= 0.0f || r.z <= 0.0f ||
+           r.w <= 0.0f;
+}
+
+}  // namespace
+
+void DrawListBuilder::dropHidden(glm::vec2 screen) {
+    std::vector<UiItem>& ui = list_.ui;
+    coverCount_ = 0;
+    // from the top down, the kept elements packed towards the end in their order
+    std::size_t kept = ui.size();
+    for (std::size_t i = ui.size(); i-- > 0;) {
+        const UiItem& item = ui[i];
+        if (offScreen(item.rect, screen)) continue;
+        bool hidden = false;
+        for (std::size_t c = 0; c < coverCount_ && !hidden; ++c) hidden = covers(covers_[c], item.rect);
+        if (hidden) continue;
+        if (isOpaque(item)) {
+            const float area = item.rect.z * item.rect.w;
+            std::size_t slot = coverCount_ < kCovers ? coverCount_++ : kCovers;
+            if (slot == kCovers)  // full: the new one takes the place of the smallest if it is larger
+                for (std::size_t c = 0; c < kCovers; ++c)
+                    if (covers_[c].z * covers_[c].w < area &&
+                        (slot == kCovers || covers_[c].z * covers_[c].w < covers_[slot].z * covers_[slot].w))
+                        slot = c;
+            if (slot < kCovers) covers_[slot] = item.rect;
+        }
+        --kept;
+        if (kept != i) ui[kept] = item;
+    }
+    ui.erase(ui.begin(), ui.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
 void DrawListBuilder::updateBoxes(World& world) {

@@ -22,7 +22,9 @@ class MeshRenderer;
 // Gathers what a backend needs from the world once a frame: the boxes, camera, fog and light, the
 // interface elements in drawing order, and the audio sources' state. Reuses its containers. The boxes are
 // kept from the last frame: only those whose renderer changed or moved are worked out again, and all of
-// them when a renderer was switched on or off. The list stays as built until the next build.
+// them when a renderer was switched on or off. The list stays as built until the next build. What cannot
+// be seen is left out: an element off the screen or wholly under an opaque one drawn later (on a software
+// renderer each layer drawn costs a pass over the pixels it covers).
 class DrawListBuilder {
   public:
     DrawListBuilder();
@@ -57,6 +59,12 @@ class DrawListBuilder {
     void addCanvas(const CanvasPlan& plan, glm::vec2 screen);
     void addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale);
     void addOutline(const glm::vec4& rect, float width, const glm::vec4& color);
+    void dropHidden(glm::vec2 screen);
+
+    // The opaque rectangles found so far, walking the elements from the top down; the largest few.
+    static constexpr std::size_t kCovers = 8;
+    glm::vec4 covers_[kCovers]{};
+    std::size_t coverCount_ = 0;
 
     DrawList list_;
     std::vector<const MeshRenderer*> drawn_;  // the renderer of each box

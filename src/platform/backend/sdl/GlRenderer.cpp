@@ -94,12 +94,18 @@ void main() {
         } else {
             vec2 d = vec2(vLocal.x - 0.5, 0.5 - vLocal.y);
             float a = atan(d.x, d.y);
-            if (vFill.w < 0.5) a = -a;
+            bool clockwise = mod(vFill.w, 2.0) > 0.5;
+            if (!clockwise) a = -a;
             float start = float(origin) * 0.25 * TAU;
-            if (vFill.w < 0.5) start = -start;
+            if (!clockwise) start = -start;
             t = mod(a - start, TAU) / TAU;
         }
         if (t >= amount) discard;
+    }
+    // a flat quad (fill's w above 1) needs no texel: on a software renderer the fetch is most of a pixel's cost
+    if (vFill.w > 1.5) {
+        fragColor = vColor;
+        return;
     }
     fragColor = texture(uTexture, vUv) * vColor;
 }
@@ -344,10 +350,11 @@ void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport) {
     const glm::vec4 fullUv{0.0f, 0.0f, 1.0f, 1.0f};
     for (const UiItem& item : drawList.ui) {
         if (item.color.a <= 0.0f) continue;
-        const glm::vec4 fill{static_cast<float>(item.fill), std::clamp(item.fillAmount, 0.0f, 1.0f),
-                             static_cast<float>(item.fillOrigin), item.fillClockwise ? 1.0f : 0.0f};
+        glm::vec4 fill{static_cast<float>(item.fill), std::clamp(item.fillAmount, 0.0f, 1.0f),
+                       static_cast<float>(item.fillOrigin), item.fillClockwise ? 1.0f : 0.0f};
         switch (item.kind) {
             case UiItem::Kind::Quad:
+                fill.w += 2.0f;  // flat: no texel
                 addQuad(textures_.white(), item.rect, fullUv, item.color, fill);
                 break;
             case UiItem::Kind::Texture:
