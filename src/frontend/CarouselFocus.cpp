@@ -2,12 +2,12 @@
 
 #include "frontend/ScrollSnap.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/world/World.h"
 
 void CarouselFocus::describe(platform::Schema<CarouselFocus>& s) {
     s.ref("snap", &CarouselFocus::snap);
