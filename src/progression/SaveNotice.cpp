@@ -1,13 +1,12 @@
 #include "progression/SaveNotice.h"
 
-#include <cstdio>
-
 #include "platform/core/Log.h"
 
 void SaveNotice::report(const std::string& logLine, std::string playerText) {
     if (written_.insert(logLine).second) {
         platform::Log::info(logLine);
-        std::fprintf(stderr, "soulrun: %s\n", logLine.c_str());
+        // always on stderr: the info line is there already when the log is verbose
+        if (platform::Log::echoFrom > platform::LogLevel::info) platform::Log::warning(logLine);
     }
     if (playerText == text_) return;
     text_ = std::move(playerText);
