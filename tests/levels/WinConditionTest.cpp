@@ -10,8 +10,8 @@
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
 #include "progression/Registry.h"
-#include "progression/SaveLoadManager.h"
 #include "progression/Xp_manager.h"
+#include "support/Restart.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -80,10 +80,7 @@ TEST_F(WinConditionTest, TheFirstFinishPaysInFullAndRepeatsPayAThird) {
 // A crash or a kill after the finish keeps it: the save is written at the finish, not at the next pause.
 TEST_F(WinConditionTest, TheFinishItsAwardsAndItsTimeSurviveARestartWithoutAPause) {
     finishIn(1, 10.5f);
-    resetRegistryToInitial();
-    std::optional<Data> saved = SaveLoadManager::Load();
-    ASSERT_TRUE(saved);
-    saved->applyToRegistry();
+    ASSERT_TRUE(test::restartReadingTheSave());
     EXPECT_TRUE(LevelComplete::boole[2]);
     EXPECT_FLOAT_EQ(Xp_manager::records[1], 1.10f);
     EXPECT_EQ(Gold_manager::awardGold, 90);

@@ -11,8 +11,8 @@
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/Registry.h"
-#include "progression/SaveLoadManager.h"
 #include "progression/Xp_manager.h"
+#include "support/Restart.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -123,10 +123,7 @@ TEST_F(RunEnd, OnlyTheFirstDeathOfARunBooksTheAwards) {
 TEST_F(RunEnd, TheRecordAndTheAwardsSurviveARestartWithoutAPause) {
     resetRegistryToInitial();
     dieInArenaAt(0, 100.0f);
-    resetRegistryToInitial();
-    std::optional<Data> saved = SaveLoadManager::Load();
-    ASSERT_TRUE(saved);
-    saved->applyToRegistry();
+    ASSERT_TRUE(test::restartReadingTheSave());
     EXPECT_EQ(Xp_manager::ArenaRecord, 100);
     EXPECT_EQ(Gold_manager::awardGold, 150);
     EXPECT_EQ(Xp_manager::awardValue, 350);

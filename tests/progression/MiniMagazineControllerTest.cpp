@@ -8,6 +8,7 @@
 #include "progression/GOLDsystem.h"
 #include "progression/Plashka_For_Magazine.h"
 #include "progression/ProgressionFixture.h"
+#include "support/Restart.h"
 
 namespace {
 
@@ -90,10 +91,7 @@ TEST_F(MiniMagazineControllerTest, APurchaseSurvivesARestartWithoutAPause) {
     open(1000, 20, 1);
     shop().BuyStamina();
     shop().BuyRevival();
-    resetRegistryToInitial();
-    std::optional<Data> saved = SaveLoadManager::Load();
-    ASSERT_TRUE(saved);
-    saved->applyToRegistry();
+    ASSERT_TRUE(test::restartReadingTheSave());
     EXPECT_EQ(Gold_manager::currentGold, 200);
     EXPECT_EQ(Gold_manager::stamina, 30);
     EXPECT_EQ(Gold_manager::revival, 2);

@@ -9,6 +9,7 @@
 #include "platform/storage/FileStore.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/SaveFile.h"
+#include "support/Restart.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using platform::storage::fileExists;
 
 class PendingAwardsTest : public test::ProgressionTest {
   protected:
-    // A new process: a fresh registry reading the same data folder.
-    void restart() {
-        resetRegistryToInitial();
-        if (std::optional<Data> data = SaveLoadManager::Load()) data->applyToRegistry();
-    }
+    void restart() { test::restartReadingTheSave(); }
     // The scene that pays: a gold counter and an experience bar.
     void payInAScene() {
         test::json scene = test::xpBarScene();

@@ -13,6 +13,7 @@
 #include "progression/ProgressionFixture.h"
 #include "progression/SaveFile.h"
 #include "support/LockHeldElsewhere.h"
+#include "support/Restart.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ class SaveFileLock : public test::ProgressionTest {
         ASSERT_TRUE(SaveFile(dataDir.path()).save(progress()));
         stored = *platform::storage::readFile(saveFile());
     }
-    // A new process: a fresh registry reading the same data folder.
-    void restart() {
-        resetRegistryToInitial();
-        if (std::optional<Data> data = SaveLoadManager::Load()) data->applyToRegistry();
-    }
+    void restart() { test::restartReadingTheSave(); }
 
     std::vector<std::uint8_t> stored;
 };
