@@ -202,7 +202,7 @@ def ad_card():
                            {"type": "AdCard", "card": "./Card", "title": "./Card/Frame/Title",
                             "countdown": "./Card/Frame/Countdown", "closeButton": "./Card/Close",
                             "closeLabel": "./Card/Close/Label", "banner": "./Banner"}],
-            "children": [card, banner]}
+            "children": [banner, card]}
 
 
 # ---- shared pieces --------------------------------------------------------------------------------------
@@ -361,7 +361,7 @@ def choice_panel():
                        "scrollRect": "Canvas/Choice/Viewport"},
                       {"type": "CarouselFocus", "snap": "Canvas/Choice/Viewport/Content"},
                       children=[card(i, level) for i, level in enumerate(LEVELS)])
-    viewport = centred("Viewport", [0, -20], [1280, 500], image([0, 0, 0, 0], True),
+    viewport = centred("Viewport", [0, -38], [1280, 500], image([0, 0, 0, 0], True),
                        {"type": "ScrollRect", "content": "./Content", "horizontal": True, "vertical": False,
                         "decelerationRate": 0.002, "settleSpeed": 150,
                         "onBeginDrag": [call("./Content", "ScrollSnap", "scroll", True)],
@@ -370,8 +370,8 @@ def choice_panel():
                        children=[content])
     # opaque: the play panel and the menu under it neither show through nor cost a pass over the screen
     return fill("Choice", image([0.03, 0.04, 0.08, 1], True), active=False, children=[
-        label("Title", "CHOOSE A LEVEL", [0, 290], [800, 60], 42, ACCENT, True),
-        label("Hint", "Swipe or use the arrow keys", [0, 245], [800, 30], 22, MUTED),
+        label("Title", "CHOOSE A LEVEL", [0, 262], [800, 60], 42, ACCENT, True),
+        label("Hint", "Swipe or use the arrow keys", [0, 222], [800, 30], 22, MUTED),
         centred("LeftMarker", [-MARKER_OFFSET, 0], [10, 10]),
         centred("RightMarker", [MARKER_OFFSET, 0], [10, 10]),
         viewport,
@@ -396,25 +396,29 @@ def play_panel():
 
 def settings_panel():
     main = fill("Main", children=[
-        label("Title", "SETTINGS", [0, 190], [600, 60], 44, ACCENT, True),
-        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, 120],
-               (400, 64), BUTTON),
-        button("Privacy", "PRIVACY POLICY", [call("Canvas/Consent", "Ads", "onPLClick")], [0, 48], (400, 64),
+        label("Title", "SETTINGS", [0, 200], [600, 60], 44, ACCENT, True),
+        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, 128],
+               (400, 60), BUTTON),
+        button("Privacy", "PRIVACY POLICY", [call("Canvas/Consent", "Ads", "onPLClick")], [0, 60], (400, 60),
                BUTTON),
+        # the consent both consent questions say can be changed here (the switch writes its own label)
+        button("AdConsent", "Personalised ads: Off",
+               [call("Canvas/Settings/Main/AdConsent", "AdConsentSetting", "Toggle")], [0, -8], (400, 60),
+               BUTTON, font=26, extra=({"type": "AdConsentSetting", "label": "./Label", "menu": "Menu"},)),
         # runs recorded for a bug report (the switch writes its own label)
         button("RecordRuns", "Record runs: Off",
-               [call("Canvas/Settings/Main/RecordRuns", "RecordRunsSetting", "Toggle")], [0, -24], (400, 64),
+               [call("Canvas/Settings/Main/RecordRuns", "RecordRunsSetting", "Toggle")], [0, -76], (400, 60),
                BUTTON, font=26, extra=({"type": "RecordRunsSetting", "label": "./Label"},)),
-        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, -96],
-               (400, 64), DANGER),
-        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -180],
+        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, -144],
+               (400, 60), DANGER),
+        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -214],
                (260, 56), BUTTON, keys=("Escape",), font=24),
     ])
     manual = fill("Manual", active=False, children=[
         label("Title", "HOW TO PLAY", [0, 220], [600, 60], 40, ACCENT, True),
         label("Text", MANUAL, [0, 10], [860, 360], 21, [0.9, 0.92, 0.98, 1], align=4),
         button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromManual")], [0, -220],
-               (260, 56), BUTTON, keys=("Escape",), font=24),
+               (260, 56), BUTTON, keys=("Escape", "Backspace"), font=24),
     ])
     sure = fill("AreYouSure", image(PANEL, True), active=False, children=[
         label("Title", "Reset all progress?", [0, 110], [700, 60], 40, WHITE, True),
@@ -540,7 +544,7 @@ def records_back_button(scene):
         if child.get("name") == "Records":
             back = ui("BackToLevels", [1, 0], [1, 0], [-16, 16], [150, 52], image(BUTTON, True),
                       {"type": "Button", "onClick": [call(".", "ExitButton", "Exit1", "Canvas/Choice")]},
-                      {"type": "ExitButton"}, pivot=[1, 0], children=[fill("Label", text("LEVELS", 22, WHITE, True))])
+                      {"type": "ExitButton"}, {"type": "KeyShortcut", "key": "Escape"}, pivot=[1, 0], children=[fill("Label", text("LEVELS", 22, WHITE, True))])
             child["children"] = [back]
 
 

@@ -354,4 +354,70 @@ TEST_F(MainMenuSceneTest, APanelOverAnotherHidesIt) {
     }
 }
 
+// The keys that leave a screen lead back to where it was opened from, and a popup answers Enter at once.
+TEST_F(MainMenuSceneTest, KeysLeaveEachScreenTheWayItCame) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;
+        platform::Key key;
+        const char* closed;  // off after the key
+        const char* shown;   // on after the key
+    } cases[] = {
+        {"Backspace leaves How to play",
+         {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Manual"},
+         platform::Key::Backspace,
+         "Canvas/Settings/Manual",
+         "Canvas/Settings/Main"},
+        {"Escape on a leaderboard goes back to the carousel",
+         {"Canvas/MainPage/Play", "Canvas/PlayPanel/Story",
+          "Canvas/Choice/Viewport/Content/Lvl1 Canvas/Records"},
+         platform::Key::Escape,
+         "Canvas/Records",
+         "Canvas/Choice"},
+        {"Enter closes the shop's welcome plate",
+         {"Canvas/MainPage/Shop"},
+         platform::Key::Enter,
+         "Canvas/Shop/Plate",
+         "Canvas/Shop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Xp_manager::firstTime = false;
+        platform::Prefs::deleteAll();
+        openMenu();
+        for (const char* path : c.clicks) click(path);
+        scene.frame();
+        ASSERT_TRUE(active(c.closed));
+        platform::Keyboard::set(c.key, true);
+        scene.frame();
+        platform::Keyboard::set(c.key, false);
+        scene.frame();
+        EXPECT_FALSE(active(c.closed));
+        EXPECT_TRUE(active(c.shown));
+    }
+}
+
+// The settings change the ad consent both consent questions asked for: the registry's flag, the consent
+// screen's preferences, and the ad client initialised again with the new answer.
+TEST_F(MainMenuSceneTest, TheSettingsChangeTheAdConsent) {
+    Xp_manager::firstTime = false;
+    openMenu();
+    click("Canvas/MainPage/Settings");
+    for (bool consent : {true, false}) {
+        SCOPED_TRACE(consent);
+        click("Canvas/Settings/Main/AdConsent");
+        EXPECT_EQ(Xp_manager::ads, consent);
+        EXPECT_EQ(platform::Prefs::getInt("result_gdpr"), 1);
+        EXPECT_EQ(platform::Prefs::getInt("result_gdpr_sdk"), consent ? 1 : 0);
+        const auto& calls = ads.calls();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[calls.size() - 2],
+                  std::string("initialize key=configured kinds=interstitial,banner consent=") +
+                      (consent ? "True" : "False"));
+        EXPECT_EQ(calls.back(), "disableLocationPermissionCheck");
+        EXPECT_EQ(scene.component<platform::Text>("Canvas/Settings/Main/AdConsent/Label").text,
+                  consent ? "Personalised ads: On" : "Personalised ads: Off");
+    }
+}
+
 }  // namespace
