@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FieldReading.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
 #include "progression/Gold_manager.h"
@@ -57,8 +58,8 @@ json objectState(GameSession& session, const std::string& path) {
         const platform::ComponentType* type = platform::ComponentRegistry::instance().typeOf(*component);
         if (!type) continue;
         json fields = json::object();
-        for (const platform::FieldInfo& f : type->fields)
-            if (f.write) fields[f.name] = f.write(*component);
+        for (const platform::FieldDescription& f : type->fields)
+            if (auto value = platform::writeField(f, *component)) fields[f.name] = std::move(*value);
         if (!component->enabled()) fields["enabled"] = false;
         // what an animator plays is what a panel shows
         if (const auto* animator = dynamic_cast<const platform::Animator*>(component.get()))

@@ -80,6 +80,6 @@ void describeAdCard(Schema<AdCard>& s) {
         .call("Close", &AdCard::Close);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(AdCard, describeAdCard)
+SOULRUN_COMPONENT(AdCard, describeAdCard)
 
 }  // namespace platform

@@ -299,5 +299,5 @@ void describeAnimator(Schema<Animator>& s) {
         .field("unscaledTime", &Animator::unscaledTime);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(Animator, describeAnimator)
+SOULRUN_COMPONENT(Animator, describeAnimator)
 }  // namespace platform

@@ -60,5 +60,5 @@ void describeAudioSource(Schema<AudioSource>& s) {
         .field("playOnAwake", &AudioSource::playOnAwake);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(AudioSource, describeAudioSource)
+SOULRUN_COMPONENT(AudioSource, describeAudioSource)
 }  // namespace platform

@@ -7,8 +7,6 @@
 
 #include "platform/core/Transform.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace platform {
 
 class Component;
@@ -72,12 +70,13 @@ class GameObject {
     // by path or by type once may be kept until then.
     static std::uint64_t hierarchyGeneration() { return hierarchyGeneration_; }
 
-    // The scene data this object was built from, so that it can be copied into the scene as a template.
-    std::shared_ptr<const nlohmann::json> sourceDocument;
-    const nlohmann::json* source = nullptr;
-    std::string sourceFile;
-
   private:
+    // The scene data this object was built from, so that the loader can copy it into the scene as a
+    // template: the document, this object's node in it (the loader's JSON, not named here) and the file.
+    std::shared_ptr<const void> sourceDocument_;
+    const void* source_ = nullptr;
+    std::string sourceFile_;
+
     friend class SceneGraph;
     friend class SceneLoader;
     friend class Transform;

@@ -35,5 +35,5 @@ void describeBoxCollider(Schema<BoxCollider>& s) {
         .field("size", &BoxCollider::size_)
         .field("isTrigger", &BoxCollider::isTrigger);
 }
-SOULRUN_ENGINE_COMPONENT(BoxCollider, describeBoxCollider)
+SOULRUN_COMPONENT(BoxCollider, describeBoxCollider)
 }  // namespace platform

@@ -121,5 +121,5 @@ void describeCharacterBody(Schema<CharacterBody>& s) {
     s.base(&describeBoxCollider).field("stepOffset", &CharacterBody::stepOffset).check(&bodyIsNoTrigger);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(CharacterBody, describeCharacterBody)
+SOULRUN_COMPONENT(CharacterBody, describeCharacterBody)
 }  // namespace platform

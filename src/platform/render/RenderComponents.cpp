@@ -43,6 +43,6 @@ void describeCamera(Schema<Camera>& s) {
         .field("farClipPlane", &Camera::farClipPlane);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(MeshRenderer, MeshRenderer::describe)
-SOULRUN_ENGINE_COMPONENT(Camera, describeCamera)
+SOULRUN_COMPONENT(MeshRenderer, MeshRenderer::describe)
+SOULRUN_COMPONENT(Camera, describeCamera)
 }  // namespace platform

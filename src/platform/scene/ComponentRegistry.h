@@ -1,6 +1,9 @@
 #pragma once
+// Registers a component type with the scene loader, next to its class:
+//     void ShkalaSouls::describe(platform::Schema<ShkalaSouls>& s) { s.field("fill", &ShkalaSouls::fill); }
+//     SOULRUN_COMPONENT(ShkalaSouls)
+// or, for a type described by a free function, SOULRUN_COMPONENT(Canvas, describeCanvas).
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,16 +16,17 @@ namespace platform {
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
-    std::vector<FieldInfo> fields;
+    std::vector<FieldDescription> fields;
     std::vector<CallInfo> calls;
     std::vector<ContentCheck> checks;
 
-    const FieldInfo* field(std::string_view fieldName) const;
+    const FieldDescription* field(std::string_view fieldName) const;
     const CallInfo* call(std::string_view callName) const;
 };
 
 // Every component type that scene data can name. Types register themselves from their own source file
-// with SOULRUN_COMPONENT(Type); the type provides `static void describe(Schema<Type>&)`.
+// with SOULRUN_COMPONENT(Type), the type providing `static void describe(Schema<Type>&)`, or with
+// SOULRUN_COMPONENT(Type, describeFunction).
 class ComponentRegistry {
   public:
     static ComponentRegistry& instance();
@@ -33,12 +37,9 @@ class ComponentRegistry {
     }
     template <class T>
     bool add(const char* name, void (*describe)(Schema<T>&)) {
-        auto type = std::make_unique<ComponentType>();
-        type->name = name;
-        type->create = [] { return std::make_unique<T>(); };
-        Schema<T> schema(type->fields, type->calls, &type->checks);
+        ComponentType& type = newType(name, [] { return std::unique_ptr<Component>(new T()); });
+        Schema<T> schema(type.fields, type.calls, &type.checks);
         describe(schema);
-        types_[type->name] = std::move(type);
         return true;
     }
 
@@ -47,21 +48,29 @@ class ComponentRegistry {
     const ComponentType* typeOf(const Component& component) const;
 
   private:
-    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
+    ComponentRegistry();
+    ~ComponentRegistry();
+    // A new type of that name, in place of one registered before under it.
+    ComponentType& newType(const char* name, std::unique_ptr<Component> (*create)());
+
+    struct Types;
+    std::unique_ptr<Types> types_;
 };
 
 }  // namespace platform
 
 #define SOULRUN_COMPONENT_CONCAT2(a, b) a##b
 #define SOULRUN_COMPONENT_CONCAT(a, b) SOULRUN_COMPONENT_CONCAT2(a, b)
-#define SOULRUN_COMPONENT(Type)                                                   \
+#define SOULRUN_COMPONENT_PICK(_1, _2, name, ...) name
+#define SOULRUN_COMPONENT(...)                                                                         \
+    SOULRUN_COMPONENT_PICK(__VA_ARGS__, SOULRUN_COMPONENT_DESCRIBED_BY, SOULRUN_COMPONENT_DESCRIBED, ) \
+    (__VA_ARGS__)
+#define SOULRUN_COMPONENT_DESCRIBED(Type)                                         \
     namespace {                                                                   \
     [[maybe_unused]] const bool SOULRUN_COMPONENT_CONCAT(registered_, __LINE__) = \
         ::platform::ComponentRegistry::instance().add<Type>(#Type);               \
     }
-
-// For engine types, which describe themselves with a function beside the registration.
-#define SOULRUN_ENGINE_COMPONENT(Type, describeFunction)                               \
+#define SOULRUN_COMPONENT_DESCRIBED_BY(Type, describeFunction)                         \
     namespace {                                                                        \
     [[maybe_unused]] const bool SOULRUN_COMPONENT_CONCAT(registered_, __LINE__) =      \
         ::platform::ComponentRegistry::instance().add<Type>(#Type, &describeFunction); \

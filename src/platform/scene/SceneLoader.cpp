@@ -5,6 +5,7 @@
 #include "platform/core/SceneGraph.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ContentError.h"
+#include "platform/scene/FieldReading.h"
 #include "platform/scene/JsonFile.h"
 #include "platform/scene/RenderSettings.h"
 #include "platform/storage/FileStore.h"
@@ -12,57 +13,6 @@
 namespace platform {
 
 using nlohmann::json;
-
-namespace detail {
-
-void addPendingReference(LoadContext& context, PendingReference reference) {
-    context.references.push_back(std::move(reference));
-}
-
-void refuseFieldSetByComponent(const LoadContext& context, const std::string& pointer, const Component& owner,
-                               const char* field, const char* when) {
-    throw ContentError(context.file, pointer,
-                       std::string(owner.typeName()) + "." + field + " is set by the component itself in " +
-                           when + "(), so a value here would be lost; leave it out");
-}
-
-void readCalls(std::vector<BoundCall>& out, Component& owner, const json& j, LoadContext& context,
-               const std::string& pointer) {
-    if (!j.is_array()) throw std::invalid_argument("expected an array of calls");
-    context.calls.push_back(PendingCalls{&out, &owner, j, pointer});
-}
-
-json writeCalls(const std::vector<BoundCall>& calls) {
-    json out = json::array();
-    for (const BoundCall& c : calls) {
-        json entry = {{"target", c.target ? json(c.target->gameObject().path()) : json(nullptr)},
-                      {"component", c.target ? json(std::string(c.target->typeName())) : json(nullptr)},
-                      {"call", c.info ? json(c.info->name) : json(nullptr)}};
-        switch (c.argument.kind) {
-            case CallArgument::Kind::None:
-                break;
-            case CallArgument::Kind::Int:
-                entry["arg"] = c.argument.i;
-                break;
-            case CallArgument::Kind::Float:
-                entry["arg"] = c.argument.f;
-                break;
-            case CallArgument::Kind::Bool:
-                entry["arg"] = c.argument.b;
-                break;
-            case CallArgument::Kind::String:
-                entry["arg"] = c.argument.s;
-                break;
-            case CallArgument::Kind::Object:
-                entry["arg"] = c.argument.object ? json(c.argument.object->path()) : json(nullptr);
-                break;
-        }
-        out.push_back(std::move(entry));
-    }
-    return out;
-}
-
-}  // namespace detail
 
 namespace {
 
@@ -348,9 +298,9 @@ GameObject& SceneLoader::buildObject(const json& node, const std::string& pointe
         throw ContentError(file, pointer + "/name", "every object needs a name (a string)");
 
     GameObject& object = world_.stageObject(node["name"].get<std::string>());
-    object.sourceDocument = document;
-    object.source = &node;
-    object.sourceFile = file;
+    object.sourceDocument_ = document;
+    object.source_ = &node;
+    object.sourceFile_ = file;
     try {
         if (node.contains("tag")) {
             if (!node["tag"].is_string()) throw ContentError(file, pointer + "/tag", "expected a string");
@@ -412,10 +362,10 @@ void SceneLoader::buildComponent(GameObject& object, const json& node, const std
             c.enabled_ = value.get<bool>();
             continue;
         }
-        const FieldInfo* field = type->field(key);
+        const FieldDescription* field = type->field(key);
         if (!field) throw ContentError(file, at, "unknown field \"" + key + "\" of " + typeName);
         try {
-            field->read(c, value, context, at);
+            readField(*field, c, value, context, at);
         } catch (const std::invalid_argument& e) {
             throw ContentError(file, at, std::string("wrong value type: ") + e.what());
         }
@@ -525,11 +475,12 @@ void SceneLoader::checkContent(const LoadContext& context) {
 }
 
 GameObject* SceneLoader::instantiate(const GameObject& original, GameObject* parent) {
-    if (!original.source) return nullptr;
+    if (!original.source_) return nullptr;
     LoadContext context;
-    context.file = original.sourceFile;
+    context.file = original.sourceFile_;
     context.wholeWorld = true;
-    GameObject& copy = buildObject(*original.source, "", context, original.sourceDocument);
+    GameObject& copy = buildObject(*static_cast<const json*>(original.source_), "", context,
+                                   std::static_pointer_cast<const json>(original.sourceDocument_));
     context.roots.push_back(&copy);
     if (parent) copy.setParent(parent);  // before the references, so that ".." names the new parent
     try {

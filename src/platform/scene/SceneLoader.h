@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,16 @@ namespace platform {
 
 class SceneGraph;
 class GameObject;
+
+// A reference field waiting for its target: resolved after every object of the load exists.
+struct PendingReference {
+    Component* owner = nullptr;
+    std::string path;
+    std::string pointer;  // JSON pointer of the field, for the error line
+    // Stores the object at `path` (or a component on it); false when the object lacks the needed part.
+    std::function<bool(GameObject*)> assign;
+    bool many = false;
+};
 
 struct PendingCalls {
     std::vector<BoundCall>* out = nullptr;
@@ -30,6 +41,13 @@ struct LoadContext {
     bool wholeWorld = false;  // absolute paths may also name any object of the running world
 };
 
+// A scene file read, checked and staged: nothing of it runs until the loader commits it.
+struct StagedScene {
+    std::vector<GameObject*> roots;
+    std::shared_ptr<const nlohmann::json> document;
+    std::string file;
+};
+
 // Builds scene objects from JSON scene files (and the prefab files they name) under the content folder.
 // A broken file fails the whole load with a ContentError line — file, JSON pointer, problem — and leaves
 // the world as it was.
@@ -39,11 +57,7 @@ class SceneLoader {
 
     // Reads, checks and stages a scene file (relative to the content folder or absolute). Nothing runs
     // until commit().
-    struct Staged {
-        std::vector<GameObject*> roots;
-        std::shared_ptr<const nlohmann::json> document;
-        std::string file;
-    };
+    using Staged = StagedScene;
     Staged stage(const std::filesystem::path& file);
     Staged stageJson(const nlohmann::json& document, const std::string& file);
     void commit(const Staged& staged);

@@ -4,13 +4,17 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneGraph.h"
 #include "platform/scene/ContentError.h"
+#include "platform/scene/FieldReading.h"
 #include "platform/scene/JsonFile.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace platform {
 
 SceneManager::SceneManager(SceneGraph& world, SceneLoader& loader) : world_(world), loader_(loader) {
     world_.setScenes(this);
 }
+
+SceneManager::~SceneManager() = default;
 
 void SceneManager::loadIndex(const std::filesystem::path& indexFile) {
     const std::string file = loader_.resolve(indexFile).string();
@@ -91,11 +95,11 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int number) {
         return load;
     }
     if (background_ && background_->staged) loader_.discard(*background_->staged);
-    background_ = Background{*s, load, std::nullopt, 0};
+    background_ = Background{*s, load, nullptr, 0};
     return load;
 }
 
-void SceneManager::switchTo(const SceneEntry& scene, SceneLoader::Staged& staged) {
+void SceneManager::switchTo(const SceneEntry& scene, StagedScene& staged) {
     world_.destroySceneObjects();
     active_ = scene;
     ++loadCount_;
@@ -134,7 +138,8 @@ void SceneManager::processPending() {
     }
     if (b.stage == 1) {
         try {
-            b.staged = loader_.stage(std::filesystem::path("scenes") / b.scene.file);
+            b.staged =
+                std::make_unique<StagedScene>(loader_.stage(std::filesystem::path("scenes") / b.scene.file));
         } catch (const ContentError& e) {
             fail(e.what());
             b.load->failed = true;

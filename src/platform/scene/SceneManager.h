@@ -1,10 +1,10 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "platform/scene/SceneLoader.h"
 
 namespace platform {
 
@@ -26,10 +26,13 @@ struct AsyncLoad {
 // The scene list (number, name, file) and the loading of scenes by number or name. A load asked for
 // during a frame happens at the end of that frame; objects kept alive survive it.
 class SceneGraph;
+class SceneLoader;
+struct StagedScene;
 
 class SceneManager {
   public:
     SceneManager(SceneGraph& world, SceneLoader& loader);
+    ~SceneManager();
 
     // Reads content/scenes/index.json (or the given file); throws ContentError.
     void loadIndex(const std::filesystem::path& indexFile = "scenes/index.json");
@@ -58,7 +61,7 @@ class SceneManager {
     SceneLoader& loader() { return loader_; }
 
   private:
-    void switchTo(const SceneEntry& scene, SceneLoader::Staged& staged);
+    void switchTo(const SceneEntry& scene, StagedScene& staged);
     void fail(const std::string& line);
 
     SceneGraph& world_;
@@ -71,7 +74,7 @@ class SceneManager {
     struct Background {
         SceneEntry scene;
         std::shared_ptr<AsyncLoad> load;
-        std::optional<SceneLoader::Staged> staged;
+        std::unique_ptr<StagedScene> staged;
         int stage = 0;
     };
     std::optional<Background> background_;

@@ -1,10 +1,12 @@
 #pragma once
+// How a component type shows itself to scene data: the small surface a component's source includes. The
+// scene loader's readers (JSON, references waiting for their targets, the load's bookkeeping) stay in its
+// own sources; a description here only says where each field lives and what kind of value it holds.
 #include <array>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -13,7 +15,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -22,27 +23,6 @@
 #include "platform/scene/BoundCall.h"
 
 namespace platform {
-
-// A reference field waiting for its target: resolved after every object of the load exists.
-struct PendingReference {
-    Component* owner = nullptr;
-    std::string path;
-    std::string pointer;  // JSON pointer of the field, for the error line
-    // Stores the object at `path` (or a component on it); false when the object lacks the needed part.
-    std::function<bool(GameObject*)> assign;
-    bool many = false;
-};
-
-struct LoadContext;
-
-struct FieldInfo {
-    std::string name;
-    // Sets the field from JSON; throws std::invalid_argument with the problem for a wrong value type.
-    std::function<void(Component&, const nlohmann::json&, LoadContext&, const std::string& pointer)> read;
-    // The field's value now, as scene data would write it (a reference as its object's path); for state
-    // dumps. Null for what has no readable value.
-    std::function<nlohmann::json(const Component&)> write;
-};
 
 // A fault of scene data that shows only once every reference is wired (an index past a list's end, two
 // lists that must match): the component to blame, its field, and what is wrong.
@@ -61,8 +41,36 @@ struct CallInfo {
 
 namespace detail {
 
-template <class F>
-void readValue(F& out, const nlohmann::json& j);
+// The layout of a field's value, so that the loader's readers can set and read it without its type.
+struct ValueType {
+    enum class Kind : std::uint8_t {
+        Bool,
+        Integer,
+        Enum,
+        Float,
+        Double,
+        String,
+        Vec2,
+        Vec3,
+        Vec4,
+        List,
+        BoolList,
+        Array
+    };
+    Kind kind = Kind::Bool;
+    // Integer and Enum: the stored integer's size and sign; Integer: the range scene data may give.
+    unsigned char bytes = 0;
+    bool isSigned = false;
+    std::int64_t min = 0;
+    std::uint64_t max = 0;
+    // List, BoolList and Array: the elements, and the container's operations.
+    const ValueType* element = nullptr;
+    std::size_t (*size)(const void*) = nullptr;
+    void (*resize)(void*, std::size_t) = nullptr;  // List and BoolList
+    void* (*at)(void*, std::size_t) = nullptr;     // List and Array
+    bool (*getBool)(const void*, std::size_t) = nullptr;
+    void (*setBool)(void*, std::size_t, bool) = nullptr;
+};
 
 template <class F>
 struct IsStdVector : std::false_type {};
@@ -73,119 +81,77 @@ struct IsStdArray : std::false_type {};
 template <class F, std::size_t N>
 struct IsStdArray<std::array<F, N>> : std::true_type {};
 
-// A number of scene data that fits `F`: an integer within its range, or a finite number within a float's
-// or a double's. A value beyond it would be undefined behaviour to convert.
 template <class F>
-F numberIn(const nlohmann::json& j) {
-    if constexpr (std::is_integral_v<F>) {
-        if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
-        const bool fits =
-            j.is_number_unsigned()
-                ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<F>::max())
-                : j.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<F>::min()) &&
-                      j.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<F>::max());
-        if (!fits)
-            throw std::invalid_argument("an integer from " + std::to_string(std::numeric_limits<F>::min()) +
-                                        " to " + std::to_string(std::numeric_limits<F>::max()) + " expected");
-        return static_cast<F>(j.is_number_unsigned() ? static_cast<std::int64_t>(j.get<std::uint64_t>())
-                                                     : j.get<std::int64_t>());
-    } else {
-        if (!j.is_number()) throw std::invalid_argument("expected a number");
-        const double value = j.get<double>();
-        if (!std::isfinite(value) || std::abs(value) > static_cast<double>(std::numeric_limits<F>::max()))
-            throw std::invalid_argument("a number within the range of a " +
-                                        std::string(sizeof(F) == sizeof(float) ? "float" : "double") +
-                                        " expected");
-        return static_cast<F>(value);
-    }
-}
-
-template <int N>
-void readFloats(float* out, const nlohmann::json& j) {
-    if (!j.is_array() || j.size() != N)
-        throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number())
-            throw std::invalid_argument("expected an array of " + std::to_string(N) + " numbers");
-        out[i] = numberIn<float>(j[i]);
-    }
-}
+const ValueType& valueType();
 
 template <class F>
-void readValue(F& out, const nlohmann::json& j) {
+ValueType makeValueType() {
+    ValueType t;
+    using Kind = ValueType::Kind;
     if constexpr (std::is_same_v<F, bool>) {
-        if (!j.is_boolean()) throw std::invalid_argument("expected true or false");
-        out = j.get<bool>();
+        t.kind = Kind::Bool;
     } else if constexpr (std::is_enum_v<F>) {
-        out = static_cast<F>(numberIn<int>(j));
+        t.kind = Kind::Enum;
+        t.bytes = sizeof(F);
+        t.isSigned = std::is_signed_v<std::underlying_type_t<F>>;
     } else if constexpr (std::is_integral_v<F>) {
-        out = numberIn<F>(j);
-    } else if constexpr (std::is_floating_point_v<F>) {
-        out = numberIn<F>(j);
+        t.kind = Kind::Integer;
+        t.bytes = sizeof(F);
+        t.isSigned = std::is_signed_v<F>;
+        t.min = static_cast<std::int64_t>(std::numeric_limits<F>::min());
+        t.max = static_cast<std::uint64_t>(std::numeric_limits<F>::max());
+    } else if constexpr (std::is_same_v<F, float>) {
+        t.kind = Kind::Float;
+    } else if constexpr (std::is_same_v<F, double>) {
+        t.kind = Kind::Double;
     } else if constexpr (std::is_same_v<F, std::string>) {
-        if (!j.is_string()) throw std::invalid_argument("expected a string");
-        out = j.get<std::string>();
+        t.kind = Kind::String;
     } else if constexpr (std::is_same_v<F, glm::vec2>) {
-        readFloats<2>(&out.x, j);
+        t.kind = Kind::Vec2;
     } else if constexpr (std::is_same_v<F, glm::vec3>) {
-        readFloats<3>(&out.x, j);
+        t.kind = Kind::Vec3;
     } else if constexpr (std::is_same_v<F, glm::vec4>) {
-        readFloats<4>(&out.x, j);
-    } else if constexpr (IsStdVector<F>::value) {
-        if (!j.is_array()) throw std::invalid_argument("expected an array");
-        out.clear();
-        out.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            typename F::value_type v{};
-            readValue(v, j[i]);
-            out[i] = v;
-        }
-    } else if constexpr (IsStdArray<F>::value) {
-        if (!j.is_array() || j.size() != out.size())
-            throw std::invalid_argument("expected an array of " + std::to_string(out.size()) + " values");
-        for (std::size_t i = 0; i < out.size(); ++i) readValue(out[i], j[i]);
+        t.kind = Kind::Vec4;
+    } else if constexpr (std::is_same_v<F, std::vector<bool>>) {
+        t.kind = Kind::BoolList;
+        t.size = [](const void* v) { return static_cast<const F*>(v)->size(); };
+        t.resize = [](void* v, std::size_t n) {
+            static_cast<F*>(v)->clear();
+            static_cast<F*>(v)->resize(n);
+        };
+        t.getBool = [](const void* v, std::size_t i) -> bool { return (*static_cast<const F*>(v))[i]; };
+        t.setBool = [](void* v, std::size_t i, bool b) { (*static_cast<F*>(v))[i] = b; };
+    } else if constexpr (IsStdVector<F>::value || IsStdArray<F>::value) {
+        t.kind = IsStdVector<F>::value ? Kind::List : Kind::Array;
+        t.element = &valueType<typename F::value_type>();
+        t.size = [](const void* v) { return static_cast<const F*>(v)->size(); };
+        if constexpr (IsStdVector<F>::value)
+            t.resize = [](void* v, std::size_t n) {
+                static_cast<F*>(v)->clear();
+                static_cast<F*>(v)->resize(n);
+            };
+        t.at = [](void* v, std::size_t i) -> void* { return &(*static_cast<F*>(v))[i]; };
     } else {
         static_assert(sizeof(F) == 0, "field type not supported by the scene loader");
     }
+    return t;
 }
 
 template <class F>
-nlohmann::json writeValue(const F& v) {
-    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, std::string>) {
-        return v;
-    } else if constexpr (std::is_enum_v<F>) {
-        return static_cast<int>(v);
-    } else if constexpr (std::is_arithmetic_v<F>) {
-        return v;
-    } else if constexpr (std::is_same_v<F, glm::vec2>) {
-        return {v.x, v.y};
-    } else if constexpr (std::is_same_v<F, glm::vec3>) {
-        return {v.x, v.y, v.z};
-    } else if constexpr (std::is_same_v<F, glm::vec4>) {
-        return {v.x, v.y, v.z, v.w};
-    } else if constexpr (IsStdVector<F>::value || IsStdArray<F>::value) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& item : v) out.push_back(writeValue(item));
-        return out;
-    } else {
-        static_assert(sizeof(F) == 0, "field type not supported by the state dump");
-    }
+const ValueType& valueType() {
+    static const ValueType type = makeValueType<F>();
+    return type;
 }
 
-// The path of the object a reference field points at, or null.
+// The object a reference field's target sits on.
 template <class U>
-nlohmann::json targetPath(const U* target) {
+const GameObject* targetObject(const U* target) {
     if (!target) return nullptr;
-    if constexpr (std::is_same_v<U, GameObject>) {
-        return target->path();
-    } else if constexpr (std::is_same_v<U, Transform>) {
-        return target->gameObject().path();
-    } else {
-        return target->gameObject().path();
-    }
+    if constexpr (std::is_same_v<U, GameObject>)
+        return target;
+    else
+        return &target->gameObject();
 }
-
-nlohmann::json writeCalls(const std::vector<BoundCall>& calls);
 
 // Stores the object at a path into a pointer field of type U*.
 template <class U>
@@ -201,25 +167,36 @@ bool assignTarget(U*& slot, GameObject* object) {
     return slot != nullptr;
 }
 
-void addPendingReference(LoadContext& context, PendingReference reference);
-[[noreturn]] void refuseFieldSetByComponent(const LoadContext& context, const std::string& pointer,
-                                            const Component& owner, const char* field, const char* when);
-void readCalls(std::vector<BoundCall>& out, Component& owner, const nlohmann::json& j, LoadContext& context,
-               const std::string& pointer);
-
 }  // namespace detail
 
-// How one component type shows itself to scene data: its fields, references and callable operations.
-// Each component type fills one in its own describe(), next to its class.
+// One field as scene data names it, and where the loader finds it on a component.
+struct FieldDescription {
+    enum class Kind : std::uint8_t { Value, Property, SetByComponent, Reference, References, Calls };
+    Kind kind = Kind::Value;
+    std::string name;
+    const char* setBy = nullptr;                  // SetByComponent: the hook that sets it
+    const detail::ValueType* type = nullptr;      // Value; Property: what the setter takes
+    const detail::ValueType* readBack = nullptr;  // Property: what the getter gives, null without one
+    std::function<void*(Component&)> address;     // Value; Calls: the std::vector<BoundCall>
+    std::function<void(Component&, const std::function<void(void*)>& read)> set;               // Property
+    std::function<void(const Component&, const std::function<void(const void*)>& write)> get;  // Property
+    std::function<void(Component&, std::size_t)> resize;                                       // References
+    std::function<bool(Component&, std::size_t, GameObject*)> assign;        // Reference, References
+    std::function<std::size_t(const Component&)> count;                      // References
+    std::function<const GameObject*(const Component&, std::size_t)> target;  // Reference, References
+};
+
+// Filled by each component type in its own describe(), next to its class: its fields, references and
+// callable operations, and the checks of its loaded data.
 template <class T>
 class Schema {
   public:
-    explicit Schema(std::vector<FieldInfo>& fields, std::vector<CallInfo>& calls,
+    explicit Schema(std::vector<FieldDescription>& fields, std::vector<CallInfo>& calls,
                     std::vector<ContentCheck>* checks = nullptr)
         : fields_(fields), calls_(calls), checks_(checks) {}
 
     // Everything the base type shows to scene data, as its own describe function lists it, so that a derived
-    // type lists only what it adds: s.base(&describeGraphic).field("text", &Text::text).
+    // type lists only what it adds: s.base(&Graphic::describe).field("text", &Text::text).
     template <class B>
     Schema& base(void (*describeBase)(Schema<B>&)) {
         static_assert(std::is_base_of_v<B, T>);
@@ -231,24 +208,16 @@ class Schema {
     template <class F, class B>
     Schema& field(const char* name, F B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        fields_.push_back(FieldInfo{
-            name,
-            [member](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
-                detail::readValue(static_cast<T&>(c).*member, j);
-            },
-            [member](const Component& c) { return detail::writeValue(static_cast<const T&>(c).*member); }});
+        FieldDescription& f = add(FieldDescription::Kind::Value, name);
+        f.type = &detail::valueType<F>();
+        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
         return *this;
     }
 
     // A field that the component sets itself, unconditionally, in `when` ("awake", "start"): a value in scene
     // data would be lost, so naming it there fails the load with a line that says so.
     Schema& setByComponent(const char* name, const char* when) {
-        fields_.push_back(FieldInfo{name,
-                                    [name, when](Component& c, const nlohmann::json&, LoadContext& context,
-                                                 const std::string& pointer) {
-                                        detail::refuseFieldSetByComponent(context, pointer, c, name, when);
-                                    },
-                                    {}});
+        add(FieldDescription::Kind::SetByComponent, name).setBy = when;
         return *this;
     }
 
@@ -264,22 +233,27 @@ class Schema {
     Schema& property(const char* name, void (B::*setter)(F), G getter) {
         static_assert(std::is_base_of_v<B, T>);
         using Value = std::remove_cvref_t<F>;
-        fields_.push_back(
-            FieldInfo{name,
-                      [setter](Component& c, const nlohmann::json& j, LoadContext&, const std::string&) {
-                          Value v{};
-                          detail::readValue(v, j);
-                          (static_cast<T&>(c).*setter)(v);
-                      },
-                      [getter](const Component& c) {
-                          const T& owner = static_cast<const T&>(c);
-                          if constexpr (std::is_null_pointer_v<G>)
-                              return nlohmann::json(nullptr);
-                          else if constexpr (std::is_member_function_pointer_v<G>)
-                              return detail::writeValue((owner.*getter)());
-                          else
-                              return detail::writeValue(owner.*getter);
-                      }});
+        FieldDescription& f = add(FieldDescription::Kind::Property, name);
+        f.type = &detail::valueType<Value>();
+        f.set = [setter](Component& c, const std::function<void(void*)>& read) {
+            Value v{};
+            read(&v);
+            (static_cast<T&>(c).*setter)(v);
+        };
+        if constexpr (std::is_member_function_pointer_v<G>) {
+            using Got = std::remove_cvref_t<decltype((std::declval<const T&>().*getter)())>;
+            f.readBack = &detail::valueType<Got>();
+            f.get = [getter](const Component& c, const std::function<void(const void*)>& write) {
+                const Got v = (static_cast<const T&>(c).*getter)();
+                write(&v);
+            };
+        } else if constexpr (!std::is_null_pointer_v<G>) {
+            using Got = std::remove_cvref_t<decltype(std::declval<const T&>().*getter)>;
+            f.readBack = &detail::valueType<Got>();
+            f.get = [getter](const Component& c, const std::function<void(const void*)>& write) {
+                write(&(static_cast<const T&>(c).*getter));
+            };
+        }
         return *this;
     }
 
@@ -287,21 +261,13 @@ class Schema {
     template <class U, class B>
     Schema& ref(const char* name, U* B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        fields_.push_back(FieldInfo{
-            name,
-            [member](Component& c, const nlohmann::json& j, LoadContext& context,
-                     const std::string& pointer) {
-                if (j.is_null()) return;
-                if (!j.is_string()) throw std::invalid_argument("expected an object path");
-                T* owner = &static_cast<T&>(c);
-                detail::addPendingReference(context, PendingReference{&c, j.get<std::string>(), pointer,
-                                                                      [owner, member](GameObject* o) {
-                                                                          return detail::assignTarget(
-                                                                              owner->*member, o);
-                                                                      },
-                                                                      false});
-            },
-            [member](const Component& c) { return detail::targetPath(static_cast<const T&>(c).*member); }});
+        FieldDescription& f = add(FieldDescription::Kind::Reference, name);
+        f.assign = [member](Component& c, std::size_t, GameObject* o) {
+            return detail::assignTarget(static_cast<T&>(c).*member, o);
+        };
+        f.target = [member](const Component& c, std::size_t) {
+            return detail::targetObject(static_cast<const T&>(c).*member);
+        };
         return *this;
     }
 
@@ -309,30 +275,15 @@ class Schema {
     template <class U, class B>
     Schema& refs(const char* name, std::vector<U*> B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        fields_.push_back(FieldInfo{
-            name,
-            [member](Component& c, const nlohmann::json& j, LoadContext& context,
-                     const std::string& pointer) {
-                if (!j.is_array()) throw std::invalid_argument("expected an array of object paths");
-                T* owner = &static_cast<T&>(c);
-                (owner->*member).assign(j.size(), nullptr);
-                for (std::size_t i = 0; i < j.size(); ++i) {
-                    if (!j[i].is_string()) throw std::invalid_argument("expected an array of object paths");
-                    detail::addPendingReference(
-                        context,
-                        PendingReference{&c, j[i].get<std::string>(), pointer + "/" + std::to_string(i),
-                                         [owner, member, i](GameObject* o) {
-                                             return detail::assignTarget((owner->*member)[i], o);
-                                         },
-                                         true});
-                }
-            },
-            [member](const Component& c) {
-                nlohmann::json out = nlohmann::json::array();
-                for (const U* target : static_cast<const T&>(c).*member)
-                    out.push_back(detail::targetPath(target));
-                return out;
-            }});
+        FieldDescription& f = add(FieldDescription::Kind::References, name);
+        f.resize = [member](Component& c, std::size_t n) { (static_cast<T&>(c).*member).assign(n, nullptr); };
+        f.assign = [member](Component& c, std::size_t i, GameObject* o) {
+            return detail::assignTarget((static_cast<T&>(c).*member)[i], o);
+        };
+        f.count = [member](const Component& c) { return (static_cast<const T&>(c).*member).size(); };
+        f.target = [member](const Component& c, std::size_t i) {
+            return detail::targetObject((static_cast<const T&>(c).*member)[i]);
+        };
         return *this;
     }
 
@@ -340,13 +291,8 @@ class Schema {
     // "arg": value}]; resolved when the scene loads.
     template <class B>
     Schema& calls(const char* name, std::vector<BoundCall> B::*member) {
-        fields_.push_back(FieldInfo{
-            name,
-            [member](Component& c, const nlohmann::json& j, LoadContext& context,
-                     const std::string& pointer) {
-                detail::readCalls(static_cast<T&>(c).*member, c, j, context, pointer);
-            },
-            [member](const Component& c) { return detail::writeCalls(static_cast<const T&>(c).*member); }});
+        FieldDescription& f = add(FieldDescription::Kind::Calls, name);
+        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
         return *this;
     }
 
@@ -407,7 +353,14 @@ class Schema {
     }
 
   private:
-    std::vector<FieldInfo>& fields_;
+    FieldDescription& add(FieldDescription::Kind kind, const char* name) {
+        FieldDescription& f = fields_.emplace_back();
+        f.kind = kind;
+        f.name = name;
+        return f;
+    }
+
+    std::vector<FieldDescription>& fields_;
     std::vector<CallInfo>& calls_;
     std::vector<ContentCheck>* checks_ = nullptr;
 };

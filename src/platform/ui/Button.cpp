@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 
 namespace platform {
@@ -33,5 +34,14 @@ void Button::setFocused(bool focused) {
         image->outlineWidth = 0.0f;
     }
 }
+
+namespace {
+void describeButton(Schema<Button>& s) {
+    s.field("interactable", &Button::interactable)
+        .field("navigable", &Button::navigable)
+        .calls("onClick", &Button::onClick);
+}
+}  // namespace
+SOULRUN_COMPONENT(Button, describeButton)
 
 }  // namespace platform

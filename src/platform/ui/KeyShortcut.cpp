@@ -29,6 +29,6 @@ void describeKeyShortcut(Schema<KeyShortcut>& s) {
     s.property("key", &KeyShortcut::setKey, &KeyShortcut::keyText);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(KeyShortcut, describeKeyShortcut)
+SOULRUN_COMPONENT(KeyShortcut, describeKeyShortcut)
 
 }  // namespace platform

@@ -90,6 +90,6 @@ void describeScrollRect(Schema<ScrollRect>& s) {
         .field("settleSpeed", &ScrollRect::settleSpeed);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(ScrollRect, describeScrollRect)
+SOULRUN_COMPONENT(ScrollRect, describeScrollRect)
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/core/SceneGraph.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -92,6 +93,6 @@ void describeUiParticles(Schema<UiParticles>& s) {
         .field("seed", &UiParticles::seed);
 }
 }  // namespace
-SOULRUN_ENGINE_COMPONENT(UiParticles, describeUiParticles)
+SOULRUN_COMPONENT(UiParticles, describeUiParticles)
 
 }  // namespace platform
