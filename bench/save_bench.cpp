@@ -6,7 +6,6 @@
 // Also the entry of a finish time into a ten-row leaderboard.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/ScratchFolder.h"
 #include "progression/Data.h"
 #include "progression/DataRecord.h"
 #include "progression/Registry.h"
@@ -23,23 +23,16 @@
 
 namespace {
 
-class BenchDir {
+// The benchmark's folder: under $SOULRUN_BENCH_DIR when set, else the system's temporary folder.
+class BenchDir : public platform::storage::ScratchFolder {
   public:
-    BenchDir() {
-        const char* chosen = std::getenv("SOULRUN_BENCH_DIR");
-        const std::filesystem::path parent =
-            chosen && chosen[0] ? chosen : std::filesystem::temp_directory_path();
-        std::string pattern = (parent / "soulrun-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
+    BenchDir() : ScratchFolder("soulrun-bench", benchParent()) {}
 
   private:
-    std::filesystem::path path_;
+    static std::filesystem::path benchParent() {
+        const char* chosen = std::getenv("SOULRUN_BENCH_DIR");
+        return chosen && chosen[0] ? std::filesystem::path(chosen) : std::filesystem::path();
+    }
 };
 
 void setProgress() {

@@ -52,7 +52,6 @@ class FrameLoop {
     void frame(float seconds);
 
     std::uint64_t frames() const { return frames_; }
-    const SceneSwitchNotice& sceneSwitchNotice() const { return notice_; }
 
   private:
     SceneSwitchNotice notice_;

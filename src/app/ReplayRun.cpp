@@ -19,31 +19,12 @@
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/ScratchFolder.h"
 #include "progression/Cheats.h"
 
 namespace app {
 
 namespace {
-
-// A folder of its own for a replay's save file, removed with everything in it at the end.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "soulrun-replay-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // The replay itself; its temporary data folder is gone when it returns.
 int replay(const RunOptions& given) {
@@ -58,7 +39,7 @@ int replay(const RunOptions& given) {
         return fail(e.what(), kExitBadInput);
     }
 
-    ScratchDirectory scratch;
+    platform::storage::ScratchFolder scratch("soulrun-replay");
     const std::filesystem::path data =
         given.dataDir.empty() ? scratch.path() : std::filesystem::path(given.dataDir);
     if (data.empty()) return fail("cannot make a temporary folder for the replay's save file", kExitFailed);

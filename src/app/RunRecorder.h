@@ -45,8 +45,6 @@ class RunRecorder final : public platform::InputSink {
     // Passed on unwritten: a window, the only thing that records, has no press by path.
     void pressButton(const std::string& path) override { game_.pressButton(path); }
 
-    std::uint64_t bytesWritten() const { return bytes_; }
-
   private:
     static constexpr std::size_t kStepsPerLine = 120;
     static constexpr std::size_t kMaxPointers = 16;

@@ -31,7 +31,6 @@ class AdCard : public Component, public AdPresenter {
     void Close();
 
     bool showing() const { return showing_; }
-    float remaining() const { return remaining_; }
 
   private:
     void showCountdown();

@@ -1,8 +1,5 @@
 #include "platform/ads/AdSettings.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdlib>
 
@@ -27,18 +24,11 @@ bool AdSettings::isAppKey(std::string_view key) {
 }
 
 std::filesystem::path defaultConfigDirectory(const char* xdgConfigHome, const char* home) {
-    if (xdgConfigHome && xdgConfigHome[0] == '/') return std::filesystem::path(xdgConfigHome) / "soulrun";
-    if (home && home[0] != '\0') return std::filesystem::path(home) / ".config/soulrun";
-    return std::filesystem::path(".config/soulrun");
+    return storage::xdgFolder(xdgConfigHome, home, ".config");
 }
 
 std::filesystem::path defaultConfigDirectory() {
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] == '\0') {
-        const passwd* user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    return defaultConfigDirectory(std::getenv("XDG_CONFIG_HOME"), home);
+    return defaultConfigDirectory(std::getenv("XDG_CONFIG_HOME"), storage::homeDirectory());
 }
 
 namespace {

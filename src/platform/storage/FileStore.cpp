@@ -249,19 +249,27 @@ FileResult createDirectories(const std::filesystem::path& directory) {
     return {};
 }
 
-std::filesystem::path defaultDataDirectory(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome && xdgDataHome[0] == '/') return std::filesystem::path(xdgDataHome) / "soulrun";
-    if (home && home[0] != '\0') return std::filesystem::path(home) / ".local/share/soulrun";
-    return std::filesystem::path(".local/share/soulrun");
+std::filesystem::path xdgFolder(const char* xdgVariable, const char* home, const char* underHome) {
+    if (xdgVariable && xdgVariable[0] == '/') return std::filesystem::path(xdgVariable) / "soulrun";
+    if (home && home[0] != '\0') return std::filesystem::path(home) / underHome / "soulrun";
+    return std::filesystem::path(underHome) / "soulrun";
 }
 
-std::filesystem::path defaultDataDirectory() {
+const char* homeDirectory() {
     const char* home = std::getenv("HOME");
     if (!home || home[0] == '\0') {
         const passwd* user = getpwuid(getuid());
         home = user ? user->pw_dir : nullptr;
     }
-    return defaultDataDirectory(std::getenv("XDG_DATA_HOME"), home);
+    return home;
+}
+
+std::filesystem::path defaultDataDirectory(const char* xdgDataHome, const char* home) {
+    return xdgFolder(xdgDataHome, home, ".local/share");
+}
+
+std::filesystem::path defaultDataDirectory() {
+    return defaultDataDirectory(std::getenv("XDG_DATA_HOME"), homeDirectory());
 }
 
 std::filesystem::path dataDirectory() {

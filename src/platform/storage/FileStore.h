@@ -79,6 +79,12 @@ KeptAside keepAside(const std::filesystem::path& path, int maxCopies = defaultDa
 
 FileResult createDirectories(const std::filesystem::path& directory);
 
+// The game's folder of one XDG kind: "<xdgVariable>/soulrun" when the variable holds an absolute path,
+// else "<home>/<underHome>/soulrun" (relative to the working folder without a home).
+std::filesystem::path xdgFolder(const char* xdgVariable, const char* home, const char* underHome);
+// $HOME, else the user's entry in the password database; null when neither is known.
+const char* homeDirectory();
+
 // "$XDG_DATA_HOME/soulrun" when that variable holds an absolute path, else "$HOME/.local/share/soulrun".
 std::filesystem::path defaultDataDirectory(const char* xdgDataHome, const char* home);
 std::filesystem::path defaultDataDirectory();

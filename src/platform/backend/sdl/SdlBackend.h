@@ -25,7 +25,6 @@ class SdlBackend final : public Backend {
     // Needs the backend opened with captureFrames.
     bool screenshot(const std::string& png, std::string& error) override;
 
-    bool hasSound() const { return audio_.isOpen(); }
     GlRenderer& renderer() { return renderer_; }
 
   private:
