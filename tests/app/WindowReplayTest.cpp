@@ -28,9 +28,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using test::fileText;
 
-// Starts the game in the window and ends it after `seconds`: with SIGTERM, which SDL turns into the
-// window's close (the game quits as it does when the player closes it), or with SIGKILL.
-int playInTheWindow(const std::string& arguments, double seconds, int signal) {
+// Starts the game in the window and ends it after `seconds` and once `ready()` holds (checked every tenth of
+// a second, for at most a minute more: a loaded machine starts the window late): with SIGTERM, which SDL
+// turns into the window's close (the game quits as it does when the player closes it), or with SIGKILL.
+int playInTheWindow(const std::string& arguments, double seconds, int signal,
+                    bool (*ready)(const fs::path&) = nullptr, const fs::path& readyArgument = {}) {
     const pid_t child = fork();
     if (child == 0) {
         // leaks at exit inside the X, D-Bus and GL libraries are theirs; the headless tests check the game's
@@ -41,6 +43,8 @@ int playInTheWindow(const std::string& arguments, double seconds, int signal) {
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    for (int tries = 0; ready && !ready(readyArgument) && tries < 600; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     kill(child, signal);
     int status = 0;
     waitpid(child, &status, 0);
@@ -116,8 +120,17 @@ TEST_P(WindowReplay, ReplaysHeadlessToTheWindowsVeryState) {
         EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind.first) << " " << kind.second;
 }
 
+// The recording being written holds more than 30 frames (a file cut in the middle of an event is not ready).
+bool recordsSomeFrames(const fs::path& file) {
+    try {
+        return app::readRecording(file).steps.size() > 30;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 TEST_P(WindowReplay, AWindowKilledWhilePlayingLeavesARecordingThatReplays) {
-    playInTheWindow(playArguments(), GetParam().seconds / 2, SIGKILL);
+    playInTheWindow(playArguments(), GetParam().seconds / 2, SIGKILL, &recordsSomeFrames, dir / "run.json");
     EXPECT_FALSE(fs::exists(dir / "window.json"));
     const json dump = replay();
     EXPECT_GT(dump["frames"].get<int>(), 30);
