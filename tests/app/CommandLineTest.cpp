@@ -117,6 +117,20 @@ TEST(CommandLine, RunNeedsNoHeadlessFlag) {
     }
 }
 
+// Without a display the window's run says so in one line, naming the command that plays without one;
+// the display and sound libraries' own complaints stay off the screen.
+TEST(CommandLine, NoDisplayIsOneLineWithTheHeadlessCommand) {
+    for (const char* arguments : {"", "play", "--scene Arena"}) {
+        const ProgramResult r =
+            test::runProgramAt("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " +
+                                   std::string(SOULRUN_BINARY),
+                               std::string(arguments) + " --data-dir " + (tempDir() / "no-display").string());
+        EXPECT_EQ(r.status, 1) << arguments << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << arguments << ": " << r.output;
+        EXPECT_NE(r.output.find("soulrun run --headless"), std::string::npos) << r.output;
+    }
+}
+
 // The game's log lines reach stderr with --verbose or SOULRUN_LOG; without them only warnings do.
 TEST(CommandLine, VerboseOrSoulrunLogWritesTheLogOnStderr) {
     struct Case {

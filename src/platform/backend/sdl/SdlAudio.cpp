@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlAudio.h"
 
+#include "platform/backend/sdl/QuietStderr.h"
 #include "platform/backend/sdl/SdlLifetime.h"
 
 #include <fcntl.h>
@@ -22,30 +23,6 @@ namespace platform {
 namespace {
 
 constexpr int kDeviceRate = 48000;
-
-// While the sound drivers are probed, stderr goes nowhere: with no sound card, the system's sound library
-// prints a screenful of its own configuration errors before SDL gives up. The reason still reaches the
-// player as our one line, from SDL_GetError().
-class QuietStderr {
-  public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-    }
-    ~QuietStderr() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-  private:
-    int saved_ = -1;
-};
 
 // The converted clip of the longest sound at the device's rate, with room for SDL's working space.
 constexpr std::size_t kMaxConvertBytes =

@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
+#include "platform/backend/sdl/QuietStderr.h"
 #include "platform/backend/sdl/SdlLifetime.h"
 #include "platform/backend/sdl/SystemLeaks.h"
 
+#include <optional>
 #include <string_view>
 
 #include <epoxy/gl.h>
@@ -12,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kHeadlessHint = "; run with --headless to play without a window";
+constexpr const char* kHeadlessHint = "; to play without a window: soulrun run --headless";
 
 }  // namespace
 
@@ -22,10 +24,13 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::open(const BackendOptions& options, std::string& error) {
     close();
+    std::optional<QuietStderr> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        quiet.reset();
         error = std::string("no display (") + SDL_GetError() + ")" + kHeadlessHint;
         return false;
     }
+    quiet.reset();
     videoInit_ = true;
     // Without a display SDL falls back to drawing offscreen, which would run the game unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
