@@ -475,7 +475,7 @@ def level_canvas(level):
                children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
                             text(f"{n}. {level['title']}", 24, (1, 1, 1, 0.8), True))]),
             timer_display("level_timer.json"),
-            pause_button("LevelCanvas"),
+            pause_button("LevelCanvas", navigable=False),
             pause_fade(),
             pause,
             end_fade("LoseFade"),

@@ -1,4 +1,5 @@
-// In every scene a run is played in, Escape pauses and a second Escape resumes, as the controls page says.
+// In every scene a run is played in, Escape pauses and a second Escape resumes, as the controls page says;
+// the keys that move the focus between buttons do not reach the pause button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,17 @@ TEST_P(EscapeTogglesPause, OnceToPauseTwiceToResume) {
         ASSERT_EQ(run.program.status, 0) << run.program.output;
         EXPECT_EQ(run.state["timeScale"].get<float>(), p.timeScale) << GetParam() << " after " << p.escapes;
     }
+}
+
+// During play Tab and the arrows give the pause button no focus, so an Enter after them does not pause:
+// the pause is Escape's (or a click's).
+TEST_P(EscapeTogglesPause, TabThenEnterDoesNotPause) {
+    const TempDir dir;
+    const test::ScriptedRun run = test::scriptedRun(
+        dir.path(), GetParam(), 3,
+        R"([{"t": 1.5, "key": "Tab"}, {"t": 1.7, "key": "Right"}, {"t": 2, "key": "Enter"}])");
+    ASSERT_EQ(run.program.status, 0) << run.program.output;
+    EXPECT_EQ(run.state["timeScale"].get<float>(), 1.0f) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayScenes, EscapeTogglesPause,

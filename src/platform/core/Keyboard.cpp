@@ -9,13 +9,19 @@ std::array<Keyboard::KeyState, static_cast<std::size_t>(Key::Count)>& Keyboard::
 
 void Keyboard::set(Key key, bool down) {
     KeyState& k = state()[index(key)];
-    if (down && !k.down) k.pressed = true;
+    if (down && !k.down) {
+        k.pressed = true;
+        ++k.presses;
+    }
     if (!down && k.down) k.released = true;
     k.down = down;
 }
 
 void Keyboard::endFrame() {
-    for (KeyState& k : state()) k.pressed = k.released = false;
+    for (KeyState& k : state()) {
+        k.pressed = k.released = false;
+        k.presses = 0;
+    }
 }
 
 void Keyboard::reset() {

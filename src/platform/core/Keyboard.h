@@ -11,6 +11,8 @@ class Keyboard {
     static bool isDown(Key key) { return state()[index(key)].down; }
     static bool wasPressed(Key key) { return state()[index(key)].pressed; }
     static bool wasReleased(Key key) { return state()[index(key)].released; }
+    // How many times the key went down in the current frame: two quick taps between two frames are two.
+    static int timesPressed(Key key) { return state()[index(key)].presses; }
 
     // From the backend or a scripted run, between frames.
     static void set(Key key, bool down);
@@ -21,6 +23,7 @@ class Keyboard {
   private:
     struct KeyState {
         bool down = false, pressed = false, released = false;
+        int presses = 0;
     };
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
     static std::array<KeyState, static_cast<std::size_t>(Key::Count)>& state();

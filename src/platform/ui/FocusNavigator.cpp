@@ -52,11 +52,12 @@ void FocusNavigator::process(glm::vec2 screen) {
     if (focused_ && !targetOf(focused_)) focus(nullptr);
 
     if (tab || arrows) {
+        // each Tab of the frame moves once: two quick taps between two frames are two moves
+        int tabs = Keyboard::timesPressed(Key::Tab);
         if (!focused_) {
             focus(firstFocus());
-        } else if (tab) {
-            focus(nextInOrder(Keyboard::isDown(Key::Shift) ? -1 : 1));
-        } else {
+            --tabs;
+        } else if (!tab) {
             glm::vec2 direction{0.0f};
             if (Keyboard::wasPressed(Key::Up)) direction = {0.0f, 1.0f};
             if (Keyboard::wasPressed(Key::Down)) direction = {0.0f, -1.0f};
@@ -64,6 +65,7 @@ void FocusNavigator::process(glm::vec2 screen) {
             if (Keyboard::wasPressed(Key::Right)) direction = {1.0f, 0.0f};
             if (Button* next = nearestTowards(direction)) focus(next);
         }
+        for (int i = 0; i < tabs && focused_; ++i) focus(nextInOrder(Keyboard::isDown(Key::Shift) ? -1 : 1));
     }
     // a press may load a scene or switch panels, so each key presses one button and the lists are not
     // read again after it
@@ -98,7 +100,9 @@ void FocusNavigator::collectFrom(GameObject& object, glm::vec2 screen) {
         const glm::vec4 rect = UiLayout::screenRect(object, screen);
         if (reachable(object, rect, screen)) {
             if (button->navigable && onScreen(rect, screen))
-                targets_.push_back({button, {rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f}});
+                targets_.push_back({button,
+                                    {rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f},
+                                    {rect.z * 0.5f, rect.w * 0.5f}});
             for (const auto& c : object.components())
                 if (const auto* shortcut = dynamic_cast<const KeyShortcut*>(c.get());
                     shortcut && shortcut->enabled() && shortcut->key() != Key::Unknown)
@@ -154,11 +158,15 @@ Button* FocusNavigator::nextInOrder(int step) const {
     return targets_[static_cast<std::size_t>(((index + step) % count + count) % count)].button;
 }
 
-// The closest button whose centre lies ahead in the direction, a sideways offset counting double.
+// The button ahead in the direction: the nearest of those in line with the focused one (their extents
+// across the direction overlap, as buttons of one row or one column do), else the closest whose centre
+// lies ahead, a sideways offset counting double.
 Button* FocusNavigator::nearestTowards(glm::vec2 direction) const {
     const Target* from = targetOf(focused_);
     if (!from) return nullptr;
+    const glm::vec2 across{std::abs(direction.y), std::abs(direction.x)};
     Button* best = nullptr;
+    bool bestInLine = false;
     float bestScore = std::numeric_limits<float>::max();
     for (const Target& t : targets_) {
         if (t.button == focused_) continue;
@@ -166,8 +174,11 @@ Button* FocusNavigator::nearestTowards(glm::vec2 direction) const {
         const float ahead = d.x * direction.x + d.y * direction.y;
         if (ahead <= 1.0f) continue;
         const float sideways = std::abs(d.x * direction.y - d.y * direction.x);
-        const float score = ahead + 2.0f * sideways;
-        if (score < bestScore) {
+        const float reach = (from->half.x + t.half.x) * across.x + (from->half.y + t.half.y) * across.y;
+        const bool inLine = sideways < reach;
+        const float score = inLine ? ahead : ahead + 2.0f * sideways;
+        if ((inLine && !bestInLine) || (inLine == bestInLine && score < bestScore)) {
+            bestInLine = inLine;
             bestScore = score;
             best = t.button;
         }

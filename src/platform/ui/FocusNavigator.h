@@ -40,6 +40,7 @@ class FocusNavigator {
     struct Target {
         Button* button;
         glm::vec2 centre;  // screen pixels, y upwards
+        glm::vec2 half;    // half its width and height
     };
 
     void collect(glm::vec2 screen);

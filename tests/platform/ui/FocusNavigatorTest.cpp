@@ -122,6 +122,36 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"NoButtonTakesTheFocusFromSpace", {Key::Space, Key::W, Key::S}, ""}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
+// Two Tabs tapped 12 ms apart move the focus twice at any frame rate, also when both fall between two
+// frames; from no focus the first takes the default button.
+TEST_F(FocusNavigatorTest, TwoQuickTabsMoveTheFocusTwiceAtAnyFrameRate) {
+    struct Tap {
+        float at;
+        bool down;
+    };
+    const Tap taps[] = {{0.0f, true}, {0.004f, false}, {0.012f, true}, {0.016f, false}};
+    for (const bool focusedBefore : {true, false})
+        for (float fps : {30.0f, 60.0f, 144.0f, 280.0f}) {
+            SCOPED_TRACE(std::to_string(fps) + " fps" + (focusedBefore ? ", Resume focused" : ", no focus"));
+            openPause();
+            scene.events.focus().reset();
+            if (focusedBefore) press(Key::Tab);
+            ASSERT_EQ(focused(), focusedBefore ? "Resume" : "");
+            float now = 0.0f;
+            std::size_t next = 0;
+            while (next < std::size(taps) || now < 0.1f) {
+                // the backend hands the frame every key event that came since the last one
+                while (next < std::size(taps) && taps[next].at <= now) {
+                    platform::Keyboard::set(Key::Tab, taps[next].down);
+                    ++next;
+                }
+                scene.frame(1.0f / fps);
+                now += 1.0f / fps;
+            }
+            EXPECT_EQ(focused(), focusedBefore ? "Leave" : "Help");
+        }
+}
+
 TEST_F(FocusNavigatorTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne) {
     openPause();
     press(Key::Enter);
