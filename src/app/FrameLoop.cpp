@@ -17,13 +17,35 @@ FrameLoop::FrameLoop(GameSession& session, platform::Backend& backend, FramePaci
     keys_.setScreenSize(backend_.screenSize());
 }
 
+bool FrameLoop::over() const {
+    return session_.quitting() || StopSignals::received() ||
+           (pacing_.frameLimit && frames_ >= *pacing_.frameLimit) ||
+           (pacing_.recordedSteps && frames_ >= pacing_.recordedSteps->size());
+}
+
 void FrameLoop::run() {
-    while (!session_.quitting() && !StopSignals::received() &&
-           (!pacing_.frameLimit || frames_ < *pacing_.frameLimit) &&
-           (!pacing_.recordedSteps || frames_ < pacing_.recordedSteps->size())) {
+    while (!over()) {
         frame(nextFrameSeconds());
         waitForFrameCap();
     }
+}
+
+bool FrameLoop::step() {
+    if (over()) return false;
+    const int cap = frameCap();
+    const auto now = std::chrono::steady_clock::now();
+    if (cap > 0 && frameStart_) {
+        const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / cap));
+        // a turn that comes a little early (the display's beat is not the cap's) still draws
+        const auto due = *frameStart_ + interval - std::chrono::milliseconds(2);
+        if (now < due) return true;
+        frameStart_ = std::max(*frameStart_ + interval, now - interval);
+    } else {
+        frameStart_ = now;
+    }
+    frame(nextFrameSeconds());
+    return !over();
 }
 
 int FrameLoop::frameCap() const {

@@ -48,6 +48,9 @@ class FrameLoop {
 
     // Runs frames until the game quits or the frame limit is reached.
     void run();
+    // One turn of a loop that something else drives (a browser's animation frames): runs a frame once the
+    // frame cap lets one come. False once the run is over, as run() would end.
+    bool step();
     // One whole frame that advances the clock by `seconds`.
     void frame(float seconds);
 
@@ -55,6 +58,7 @@ class FrameLoop {
 
   private:
     SceneSwitchNotice notice_;
+    bool over() const;
     float nextFrameSeconds();
     void waitForFrameCap();
     int frameCap() const;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/core/FloatText.h"
 #include "platform/storage/FileStore.h"
 
 namespace app {
@@ -25,7 +26,7 @@ class RunRecorder::Line {
     }
     // The shortest text that reads back as the same number, so a replay gets the very same float.
     Line& number(double value) {
-        const auto r = std::to_chars(buffer_.data() + size_, buffer_.data() + buffer_.size(), value);
+        const auto r = platform::shortestText(buffer_.data() + size_, buffer_.data() + buffer_.size(), value);
         if (r.ec == std::errc{}) size_ = static_cast<std::size_t>(r.ptr - buffer_.data());
         return *this;
     }
@@ -35,8 +36,7 @@ class RunRecorder::Line {
         return *this;
     }
     Line& seconds(double value) {
-        const auto r = std::to_chars(buffer_.data() + size_, buffer_.data() + buffer_.size(), value,
-                                     std::chars_format::fixed, 3);
+        const auto r = platform::fixedText(buffer_.data() + size_, buffer_.data() + buffer_.size(), value, 3);
         if (r.ec == std::errc{}) size_ = static_cast<std::size_t>(r.ptr - buffer_.data());
         return *this;
     }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/ExitStatus.h"
+#include "platform/core/FloatText.h"
 #include "platform/storage/FileStore.h"
 #include "progression/Data.h"
 #include "progression/SaveFile.h"
@@ -24,23 +25,23 @@ std::string formatValue(bool value) {
 // The shortest text that reads back as the same float.
 std::string formatValue(float value) {
     char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    auto [end, error] = platform::shortestText(text, text + sizeof text, value);
     return error == std::errc{} ? std::string(text, end) : std::string("?");
 }
 
-template <class Number>
-bool parseNumber(std::string_view text, Number& value) {
-    Number parsed{};
+bool parseValue(std::string_view text, int& value) {
+    int parsed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return false;
     value = parsed;
     return true;
 }
-bool parseValue(std::string_view text, int& value) {
-    return parseNumber(text, value);
-}
 bool parseValue(std::string_view text, float& value) {
-    return parseNumber(text, value);
+    float parsed = 0.0f;
+    auto [end, error] = platform::readFloat(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return false;
+    value = parsed;
+    return true;
 }
 bool parseValue(std::string_view text, bool& value) {
     if (text != "true" && text != "false") return false;

@@ -1,7 +1,7 @@
 #include "progression/Data.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <type_traits>
@@ -31,6 +31,18 @@ void Data::applyToRegistry() const {
 
 namespace progression {
 namespace {
+
+// A float's IEEE bits and back, as the file stores them (copied, which every C++ library has)
+std::int32_t floatBits(float value) {
+    std::int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+float bitsFloat(std::int32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // The parts of the stream, as the binary formatter numbers them.
 constexpr std::uint8_t serializedStreamHeader = 0;
@@ -76,7 +88,7 @@ class Writer {
         bytes_.insert(bytes_.end(), text.begin(), text.end());
     }
     void value(int v) { int32(v); }
-    void value(float v) { int32(std::bit_cast<std::int32_t>(v)); }
+    void value(float v) { int32(floatBits(v)); }
     void value(bool v) { byte(v ? 1 : 0); }
 
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
@@ -118,7 +130,7 @@ class Reader {
     void read(int& value, std::string_view) { readInt32(value); }
     void read(float& value, std::string_view) {
         std::int32_t bits = 0;
-        if (readInt32(bits)) value = std::bit_cast<float>(bits);
+        if (readInt32(bits)) value = bitsFloat(bits);
     }
     void read(bool& value, std::string_view name) {
         std::size_t at = position_;

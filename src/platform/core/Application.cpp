@@ -1,14 +1,18 @@
 #include "platform/core/Application.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <vector>
 
 #include "platform/core/Log.h"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace platform {
 
@@ -20,6 +24,15 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     return true;
 }
+
+#if defined(__EMSCRIPTEN__)
+
+// A page has no programs to start: the web backend sets an opener of the browser's own.
+bool openWithXdgOpen(const std::string&) {
+    return false;
+}
+
+#else
 
 pid_t lastBrowserStart = 0;
 
@@ -35,6 +48,8 @@ bool openWithXdgOpen(const std::string& url) {
     lastBrowserStart = child;
     return true;
 }
+
+#endif
 
 Application::UrlOpener& opener() {
     static Application::UrlOpener current = openWithXdgOpen;

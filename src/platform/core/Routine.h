@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include "platform/core/Coroutine.h"
 
 namespace platform {
 
@@ -20,10 +20,10 @@ class Routine {
         std::function<bool()> until;
 
         Routine get_return_object() {
-            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+            return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         // game logic during play never throws: an exception that leaves a routine is a programming error
         void unhandled_exception() noexcept;
@@ -32,7 +32,7 @@ class Routine {
         static void* operator new(std::size_t size);
         static void operator delete(void* pointer, std::size_t size) noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -13,6 +13,8 @@
 namespace platform::storage {
 namespace {
 
+std::uint64_t replacedCount = 0;
+
 std::string errnoText(int error) {
     return std::generic_category().message(error);
 }
@@ -81,6 +83,10 @@ std::filesystem::path& dataDirectoryOverride() {
 
 }  // namespace
 
+std::uint64_t filesReplaced() {
+    return replacedCount;
+}
+
 FileResult replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        WriteOptions options, FileSystem& fs) {
     std::filesystem::path temporary;
@@ -112,6 +118,7 @@ FileResult replaceFile(const std::filesystem::path& path, std::span<const std::u
         return {false,
                 "cannot rename " + temporary.string() + " to " + path.string() + ": " + errnoText(error)};
     }
+    ++replacedCount;
     if (!options.sync) return {};
 
     std::filesystem::path directory = path.parent_path();

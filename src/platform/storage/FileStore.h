@@ -34,6 +34,10 @@ struct WriteOptions {
 FileResult replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        WriteOptions options = {}, FileSystem& fs = FileSystem::posix());
 
+// Files replaced since the program started: a page writes its data folder through to the browser's own
+// storage whenever this has moved on.
+std::uint64_t filesReplaced();
+
 // What the entry at `path` is, itself and not what a link points to ("regular file", "directory", "FIFO",
 // "symbolic link", ...); empty when there is none.
 std::string entryKind(FileSystem& fs, const std::filesystem::path& path);

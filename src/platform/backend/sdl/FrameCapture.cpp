@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
+#include "platform/backend/sdl/GlApi.h"
 
 namespace platform {
 

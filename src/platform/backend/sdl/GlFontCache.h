@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "platform/backend/sdl/GlApi.h"
 
 #include "platform/backend/sdl/FontAtlas.h"
 #include "platform/backend/sdl/FontFile.h"

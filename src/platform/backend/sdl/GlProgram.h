@@ -1,8 +1,9 @@
 #pragma once
-// A linked GLSL program from a vertex and a fragment shader.
+// A linked GLSL program from a vertex and a fragment shader, each given without its first lines: the
+// dialect's version and precision (kGlslHeader) go before it.
 #include <string>
 
-#include <epoxy/gl.h>
+#include "platform/backend/sdl/GlApi.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@ namespace {
 static_assert(sizeof(BoxInstance) == 80, "instances are uploaded as they lie in the draw list");
 
 // A box face is flat, so lighting and fog per vertex are exact and leave the fragments a single mix.
-const char* kBoxVertex = R"(#version 330 core
+const char* kBoxVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
@@ -43,7 +43,7 @@ void main() {
 }
 )";
 
-const char* kBoxFragment = R"(#version 330 core
+const char* kBoxFragment = R"(
 in vec3 vColor;
 in float vFog;
 uniform vec3 uFogColor;
@@ -51,7 +51,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(mix(uFogColor, vColor, vFog), 1.0); }
 )";
 
-const char* kUiVertex = R"(#version 330 core
+const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -73,7 +73,7 @@ void main() {
 
 // Fills cut the quad per fragment: horizontal from the left or right edge, vertical from the bottom
 // or top, radial around the centre from the top (origin 0) or the right, bottom or left.
-const char* kUiFragment = R"(#version 330 core
+const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "platform/backend/sdl/GlApi.h"
 
 #include "platform/backend/sdl/GlFontCache.h"
 #include "platform/backend/sdl/GlProgram.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <epoxy/gl.h>
+#include "platform/backend/sdl/GlApi.h"
 
 namespace platform {
 

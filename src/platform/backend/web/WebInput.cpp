@@ -1,0 +1,267 @@
+#include "platform/backend/web/WebInput.h"
+
+#include <emscripten/html5.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// The stick presses a key past the first threshold and lets go below the second, so it does not chatter.
+constexpr double kStickPress = 0.5;
+constexpr double kStickRelease = 0.25;
+
+// The standard gamepad layout's buttons
+enum PadButton {
+    kPadA = 0,
+    kPadB = 1,
+    kPadLb = 4,
+    kPadRb = 5,
+    kPadStart = 9,
+    kPadUp = 12,
+    kPadDown,
+    kPadLeft,
+    kPadRight
+};
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+    long ids[32], xs[32], ys[32];
+    int changed[32];
+    const int count = event->numTouches < 32 ? event->numTouches : 32;
+    for (int i = 0; i < count; ++i) {
+        ids[i] = event->touches[i].identifier;
+        xs[i] = event->touches[i].targetX;
+        ys[i] = event->touches[i].targetY;
+        changed[i] = event->touches[i].isChanged;
+    }
+    static_cast<WebInput*>(self)->touch(type, count, ids, xs, ys, changed);
+    return EM_TRUE;  // no mouse events made up from the touches, no scrolling or zooming of the page
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
+    static_cast<WebInput*>(self)->mouse(type, event->button, event->targetX, event->targetY);
+    return EM_TRUE;
+}
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
+    return static_cast<WebInput*>(self)->keyEvent(event->code, type == EMSCRIPTEN_EVENT_KEYDOWN,
+                                                  event->repeat);
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    static_cast<WebInput*>(self)->visibility(event->hidden);
+    return EM_FALSE;
+}
+
+const char* onBeforeUnload(int, const void*, void* self) {
+    static_cast<WebInput*>(self)->closing();
+    return nullptr;  // no question to the player: the game is saved as it goes
+}
+
+}  // namespace
+
+WebInput::~WebInput() {
+    if (!canvas_) return;
+    emscripten_html5_remove_all_event_listeners();
+}
+
+void WebInput::listen(const char* canvas, WebStorage& storage) {
+    canvas_ = canvas;
+    storage_ = &storage;
+    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(canvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, onTouch);
+    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, onMouse);
+    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, onMouse);
+    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, onMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
+    emscripten_set_beforeunload_callback(this, onBeforeUnload);
+    EmscriptenVisibilityChangeEvent status{};
+    if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = status.hidden;
+}
+
+void WebInput::poll(InputSink& sink) {
+    sink_ = &sink;
+    if (!padsOn_)
+        padsOn_ = emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS;
+    else
+        emscripten_sample_gamepad_data();
+    if (!padsOn_) return;
+    const int count = emscripten_get_num_gamepads();
+    for (int i = 0; i < count && i < kMaxPads; ++i) {
+        EmscriptenGamepadEvent state{};
+        if (emscripten_get_gamepad_status(i, &state) != EMSCRIPTEN_RESULT_SUCCESS || !state.connected)
+            continue;
+        if (std::strcmp(state.mapping, "standard") != 0) continue;
+        Pad& pad = pads_[static_cast<std::size_t>(i)];
+        for (int b = 0; b < static_cast<int>(pad.buttons.size()) && b < state.numButtons; ++b) {
+            const bool down = state.digitalButton[b];
+            if (down == pad.buttons[static_cast<std::size_t>(b)]) continue;
+            pad.buttons[static_cast<std::size_t>(b)] = down;
+            padButton(b, down);
+        }
+        // the stick's y grows downwards, as the screen's does
+        if (state.numAxes >= 2) {
+            padAxis(pad.stickX, state.axis[0], Key::A, Key::D);
+            padAxis(pad.stickY, state.axis[1], Key::Up, Key::Down);
+        }
+    }
+}
+
+void WebInput::padButton(int button, bool down) {
+    Key key = Key::Unknown;
+    switch (button) {
+        case kPadUp:
+            key = Key::Up;
+            break;
+        case kPadDown:
+            key = Key::Down;
+            break;
+        case kPadLeft:
+        case kPadLb:
+            key = Key::A;
+            break;
+        case kPadRight:
+        case kPadRb:
+            key = Key::D;
+            break;
+        case kPadA:
+            // held, the ghost effect; pressed on a panel, its focused or default button
+            sink_->key(Key::Enter, down);
+            key = Key::Space;
+            break;
+        case kPadB:
+        case kPadStart:
+            key = Key::Escape;
+            break;
+        default:
+            return;
+    }
+    sink_->key(key, down);
+}
+
+void WebInput::padAxis(int& held, double value, Key negative, Key positive) {
+    int next = held;
+    if (value <= -kStickPress) {
+        next = -1;
+    } else if (value >= kStickPress) {
+        next = 1;
+    } else if (value > -kStickRelease && value < kStickRelease) {
+        next = 0;
+    }
+    if (next == held) return;
+    if (held != 0) sink_->key(held < 0 ? negative : positive, false);
+    if (next != 0) sink_->key(next < 0 ? negative : positive, true);
+    held = next;
+}
+
+void WebInput::touch(int type, int count, const long* ids, const long* xs, const long* ys,
+                     const int* changed) {
+    if (!sink_) return;
+    for (int i = 0; i < count; ++i) {
+        if (!changed[i]) continue;
+        const glm::vec2 position = glm::vec2(static_cast<float>(xs[i]), static_cast<float>(ys[i])) * scale_;
+        Finger* slot = nullptr;
+        for (Finger& f : fingers_)
+            if (f.active && f.id == ids[i]) slot = &f;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            if (slot) continue;
+            for (Finger& f : fingers_) {
+                if (!f.active) {
+                    slot = &f;
+                    break;
+                }
+            }
+            if (!slot) continue;  // more fingers than the game follows
+            *slot = {true, ids[i], position};
+            sink_->pointerDown(static_cast<int>(slot - fingers_.data()) + 1, position.x, position.y);
+            continue;
+        }
+        if (!slot) continue;
+        const int id = static_cast<int>(slot - fingers_.data()) + 1;
+        slot->last = position;
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            sink_->pointerMove(id, position.x, position.y);
+        } else {
+            slot->active = false;
+            sink_->pointerUp(id, position.x, position.y);
+        }
+    }
+}
+
+void WebInput::mouse(int type, unsigned short button, long x, long y) {
+    if (!sink_) return;
+    mouseLast_ = glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale_;
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        if (mouseDown_) sink_->pointerMove(kMouseId, mouseLast_.x, mouseLast_.y);
+        return;
+    }
+    if (button != 0) return;
+    const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    if (down == mouseDown_) return;
+    mouseDown_ = down;
+    if (down)
+        sink_->pointerDown(kMouseId, mouseLast_.x, mouseLast_.y);
+    else
+        sink_->pointerUp(kMouseId, mouseLast_.x, mouseLast_.y);
+}
+
+bool WebInput::keyEvent(std::string_view code, bool down, bool repeat) {
+    const Key key = keyFromCode(code);
+    if (key == Key::Unknown) return false;  // the browser's own keys (reload, developer tools) stay its own
+    if (sink_ && !repeat) sink_->key(key, down);
+    return true;
+}
+
+// A finger or button held while the page goes away may never report its release, so lift it here.
+void WebInput::liftAll() {
+    if (mouseDown_) sink_->pointerUp(kMouseId, mouseLast_.x, mouseLast_.y);
+    mouseDown_ = false;
+    for (std::size_t i = 0; i < fingers_.size(); ++i) {
+        if (fingers_[i].active)
+            sink_->pointerUp(static_cast<int>(i) + 1, fingers_[i].last.x, fingers_[i].last.y);
+        fingers_[i].active = false;
+    }
+}
+
+void WebInput::visibility(bool hidden) {
+    if (!sink_ || hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hidden) liftAll();
+    sink_->appPause(hidden);
+    storage_->update();
+}
+
+void WebInput::closing() {
+    if (!sink_) return;
+    sink_->quitRequested();
+    storage_->update();
+}
+
+Key WebInput::keyFromCode(std::string_view code) {
+    if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z') {
+        const std::string_view letter = code.substr(3);
+        return keyFromName(letter);
+    }
+    if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (code[5] - '0'));
+    struct Named {
+        std::string_view code;
+        Key key;
+    };
+    static constexpr Named kNamed[] = {
+        {"ArrowUp", Key::Up},       {"ArrowDown", Key::Down},    {"ArrowLeft", Key::Left},
+        {"ArrowRight", Key::Right}, {"Space", Key::Space},       {"Escape", Key::Escape},
+        {"Enter", Key::Enter},      {"NumpadEnter", Key::Enter}, {"Backspace", Key::Backspace},
+        {"Tab", Key::Tab},          {"ShiftLeft", Key::Shift},   {"ShiftRight", Key::Shift},
+    };
+    for (const Named& n : kNamed)
+        if (n.code == code) return n.key;
+    return Key::Unknown;
+}
+
+}  // namespace platform

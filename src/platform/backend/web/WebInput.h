@@ -1,0 +1,73 @@
+#pragma once
+// Turns the page's input into the game's: the mouse is pointer 0 and each finger a pointer from 1 on, in
+// canvas pixels; keys by their physical place (KeyW is W on every layout); gamepads with the standard
+// layout become keys as a controller does on the desktop; the page hidden and shown is the app's pause.
+// The browser calls the handlers between animation frames, and they go straight to the sink the last
+// poll was given.
+#include <array>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/backend/InputSink.h"
+#include "platform/backend/web/WebStorage.h"
+
+namespace platform {
+
+class WebInput {
+  public:
+    static constexpr int kMouseId = 0;
+    static constexpr int kMaxFingers = 10;
+    static constexpr int kMaxPads = 4;
+
+    WebInput() = default;
+    ~WebInput();
+    WebInput(const WebInput&) = delete;
+    WebInput& operator=(const WebInput&) = delete;
+
+    // Listens on the canvas (pointer) and the window (keys, visibility, closing). What the game saves as
+    // the page goes away is written through to `storage` at once: no frame comes after.
+    void listen(const char* canvas, WebStorage& storage);
+    // Page pixels to canvas pixels.
+    void setScale(glm::vec2 scale) { scale_ = scale; }
+    // Where the handlers send their input from now on; also samples the gamepads.
+    void poll(InputSink& sink);
+
+    static Key keyFromCode(std::string_view code);
+
+    // Handlers, public for the C callbacks of the page's events.
+    void touch(int type, int count, const long* ids, const long* xs, const long* ys, const int* changed);
+    void mouse(int type, unsigned short button, long x, long y);
+    bool keyEvent(std::string_view code, bool down, bool repeat);
+    void visibility(bool hidden);
+    void closing();
+
+  private:
+    struct Finger {
+        bool active = false;
+        long id = 0;
+        glm::vec2 last{0.0f};
+    };
+    struct Pad {
+        std::array<bool, 17> buttons{};
+        int stickX = 0;  // -1, 0, 1: which key the left stick holds down
+        int stickY = 0;
+    };
+
+    void padButton(int button, bool down);
+    void padAxis(int& held, double value, Key negative, Key positive);
+    void liftAll();
+
+    InputSink* sink_ = nullptr;
+    WebStorage* storage_ = nullptr;
+    const char* canvas_ = nullptr;
+    glm::vec2 scale_{1.0f};
+    bool hidden_ = false;
+    bool mouseDown_ = false;
+    glm::vec2 mouseLast_{0.0f};
+    std::array<Finger, kMaxFingers> fingers_{};
+    std::array<Pad, kMaxPads> pads_{};
+    bool padsOn_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
+start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
+arena on screen, the page hidden and shown, and a reload that keeps the progress (IndexedDB).
+
+  usage: tests/web/page_test.py [--site build/web] [--shots DIR]
+Prints one line a check and "N passed, N failed"; exits non-zero when a check fails."""
+import argparse
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cdp  # noqa: E402
+import png  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+class Server:
+    def __init__(self, site):
+        self.process = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve-web"), "--port", "0",
+                                         "--dir", str(site)], stdout=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline()
+        if "http://" not in line:
+            self.process.kill()
+            raise RuntimeError(f"the page's server did not start: {line.strip()}")
+        self.url = line.split("at ", 1)[1].split(" ", 1)[0]
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Game:
+    """The page in the browser, with the game's own state read through its hooks."""
+
+    def __init__(self, browser):
+        self.browser = browser
+
+    def start(self, url):
+        self.browser.navigate(url)
+        self.browser.wait_for("window.soulrunFirstFrame", "the page's first drawn frame", timeout=60)
+
+    def state(self):
+        return self.browser.evaluate("soulrun.state()")
+
+    def scene(self):
+        return self.state()["scene"]["name"]
+
+    def wait_scene(self, name, timeout=30):
+        self.browser.wait_for(f"soulrun.state().scene.name === {name!r}", f"the scene {name}", timeout)
+
+    def tap(self, path, timeout=20):
+        """Taps the middle of the interface object at `path` once it is shown."""
+        rect = self.browser.wait_for(f"soulrun.rect({path!r})", f"{path} on screen", timeout)
+        ratio = self.browser.evaluate("window.devicePixelRatio")
+        # a button that is still fading in takes no tap yet: give it its time
+        time.sleep(0.6)
+        x, y = (rect[0] + rect[2] / 2) / ratio, (rect[1] + rect[3] / 2) / ratio
+        self.browser.tap(x, y)
+
+    def file_time(self, path):
+        return self.browser.evaluate(f"(function () {{ try {{ return Module.FS.stat({path!r}).mtime.getTime(); }}"
+                                     f" catch (e) {{ return null; }} }})()")
+
+
+def check_first_start_shows_consent(game, shots):
+    game.wait_scene("GDPR")
+    assert game.browser.evaluate("!!soulrun.rect('Canvas/Question/Accept')"), "no Accept button on screen"
+    game.browser.screenshot(str(shots / "consent.png"))
+
+
+def check_taps_answer_the_consent_screen(game, shots):
+    game.tap("Canvas/Question/Accept")
+    game.browser.wait_for("soulrun.state().prefs.result_gdpr === 1", "the answer in the preferences")
+    assert game.state()["prefs"].get("result_gdpr_sdk") == 1, game.state()["prefs"]
+    game.tap("Canvas/Accepted/Continue")
+    game.wait_scene("BrindlexDemo")
+
+
+def check_menu_opens(game, shots):
+    game.tap("Canvas/Consent/Window/Yes")
+    game.browser.wait_for("soulrun.state().registry.Xp_manager.firstTime === false", "the consent panel's answer")
+    assert game.state()["registry"]["Xp_manager"]["ads"] is True
+    game.tap("Canvas/MainPage/Play")
+    game.browser.wait_for("soulrun.rect('Canvas/PlayPanel/Arena')", "the play panel")
+    game.browser.screenshot(str(shots / "menu.png"))
+
+
+def check_touch_starts_the_arena(game, shots):
+    game.tap("Canvas/PlayPanel/Arena")
+    game.wait_scene("Arena", timeout=60)
+    game.browser.wait_for("(s => s.runner && s.runner.live && s.runner.grounded && s.timeScale === 1)"
+                          "(soulrun.state())", "the runner running", timeout=30)
+
+
+def check_swipe_up_jumps(game, shots):
+    ground = game.state()["runner"]["position"][1]
+    width = game.browser.evaluate("innerWidth")
+    height = game.browser.evaluate("innerHeight")
+    # a quick flick, as a thumb does it (each touch event waits for the page's frame)
+    game.browser.swipe(width / 2, height * 0.6, 0, -height * 0.25, steps=3, seconds=0.05)
+    top = game.browser.wait_for(
+        f"(r => r.Ijumping || r.position[1] > {ground} + 0.2 ? r.position[1] : 0)(soulrun.state().runner)",
+        "the runner's jump after a swipe up", timeout=5)
+    assert top > ground, (top, ground)
+
+
+def check_arena_shows_the_track(game, shots):
+    shot = shots / "arena.png"
+    game.browser.screenshot(str(shot))
+    width, height, channels, rows = png.read_png(shot)
+    # the track and the sky: the lower half of the picture holds many colours, not a cleared canvas
+    colours = set()
+    for row in rows[height // 2::8]:
+        for x in range(0, width * channels, channels * 8):
+            colours.add(row[x:x + 3])
+    assert len(colours) > 40, f"the arena's picture has only {len(colours)} colours: is the track drawn?"
+
+
+def check_hidden_page_pauses_and_saves(game, shots):
+    before = game.file_time("/data/Data.d")
+    frames = game.state()["frames"]
+    game.browser.set_hidden(True)
+    game.browser.wait_for("document.visibilityState === 'hidden'", "the page hidden")
+    game.browser.wait_for("soulrun.stored()", "the save written through to IndexedDB")
+    after = game.file_time("/data/Data.d")
+    assert after is not None and after != before, ("the save file was not written at the pause", before, after)
+    time.sleep(1.0)
+    hidden_frames = game.state()["frames"]
+    time.sleep(1.0)
+    assert game.state()["frames"] == hidden_frames, "frames ran while the page was hidden"
+    game.browser.set_hidden(False)
+    game.browser.wait_for(f"soulrun.state().frames > {hidden_frames + 5}", "frames again once shown")
+    assert hidden_frames >= frames
+
+
+def check_reload_keeps_progress(game, shots):
+    game.browser.wait_for("soulrun.stored()", "every write in IndexedDB")
+    game.browser.reload()
+    game.browser.wait_for("window.soulrunFirstFrame", "the first frame after the reload", timeout=60)
+    # answered consent screen: straight to the menu; answered consent panel: from the save file
+    game.wait_scene("BrindlexDemo")
+    registry = game.state()["registry"]["Xp_manager"]
+    assert registry["firstTime"] is False and registry["ads"] is True, registry
+    assert not game.browser.evaluate("soulrun.rect('Canvas/Consent/Window/Yes')"), "the consent panel again"
+
+
+CHECKS = [
+    check_first_start_shows_consent,
+    check_taps_answer_the_consent_screen,
+    check_menu_opens,
+    check_touch_starts_the_arena,
+    check_swipe_up_jumps,
+    check_arena_shows_the_track,
+    check_hidden_page_pauses_and_saves,
+    check_reload_keeps_progress,
+]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", default=str(ROOT / "build" / "web"))
+    parser.add_argument("--shots", default=None, help="keep the screenshots in this folder")
+    args = parser.parse_args()
+    shots = pathlib.Path(args.shots or tempfile.mkdtemp(prefix="soulrun-shots-"))
+    shots.mkdir(parents=True, exist_ok=True)
+    server = Server(args.site)
+    # a phone's screen: touch, and two device pixels a page pixel
+    browser = cdp.Browser(width=900, height=600, scale=2.0)
+    passed = failed = 0
+    try:
+        browser.open_page()
+        browser.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        game = Game(browser)
+        game.start(server.url + "?seed=7")
+        for check in CHECKS:
+            name = check.__name__[len("check_"):].replace("_", " ")
+            started = time.monotonic()
+            try:
+                check(game, shots)
+                passed += 1
+                print(f"ok    {name} ({time.monotonic() - started:.1f} s)", flush=True)
+            except Exception as error:  # one failed check is reported and the next ones still say theirs
+                failed += 1
+                print(f"FAIL  {name}: {error}", flush=True)
+                if not isinstance(error, (AssertionError, cdp.BrowserError)):
+                    traceback.print_exc()
+                try:
+                    browser.screenshot(str(shots / f"failed-{check.__name__}.png"))
+                except cdp.BrowserError:
+                    pass
+        lines = browser.console_lines()
+        problems = [line for line in lines if "Aborted" in line or "exception" in line.lower()]
+        if problems:
+            failed += 1
+            print("FAIL  console is clean:\n  " + "\n  ".join(problems[:10]))
+    finally:
+        browser.close()
+        server.close()
+    print(f"screenshots in {shots}")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
