@@ -1,4 +1,4 @@
-#include "app/web/PageSettings.h"
+#include "app/PageSettings.h"
 
 #include <algorithm>
 #include <array>
