@@ -12,6 +12,7 @@ foreach(target nlohmann_json::nlohmann_json glm::glm CLI11::CLI11)
   add_library(${target} INTERFACE IMPORTED)
   target_include_directories(${target} SYSTEM INTERFACE ${SOULRUN_WEB_HEADERS})
 endforeach()
+set(STB_INCLUDE_DIRS /usr/include/stb)
 add_library(soulrun_stb INTERFACE IMPORTED)
 target_include_directories(soulrun_stb SYSTEM INTERFACE /usr/include/stb)
 

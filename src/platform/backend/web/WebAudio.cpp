@@ -3,67 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
+
+#include "platform/audio/SoundDecoder.h"
+#include "platform/storage/FileStore.h"
 
 namespace platform {
 
 namespace {
 
-std::uint32_t le32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint16_t le16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-struct Pcm {
-    std::vector<float> samples;
-    int channels = 1;
-    int rate = 0;
-};
-
-// 8- or 16-bit integer PCM in a RIFF WAVE file, the kind the game's sounds are; nothing for any other.
-std::optional<Pcm> readWav(const std::vector<std::uint8_t>& file) {
-    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 ||
-        std::memcmp(file.data() + 8, "WAVE", 4) != 0)
-        return std::nullopt;
-    int format = 0, channels = 0, rate = 0, bits = 0;
-    for (std::size_t at = 12; at + 8 <= file.size();) {
-        const std::uint32_t size = le32(file.data() + at + 4);
-        const std::uint8_t* body = file.data() + at + 8;
-        if (size > file.size() - at - 8) return std::nullopt;
-        if (std::memcmp(file.data() + at, "fmt ", 4) == 0 && size >= 16) {
-            format = le16(body);
-            channels = le16(body + 2);
-            rate = static_cast<int>(le32(body + 4));
-            bits = le16(body + 14);
-        } else if (std::memcmp(file.data() + at, "data", 4) == 0) {
-            if (format != 1 || channels < 1 || channels > 2 || rate < 8000 || rate > 192000 ||
-                (bits != 8 && bits != 16))
-                return std::nullopt;
-            Pcm pcm;
-            pcm.channels = channels;
-            pcm.rate = rate;
-            const std::size_t count = size / static_cast<std::size_t>(bits / 8);
-            pcm.samples.resize(count);
-            for (std::size_t i = 0; i < count; ++i)
-                pcm.samples[i] =
-                    bits == 16 ? static_cast<float>(static_cast<std::int16_t>(le16(body + i * 2))) / 32768.0f
-                               : (static_cast<float>(body[i]) - 128.0f) / 128.0f;
-            return pcm;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return std::nullopt;
-}
-
-// Linear resampling to the mixer's rate; sounds effects and music at 44.1 or 48 kHz need no better.
-std::vector<float> resample(const Pcm& pcm, int rate) {
+// Linear resampling to the mixer's rate; sound effects and music at 44.1 or 48 kHz need no better.
+std::vector<float> resample(const DecodedSound& pcm, int rate) {
     if (pcm.rate == rate) return pcm.samples;
     const std::size_t frames = pcm.samples.size() / static_cast<std::size_t>(pcm.channels);
     const std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(frames) * rate / pcm.rate);
@@ -122,7 +73,8 @@ bool WebAudio::open(const std::string& contentDir, std::string& error) {
     directory_ = contentDir + "/audio";
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
-        if (entry.path().extension() != ".wav") continue;
+        const auto extension = entry.path().extension();
+        if (extension != ".wav" && extension != ".ogg") continue;
         std::string clipError;
         const std::string name = entry.path().filename().string();
         if (!loadClip(name, clipError)) {
@@ -138,15 +90,17 @@ bool WebAudio::open(const std::string& contentDir, std::string& error) {
 
 bool WebAudio::loadClip(const std::string& name, std::string& error) {
     const std::string path = directory_ + "/" + name;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    const std::optional<Pcm> pcm = readWav(bytes);
-    if (!pcm) {
-        error = path + ": not an 8- or 16-bit PCM WAVE file";
+    std::string problem;
+    std::optional<DecodedSound> sound;
+    if (auto bytes = storage::readNamedFile(path, SoundLimits::kMaxFileBytes, problem)) {
+        sound = std::filesystem::path(name).extension() == ".ogg" ? decodeOgg(*bytes, problem)
+                                                                  : decodeWav(*bytes, problem);
+    }
+    if (!sound || sound->channels < 1 || sound->channels > 2) {
+        error = path + ": " + (sound ? std::string("more than two channels") : problem);
         return false;
     }
-    mixer_->addClip(name, resample(*pcm, mixer_->sampleRate()), pcm->channels);
+    mixer_->addClip(name, resample(*sound, mixer_->sampleRate()), sound->channels);
     return true;
 }
 
