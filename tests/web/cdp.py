@@ -22,7 +22,7 @@ def find_chromium():
 
 
 class Browser:
-    def __init__(self, profile=None, width=1280, height=720, scale=1.0, timeout=30.0):
+    def __init__(self, profile=None, width=1280, height=720, scale=1.0, timeout=30.0, extra_args=()):
         self.timeout = timeout
         self.own_profile = profile is None
         self.profile = profile or tempfile.mkdtemp(prefix="soulrun-chromium-")
@@ -35,7 +35,7 @@ class Browser:
             "--disable-default-apps", "--disable-extensions", "--mute-audio", "--autoplay-policy=no-user-gesture-required",
             "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
             f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
-            f"--force-device-scale-factor={scale}", "about:blank",
+            f"--force-device-scale-factor={scale}", *extra_args, "about:blank",
         ]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root

@@ -71,6 +71,9 @@ class Game:
 
 def check_first_start_shows_consent(game, shots):
     game.wait_scene("GDPR")
+    # the address's unknown setting is one console line, and the known ones still hold
+    lines = game.browser.console_lines()
+    assert any('no setting "colour"' in line for line in lines), lines[:10]
     assert game.browser.evaluate("!!soulrun.rect('Canvas/Question/Accept')"), "no Accept button on screen"
     game.browser.screenshot(str(shots / "consent.png"))
 
@@ -151,6 +154,33 @@ def check_reload_keeps_progress(game, shots):
     assert not game.browser.evaluate("soulrun.rect('Canvas/Consent/Window/Yes')"), "the consent panel again"
 
 
+def check_refused_storage_is_told(game, shots):
+    # the browser's store refusing every write, as a private window's or a full quota does
+    game.browser.evaluate("Module.FS.syncfs = function (populate, done) {"
+                          " setTimeout(function () { done(new Error('QuotaExceededError')); }, 0); }")
+    game.browser.set_hidden(True)
+    game.browser.wait_for("document.visibilityState === 'hidden'", "the page hidden")
+    time.sleep(0.5)
+    # the player is told on coming back, and the game goes on
+    game.browser.set_hidden(False)
+    game.browser.wait_for("soulrun.state().log.some(l => l.startsWith('Save file not written:')"
+                          " && l.includes('refused'))", "the notice of the refused save")
+    frames = game.state()["frames"]
+    game.browser.wait_for(f"soulrun.state().frames > {frames + 5}", "the game going on")
+
+
+def check_no_webgl_is_said_plainly(server, shots):
+    browser = cdp.Browser(width=800, height=600, extra_args=["--disable-3d-apis"])
+    try:
+        browser.open_page()
+        browser.navigate(server.url)
+        text = browser.wait_for("!document.getElementById('message').hidden &&"
+                                " document.getElementById('message').textContent", "the page's message")
+        assert "WebGL 2" in text, text
+    finally:
+        browser.close()
+
+
 CHECKS = [
     check_first_start_shows_consent,
     check_taps_answer_the_consent_screen,
@@ -160,6 +190,7 @@ CHECKS = [
     check_arena_shows_the_track,
     check_hidden_page_pauses_and_saves,
     check_reload_keeps_progress,
+    check_refused_storage_is_told,
 ]
 
 
@@ -178,7 +209,7 @@ def main():
         browser.open_page()
         browser.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         game = Game(browser)
-        game.start(server.url + "?seed=7")
+        game.start(server.url + "?seed=7&colour=blue")
         for check in CHECKS:
             name = check.__name__[len("check_"):].replace("_", " ")
             started = time.monotonic()
@@ -195,6 +226,13 @@ def main():
                     browser.screenshot(str(shots / f"failed-{check.__name__}.png"))
                 except cdp.BrowserError:
                     pass
+        try:
+            check_no_webgl_is_said_plainly(server, shots)
+            passed += 1
+            print("ok    no webgl is said plainly", flush=True)
+        except Exception as error:
+            failed += 1
+            print(f"FAIL  no webgl is said plainly: {error}", flush=True)
         lines = browser.console_lines()
         problems = [line for line in lines if "Aborted" in line or "exception" in line.lower()]
         if problems:
