@@ -111,7 +111,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulrun_rect(const char* path) {
 }
 
 int main() {
-    platform::Log::echo = true;  // the game's log lines on the browser's console
+    platform::Log::echoFrom = platform::LogLevel::info;  // the game's log lines on the browser's console
     platform::ContentDirectory::path() = "/content";
     platform::storage::setDataDirectory(platform::WebStorage::kDataFolder);
     page = new Page;

@@ -49,8 +49,9 @@ void WebBackend::followPageSize() {
     emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
 }
 
-void WebBackend::pollEvents(InputSink& sink) {
+void WebBackend::pollEvents(InputSink& sink, RunTime now) {
     followPageSize();
+    playback_.play(now, sink);
     input_.poll(sink);
 }
 

@@ -21,7 +21,8 @@ class WebBackend final : public Backend {
 
     // False with a one-line reason when the browser gives no WebGL 2 context.
     bool open(const BackendOptions& options, std::string& error) override;
-    void pollEvents(InputSink& sink) override;
+    // The timed input first (none unless the app loads some), then the page's own devices.
+    void pollEvents(InputSink& sink, RunTime now) override;
     void present(const DrawList& drawList) override;
     void submitAudio(std::span<const VoiceState> voices) override;
     glm::ivec2 screenSize() const override { return size_; }
