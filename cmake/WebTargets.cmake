@@ -28,8 +28,31 @@ target_link_options(soulrun PRIVATE
   -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
   "-sEXPORTED_FUNCTIONS=_main,_soulrun_state,_soulrun_rect" "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall,FS"
   --pre-js ${CMAKE_SOURCE_DIR}/src/platform/backend/web/data-pre.js
-  --preload-file ${CMAKE_SOURCE_DIR}/content@/content)
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
 # the page itself is ours: emscripten's page would need an HTML minifier that is not packaged
 foreach(page_file index.html page.js page.css)
   configure_file(src/platform/backend/web/${page_file} ${SOULRUN_SITE_DIR}/${page_file} COPYONLY)
 endforeach()
+
+# The page carries its fonts cut down to the characters the game's text is drawn with (the ranges the font
+# atlas bakes): a tenth of their size. Debian's fontTools cuts them.
+find_program(SOULRUN_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+file(GLOB SOULRUN_FONTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/fonts/*.ttf)
+set(SOULRUN_WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
+set(SOULRUN_CUT_FONTS)
+foreach(font ${SOULRUN_FONTS})
+  get_filename_component(font_name ${font} NAME)
+  add_custom_command(OUTPUT ${SOULRUN_WEB_FONTS}/${font_name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SOULRUN_WEB_FONTS}
+    COMMAND ${SOULRUN_FONT_PYTHON} -m fontTools.subset ${font}
+            "--unicodes=U+0020-007E,U+00A0-00FF,U+0400-045F,U+2010-2027,U+FFFD" --legacy-kern
+            "--layout-features=*" --notdef-outline --drop-tables+=FFTM
+            --output-file=${SOULRUN_WEB_FONTS}/${font_name}
+    DEPENDS ${font} VERBATIM)
+  list(APPEND SOULRUN_CUT_FONTS ${SOULRUN_WEB_FONTS}/${font_name})
+endforeach()
+add_custom_target(soulrun_web_fonts DEPENDS ${SOULRUN_CUT_FONTS})
+add_dependencies(soulrun soulrun_web_fonts)
+set_property(TARGET soulrun APPEND PROPERTY LINK_DEPENDS ${SOULRUN_CUT_FONTS})
+target_link_options(soulrun PRIVATE "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/content/fonts/*.ttf"
+                    "SHELL:--preload-file ${SOULRUN_WEB_FONTS}@/content/fonts")

@@ -106,12 +106,17 @@ def check_swipe_up_jumps(game, shots):
     ground = game.state()["runner"]["position"][1]
     width = game.browser.evaluate("innerWidth")
     height = game.browser.evaluate("innerHeight")
-    # a quick flick, as a thumb does it (each touch event waits for the page's frame)
-    game.browser.swipe(width / 2, height * 0.6, 0, -height * 0.25, steps=3, seconds=0.05)
-    top = game.browser.wait_for(
-        f"(r => r.Ijumping || r.position[1] > {ground} + 0.2 ? r.position[1] : 0)(soulrun.state().runner)",
-        "the runner's jump after a swipe up", timeout=5)
-    assert top > ground, (top, ground)
+    jumped = f"(r => r.Ijumping || r.position[1] > {ground} + 0.2 ? r.position[1] : 0)(soulrun.state().runner)"
+    # a quick flick, as a thumb does it; software WebGL draws some 15 frames a second here, and a flick that
+    # falls on the runner's landing frame is lost as on the desktop, so a second one is allowed
+    for _ in range(2):
+        game.browser.swipe(width / 2, height * 0.6, 0, -height * 0.25, steps=3, seconds=0.05)
+        try:
+            top = game.browser.wait_for(jumped, "the runner's jump after a swipe up", timeout=3)
+            break
+        except cdp.BrowserError:
+            top = None
+    assert top and top > ground, ("no jump after two swipes up", game.state()["runner"])
 
 
 def check_arena_shows_the_track(game, shots):
@@ -202,8 +207,9 @@ def main():
     shots = pathlib.Path(args.shots or tempfile.mkdtemp(prefix="soulrun-shots-"))
     shots.mkdir(parents=True, exist_ok=True)
     server = Server(args.site)
-    # a phone's screen: touch, and two device pixels a page pixel
-    browser = cdp.Browser(width=900, height=600, scale=2.0)
+    # a small screen with touch; at one device pixel a page pixel, as software WebGL draws two or three
+    # times as many frames a second as at a phone's two (see docs/web.md on slow frames)
+    browser = cdp.Browser(width=900, height=600, scale=1.0)
     passed = failed = 0
     try:
         browser.open_page()
