@@ -7,8 +7,8 @@
 
 namespace app {
 
-RecordingsFolder RecordingsFolder::inDataDirectory() {
-    return RecordingsFolder(platform::storage::dataDirectory() / "recordings");
+RecordingsFolder RecordingsFolder::inStateDirectory() {
+    return RecordingsFolder(platform::storage::stateDirectory() / "recordings");
 }
 
 std::filesystem::path RecordingsFolder::nextFile(std::time_t now, std::string& error) const {

@@ -20,7 +20,7 @@ int runWindowed(const RunOptions& given) {
     if (options.record.empty() && options.screenshot.empty() && RecordRunsSetting::on()) {
         // the settings page's "Record runs"
         std::string error;
-        options.record = RecordingsFolder::inDataDirectory().nextFile(std::time(nullptr), error).string();
+        options.record = RecordingsFolder::inStateDirectory().nextFile(std::time(nullptr), error).string();
         std::fprintf(stderr,
                      options.record.empty() ? "soulrun: %s; this run is not recorded\n"
                                             : "soulrun: recording this run into %s\n",

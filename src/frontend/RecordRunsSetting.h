@@ -9,8 +9,8 @@ class Text;
 }  // namespace platform
 
 // The settings page's "Record runs" switch: the preference "record_runs" (1 on). With it on, every run in
-// the window from the next start on is written down in the data directory's "recordings" folder, for a
-// bug report; the label says which way it is.
+// the window from the next start on is written down in the state folder's "recordings"
+// (app/RecordingsFolder), for a bug report; the label says which way it is.
 class RecordRunsSetting : public platform::Component {
   public:
     static constexpr const char* prefKey = "record_runs";

@@ -249,10 +249,18 @@ KeptAside keepAside(const std::filesystem::path& path, int maxCopies, FileSystem
     return kept;
 }
 
+// Each folder made here is the player's alone (0700), as the XDG base directories ask of the folders a
+// program makes; folders that exist keep their modes.
 FileResult createDirectories(const std::filesystem::path& directory) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : directory) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        return failure("cannot create directory", directory, errno);
+    }
     std::error_code ec;
-    std::filesystem::create_directories(directory, ec);
-    if (ec) return failure("cannot create directory", directory, ec.value());
+    if (!std::filesystem::is_directory(directory, ec))
+        return failure("cannot create directory", directory, ENOTDIR);
     return {};
 }
 
@@ -277,6 +285,15 @@ std::filesystem::path defaultDataDirectory(const char* xdgDataHome, const char* 
 
 std::filesystem::path defaultDataDirectory() {
     return defaultDataDirectory(std::getenv("XDG_DATA_HOME"), homeDirectory());
+}
+
+std::filesystem::path defaultStateDirectory(const char* xdgStateHome, const char* home) {
+    return xdgFolder(xdgStateHome, home, ".local/state");
+}
+
+std::filesystem::path stateDirectory() {
+    const std::filesystem::path& chosen = dataDirectoryOverride();
+    return chosen.empty() ? defaultStateDirectory(std::getenv("XDG_STATE_HOME"), homeDirectory()) : chosen;
 }
 
 std::filesystem::path dataDirectory() {

@@ -81,6 +81,7 @@ inline constexpr int defaultDamagedCopies = 10;
 KeptAside keepAside(const std::filesystem::path& path, int maxCopies = defaultDamagedCopies,
                     FileSystem& fs = FileSystem::posix());
 
+// Makes the folder and its missing parents, each 0700.
 FileResult createDirectories(const std::filesystem::path& directory);
 
 // The game's folder of one XDG kind: "<xdgVariable>/soulrun" when the variable holds an absolute path,
@@ -98,5 +99,11 @@ std::filesystem::path defaultDataDirectory();
 std::filesystem::path dataDirectory();
 // An empty path goes back to the default.
 void setDataDirectory(std::filesystem::path directory);
+
+// "$XDG_STATE_HOME/soulrun" when that variable holds an absolute path, else "$HOME/.local/state/soulrun".
+std::filesystem::path defaultStateDirectory(const char* xdgStateHome, const char* home);
+// The folder of what the game keeps that is not progress (recordings of runs): the default state folder, or
+// the one set by --data-dir, so that a run told where its files go keeps them all there.
+std::filesystem::path stateDirectory();
 
 }  // namespace platform::storage

@@ -199,6 +199,29 @@ TEST(FileStoreTest, DefaultDataDirectoryFollowsTheXdgRules) {
     }
 }
 
+// Recordings are state, not progress: they go under XDG_STATE_HOME, or with the rest into a chosen data
+// folder.
+TEST(FileStoreTest, StateDirectoryFollowsTheXdgRulesOrTheChosenDataFolder) {
+    struct Case {
+        const char* xdgStateHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/xdg/state", "/home/ana", "/xdg/state/soulrun"},
+        {nullptr, "/home/ana", "/home/ana/.local/state/soulrun"},
+        {"", "/home/ana", "/home/ana/.local/state/soulrun"},
+        {"relative/state", "/home/ana", "/home/ana/.local/state/soulrun"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(defaultStateDirectory(c.xdgStateHome, c.home), std::filesystem::path(c.expected))
+            << (c.xdgStateHome ? c.xdgStateHome : "(unset)");
+    }
+    setDataDirectory("/chosen/dir");
+    EXPECT_EQ(stateDirectory(), std::filesystem::path("/chosen/dir"));
+    setDataDirectory({});
+    EXPECT_NE(stateDirectory(), dataDirectory());
+}
+
 TEST(FileStoreTest, DataDirectoryIsTheChosenOneUntilReset) {
     setDataDirectory("/chosen/dir");
     EXPECT_EQ(dataDirectory(), std::filesystem::path("/chosen/dir"));
@@ -216,6 +239,24 @@ TEST(FileStoreTest, CreateDirectoriesMakesTheWholePath) {
     FileResult result = createDirectories(dir / "file" / "sub");
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("cannot create directory"), std::string::npos) << result.error;
+}
+
+// The data folder and its parents are the player's alone; a folder that was there keeps its mode.
+TEST(FileStoreTest, CreateDirectoriesMakesEachNewFolderThePlayersAlone) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "shared");
+    ::chmod((dir / "shared").c_str(), 0755);
+    const mode_t umaskBefore = ::umask(0022);
+    EXPECT_TRUE(createDirectories(dir / "shared" / "local" / "soulrun"));
+    ::umask(umaskBefore);
+    const auto mode = [](const std::filesystem::path& folder) {
+        struct stat status {};
+        ::stat(folder.c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(dir / "shared"), 0755u);
+    EXPECT_EQ(mode(dir / "shared" / "local"), 0700u);
+    EXPECT_EQ(mode(dir / "shared" / "local" / "soulrun"), 0700u);
 }
 
 }  // namespace

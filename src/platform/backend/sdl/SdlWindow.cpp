@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
+#include "platform/backend/sdl/PictureFile.h"
 #include "platform/backend/sdl/QuietStderr.h"
 #include "platform/backend/sdl/SdlLifetime.h"
 #include "platform/backend/sdl/SystemLeaks.h"
@@ -9,12 +10,30 @@
 
 #include <epoxy/gl.h>
 #include "platform/core/DefaultScreen.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
 namespace {
 
 constexpr const char* kHeadlessHint = "; to play without a window: soulrun run --headless";
+
+// The game's icon on the window (the task bar's and the switcher's), textures/icon.png of the content; a
+// window without it is still a window, told once.
+void showIcon(SDL_Window* window, const std::string& contentDir) {
+    const std::string file = contentDir + "/textures/icon.png";
+    std::string problem;
+    std::optional<Picture> icon = readPicture(file, problem);
+    if (!icon) {
+        Log::warning(file + ": " + problem + "; the window has no icon");
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height,
+                                                              32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 
 }  // namespace
 
@@ -62,6 +81,7 @@ bool SdlWindow::open(const BackendOptions& options, std::string& error) {
         close();
         return false;
     }
+    showIcon(window_, options.contentDir);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")" + kHeadlessHint;
