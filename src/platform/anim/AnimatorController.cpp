@@ -1,4 +1,5 @@
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/ShortText.h"
 
 #include <fstream>
 #include <map>
@@ -28,7 +29,7 @@ AnimatorController::Property propertyFromName(const std::string& name, const std
     if (name == "localScale") return AnimatorController::Property::LocalScale;
     if (name == "active") return AnimatorController::Property::Active;
     if (name == "color") return AnimatorController::Property::Color;
-    throw ContentError(file, at, "unknown animated property \"" + name + "\"");
+    throw ContentError(file, at, "unknown animated property " + quotedShort(name));
 }
 
 glm::vec4 keyValue(const json& j, const std::string& file, const std::string& at) {
@@ -114,9 +115,10 @@ AnimatorController parse(const json& doc, const std::string& file) {
         tr.from = t.value("from", "any");
         tr.to = t.value("to", "");
         tr.atEnd = t.value("atEnd", false);
-        if (c.stateIndex(tr.to) < 0) throw ContentError(file, at + "/to", "no state named \"" + tr.to + "\"");
+        if (c.stateIndex(tr.to) < 0)
+            throw ContentError(file, at + "/to", "no state named " + quotedShort(tr.to));
         if (tr.from != "any" && c.stateIndex(tr.from) < 0)
-            throw ContentError(file, at + "/from", "no state named \"" + tr.from + "\"");
+            throw ContentError(file, at + "/from", "no state named " + quotedShort(tr.from));
         for (std::size_t k = 0; t.contains("conditions") && k < t["conditions"].size(); ++k) {
             const json& cond = t["conditions"][k];
             AnimatorController::Condition condition;
@@ -133,7 +135,7 @@ AnimatorController parse(const json& doc, const std::string& file) {
     }
     c.defaultState = doc.value("defaultState", c.states.empty() ? std::string{} : c.states.front().name);
     if (!c.defaultState.empty() && c.stateIndex(c.defaultState) < 0)
-        throw ContentError(file, "/defaultState", "no state named \"" + c.defaultState + "\"");
+        throw ContentError(file, "/defaultState", "no state named " + quotedShort(c.defaultState));
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneGraph.h"
 
@@ -27,6 +28,11 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
 
 void GameObject::setParent(GameObject* newParent) {
     if (newParent == parent_ || newParent == this) return;
+    for (const GameObject* above = newParent; above; above = above->parent_)
+        SOULRUN_ASSERT(above != this,
+                       "GameObject::setParent() to one of the object's own children or their children would "
+                       "make the hierarchy a loop: move that child out first (setParent on it), or choose a "
+                       "parent outside the object");
     ++hierarchyGeneration_;
     if (parent_) {
         auto& siblings = parent_->children_;

@@ -110,13 +110,29 @@ void SceneGraph::walkChanged(GameObject& object, bool parentActive) {
             deactivateComponents(object);
     }
     // a handler above may have changed this object's flags again; its children follow what holds now
-    for (std::size_t i = 0; i < object.children_.size(); ++i)
-        walkChanged(*object.children_[i], object.activeInHierarchy_);
+    for (std::size_t i = 0; i < object.children_.size();) i = walkChild(object, i);
+}
+
+std::size_t World::walkChild(GameObject& object, std::size_t index) {
+    GameObject* child = object.children_[index];
+    GameObject* next = index + 1 < object.children_.size() ? object.children_[index + 1] : nullptr;
+    walkChanged(*child, object.activeInHierarchy_);
+    const std::vector<GameObject*>& children = object.children_;
+    if (index < children.size() && children[index] == child) return index + 1;
+    // A handler re-parented the child, or a sibling, while it was walked: go on from the sibling that was
+    // next, wherever it stands now, so that none is skipped. An object walked twice is left as it is.
+    const auto at = std::find(children.begin(), children.end(), next);
+    if (next && at != children.end()) return static_cast<std::size_t>(at - children.begin());
+    return std::min(index, children.size());
 }
 
 void SceneGraph::activeChanged(GameObject& object) {
     if (!object.inWorld_) return;
-    const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+    // From the flags themselves, not the parent's activeInHierarchy: during a pass that walks the parent's
+    // siblings, an object moved under one the pass has not reached yet would follow its stale flag.
+    bool parentActive = true;
+    for (const GameObject* above = object.parent_; above && parentActive; above = above->parent_)
+        parentActive = above->activeSelf_;
     const bool was = object.activeInHierarchy_;
     walkChanged(object, parentActive);
     if (was && !object.activeInHierarchy_) routines_.stopInactive();

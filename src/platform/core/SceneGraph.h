@@ -102,6 +102,7 @@ class SceneGraph {
     void activateComponents(GameObject& object);
     void deactivateComponents(GameObject& object);
     void walkChanged(GameObject& object, bool parentActive);
+    std::size_t walkChild(GameObject& object, std::size_t index);
     void wake(Component& component);
     void sendEnable(Component& component);
     void sendDisable(Component& component);

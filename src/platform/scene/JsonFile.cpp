@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/ShortText.h"
 #include "platform/scene/ContentError.h"
 #include "platform/storage/FileStore.h"
 
@@ -21,7 +22,7 @@ std::string escapePointerToken(std::string_view token) {
         else
             out += ch;
     }
-    return ContentError::oneLine(out);
+    return shortened(out);
 }
 
 namespace {
@@ -30,6 +31,18 @@ namespace {
 std::string withoutPrefix(const std::string& what) {
     const std::size_t end = what.find("] ");
     return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+// The parser quotes the token it was reading ("last read: '...'"), which in a damaged file can be
+// megabytes long.
+std::string cutLastRead(const std::string& message) {
+    const std::string mark = "last read: '";
+    const std::size_t start = message.find(mark);
+    const std::size_t end = message.rfind('\'');
+    if (start == std::string::npos || end == std::string::npos || end < start + mark.size()) return message;
+    const std::size_t from = start + mark.size();
+    return message.substr(0, from) + shortened(std::string_view(message).substr(from, end - from)) +
+           message.substr(end);
 }
 
 // Builds the document as the parser reads it, knowing at each moment the pointer of the value in hand, so
@@ -56,7 +69,7 @@ class BoundedBuilder : public nlohmann::json_sax<json> {
     bool start_array(std::size_t) override { return open(json::array()); }
     bool end_array() override { return close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        const std::string message = withoutPrefix(error.what());
+        const std::string message = cutLastRead(withoutPrefix(error.what()));
         // 406: a number beyond the range of a double (1e400, a 400-digit integer)
         fail(error.id == 406 ? "number out of range: " + message : "invalid JSON: " + message);
     }

@@ -28,8 +28,8 @@ nlohmann::json readJsonFile(const std::filesystem::path& file, const JsonLimits&
 // take every number as a float.
 void requireFloatRange(const nlohmann::json& document, const std::string& file);
 
-// One key of a JSON pointer: "~" and "/" escaped as pointers write them, and control characters as \n or
-// \xHH, so that an error line naming a key from a damaged file stays one line.
+// One key of a JSON pointer: "~" and "/" escaped as pointers write them, control characters as \n or
+// \xHH and a long key cut, so that an error line naming a key from a damaged file stays one short line.
 std::string escapePointerToken(std::string_view token);
 
 }  // namespace platform

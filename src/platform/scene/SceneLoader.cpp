@@ -1,4 +1,5 @@
 #include "platform/scene/SceneLoader.h"
+#include "platform/core/ShortText.h"
 
 #include <set>
 
@@ -234,6 +235,15 @@ SceneLoader::Staged SceneLoader::stageJson(const json& source, const std::string
         }
         resolveReferences(context);
         checkContent(context);
+    } catch (const UnresolvedPath& e) {
+        world_.discard(context.roots);
+        const Origin reference = expansion.locate(e.pointer(), file);
+        const Origin holder = expansion.locate(e.missing.objectPointer, file);
+        if (holder.file == reference.file) throw ContentError(reference.file, reference.pointer, e.problem());
+        // the reference is where it always was; the object that should hold the child comes from a prefab
+        throw ContentError(holder.file, holder.pointer,
+                           "no child " + quotedShort(e.missing.name) + ", which " + reference.file + " at " +
+                               reference.pointer + " names (" + e.problem() + ")");
     } catch (const ContentError& e) {
         world_.discard(context.roots);
         if (e.file() != file) throw;
@@ -298,6 +308,7 @@ GameObject& SceneLoader::buildObject(const json& node, const std::string& pointe
         throw ContentError(file, pointer + "/name", "every object needs a name (a string)");
 
     GameObject& object = world_.stageObject(node["name"].get<std::string>());
+    context.objects[&object] = pointer;
     object.sourceDocument_ = document;
     object.source_ = &node;
     object.sourceFile_ = file;
@@ -348,7 +359,7 @@ void SceneLoader::buildComponent(GameObject& object, const json& node, const std
         throw ContentError(file, pointer, "a component is an object with a \"type\"");
     const std::string typeName = node["type"].get<std::string>();
     const ComponentType* type = ComponentRegistry::instance().find(typeName);
-    if (!type) throw ContentError(file, pointer + "/type", "unknown component type \"" + typeName + "\"");
+    if (!type) throw ContentError(file, pointer + "/type", "unknown component type " + quotedShort(typeName));
     std::unique_ptr<Component> component = type->create();
     component->typeName_ = type->name;
     Component& c = *component;
@@ -363,7 +374,7 @@ void SceneLoader::buildComponent(GameObject& object, const json& node, const std
             continue;
         }
         const FieldDescription* field = type->field(key);
-        if (!field) throw ContentError(file, at, "unknown field \"" + key + "\" of " + typeName);
+        if (!field) throw ContentError(file, at, "unknown field " + quotedShort(key) + " of " + typeName);
         try {
             readField(*field, c, value, context, at);
         } catch (const std::invalid_argument& e) {
@@ -392,13 +403,35 @@ GameObject* SceneLoader::findForReference(const std::string& path, Component& ow
     return nullptr;
 }
 
+// The last object along a path that does not resolve, built by this load, and the name of the child it
+// lacks: the file that made that object (a prefab, often) is the one to name.
+std::optional<SceneLoader::MissingChild> SceneLoader::missingChild(const std::string& path, Component& owner,
+                                                                   const LoadContext& context) const {
+    for (std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0;
+         slash = path.rfind('/', slash - 1)) {
+        const GameObject* found = findForReference(path.substr(0, slash), owner, context);
+        if (!found) continue;
+        const auto it = context.objects.find(found);
+        if (it == context.objects.end()) return std::nullopt;
+        const std::size_t next = path.find('/', slash + 1);
+        return MissingChild{it->second,
+                            path.substr(slash + 1, next == std::string::npos ? next : next - slash - 1)};
+    }
+    return std::nullopt;
+}
+
 void SceneLoader::resolveReferences(LoadContext& context) {
     for (PendingReference& r : context.references) {
         GameObject* target = findForReference(r.path, *r.owner, context);
-        if (!target) throw ContentError(context.file, r.pointer, "no object at path \"" + r.path + "\"");
+        if (!target) {
+            const std::string problem = "no object at path " + quotedShort(r.path);
+            if (auto missing = missingChild(r.path, *r.owner, context))
+                throw UnresolvedPath(context.file, r.pointer, problem, *missing);
+            throw ContentError(context.file, r.pointer, problem);
+        }
         if (!r.assign(target))
             throw ContentError(context.file, r.pointer,
-                               "the object \"" + r.path + "\" lacks the component this field needs");
+                               "the object " + quotedShort(r.path) + " lacks the component this field needs");
     }
     for (PendingCalls& pending : context.calls) {
         pending.out->clear();
@@ -416,23 +449,23 @@ void SceneLoader::resolveReferences(LoadContext& context) {
             const std::string path = entry.value("target", ".");
             GameObject* target = findForReference(path, *pending.owner, context);
             if (!target)
-                throw ContentError(context.file, at + "/target", "no object at path \"" + path + "\"");
+                throw ContentError(context.file, at + "/target", "no object at path " + quotedShort(path));
             const std::string typeName = entry["component"].get<std::string>();
             const std::string callName = entry["call"].get<std::string>();
             const ComponentType* type = ComponentRegistry::instance().find(typeName);
             if (!type)
                 throw ContentError(context.file, at + "/component",
-                                   "unknown component type \"" + typeName + "\"");
+                                   "unknown component type " + quotedShort(typeName));
             const CallInfo* call = type->call(callName);
             if (!call)
                 throw ContentError(context.file, at + "/call",
-                                   typeName + " has no operation \"" + callName + "\"");
+                                   typeName + " has no operation " + quotedShort(callName));
             Component* component = nullptr;
             for (const auto& c : target->components())
                 if (c->typeName() == typeName) component = c.get();
             if (!component)
                 throw ContentError(context.file, at + "/target",
-                                   "the object \"" + path + "\" has no " + typeName);
+                                   "the object " + quotedShort(path) + " has no " + typeName);
             CallArgument argument;
             try {
                 if (entry.contains("arg")) argument = readArgument(entry["arg"]);
@@ -445,7 +478,7 @@ void SceneLoader::resolveReferences(LoadContext& context) {
                 bound.argument.object = findForReference(bound.argument.s, *pending.owner, context);
                 if (!bound.argument.object)
                     throw ContentError(context.file, at + "/arg",
-                                       "no object at path \"" + bound.argument.s + "\"");
+                                       "no object at path " + quotedShort(bound.argument.s));
                 bound.argument.kind = CallArgument::Kind::Object;
             }
             if (call->argument != CallArgument::Kind::None && bound.argument.kind != call->argument &&

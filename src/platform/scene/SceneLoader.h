@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/ContentError.h"
 #include "platform/scene/Schema.h"
 
 namespace platform {
@@ -38,6 +40,7 @@ struct LoadContext {
     std::vector<PendingCalls> calls;
     std::vector<GameObject*> roots;  // of this load, searched first for absolute paths
     std::vector<std::pair<const Component*, std::string>> built;  // each component and its JSON pointer
+    std::map<const GameObject*, std::string> objects;             // each object and its JSON pointer
     bool wholeWorld = false;  // absolute paths may also name any object of the running world
 };
 
@@ -84,6 +87,19 @@ class SceneLoader {
         // The origin of the value at `expanded`, from the nearest part whose origin is noted.
         Origin locate(const std::string& expanded, const std::string& file) const;
     };
+
+    struct MissingChild {
+        std::string objectPointer;  // of the last object found along the path
+        std::string name;           // of the child it lacks
+    };
+    struct UnresolvedPath : ContentError {
+        UnresolvedPath(const std::string& file, const std::string& pointer, const std::string& problem,
+                       MissingChild child)
+            : ContentError(file, pointer, problem), missing(std::move(child)) {}
+        MissingChild missing;
+    };
+    std::optional<MissingChild> missingChild(const std::string& path, Component& owner,
+                                             const LoadContext& context) const;
 
     nlohmann::json readJson(const std::filesystem::path& file) const;
     bool keptAlready(const nlohmann::json& node) const;

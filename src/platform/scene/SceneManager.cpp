@@ -1,4 +1,5 @@
 #include "platform/scene/SceneManager.h"
+#include "platform/core/ShortText.h"
 
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
@@ -44,7 +45,7 @@ void SceneManager::loadIndex(const std::filesystem::path& indexFile) {
         scenes_.push_back(std::move(e));
     }
     if (!start_.empty() && !entry(start_))
-        throw ContentError(file, "/start", "no scene named \"" + start_ + "\" in the list");
+        throw ContentError(file, "/start", "no scene named " + quotedShort(start_) + " in the list");
 }
 
 const SceneEntry* SceneManager::entry(int number) const {
@@ -83,7 +84,7 @@ void SceneManager::loadScene(std::string_view name) {
     if (const SceneEntry* s = entry(name))
         pending_ = *s;
     else
-        fail("no scene named \"" + std::string(name) + "\" in the scene list");
+        fail("no scene named " + quotedShort(name) + " in the scene list");
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int number) {

@@ -1,4 +1,5 @@
 #include "platform/ui/KeyShortcut.h"
+#include "platform/core/ShortText.h"
 
 #include <stdexcept>
 
@@ -15,7 +16,7 @@ bool KeyShortcut::isFocusKey(Key key) {
 
 void KeyShortcut::setKey(std::string name) {
     key_ = keyFromName(name);
-    if (key_ == Key::Unknown) throw std::invalid_argument("unknown key \"" + name + "\"");
+    if (key_ == Key::Unknown) throw std::invalid_argument("unknown key " + quotedShort(name));
 }
 
 void KeyShortcut::update() {

@@ -1,5 +1,8 @@
 #include "platform/ui/UiParticles.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -81,9 +84,16 @@ void UiParticles::update() {
     }
 }
 
+void UiParticles::setCount(int motes) {
+    if (motes < 0 || motes > kMaxCount)
+        throw std::invalid_argument("expected a count of motes from 0 to " + std::to_string(kMaxCount) +
+                                    ", got " + std::to_string(motes));
+    count = motes;
+}
+
 namespace {
 void describeUiParticles(Schema<UiParticles>& s) {
-    s.field("count", &UiParticles::count)
+    s.property("count", &UiParticles::setCount, &UiParticles::count)
         .field("area", &UiParticles::area)
         .field("riseSpeed", &UiParticles::riseSpeed)
         .field("lifetime", &UiParticles::lifetime)

@@ -18,6 +18,9 @@ class RectTransform;
 // and tints them. It runs on its own random source, so the game's draws stay as they are.
 class UiParticles : public Component {
   public:
+    // Each mote is a scene object drawn every frame; a few hundred fill the screen.
+    static constexpr int kMaxCount = 512;
+
     int count = 24;
     glm::vec2 area{1280.0f, 720.0f};
     glm::vec2 riseSpeed{25.0f, 70.0f};  // reference pixels a second, least and most
@@ -26,6 +29,9 @@ class UiParticles : public Component {
     float sway = 18.0f;  // reference pixels to each side
     glm::vec4 color{1.0f, 0.85f, 0.5f, 0.6f};
     std::uint32_t seed = 12345;
+
+    // Scene data's count; outside 0..kMaxCount it is a load error.
+    void setCount(int motes);
 
     void awake() override;
     void update() override;

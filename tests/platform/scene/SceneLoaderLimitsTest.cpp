@@ -199,6 +199,37 @@ const HostileCase kCases[] = {
                   R"({"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick": [{"component": "Probe", "call": "Add", "arg": 1e300}]}]})")}};
      },
      "scenes/s.json", "/objects/0/components/1/onClick/0/arg", "within the range of a float"},
+    {"ParticleCountBeyondTheBound",
+     [] {
+         return Files{
+             {"scenes/s.json",
+              scene(R"({"name": "A", "components": [{"type": "UiParticles", "count": 2147483647}]})")}};
+     },
+     "scenes/s.json", "/objects/0/components/0/count", "a count of motes from 0 to 512"},
+    {"HugeTypeNameIsCut",
+     [] {
+         return Files{{"scenes/s.json", scene(R"({"name": "A", "components": [{"type": ")" +
+                                              std::string(2 << 20, 'T') + R"("}]})")}};
+     },
+     "scenes/s.json", "/objects/0/components/0/type", "(2097152 bytes)"},
+    {"HugeKeyIsCut",
+     [] {
+         return Files{
+             {"scenes/s.json", scene(R"({"name": "A", ")" + std::string(1 << 20, 'k') + R"(": 1})")}};
+     },
+     "scenes/s.json", "/objects/0/kkkk", "unknown object key"},
+    {"HugeBrokenStringIsCut",
+     [] {
+         return Files{{"scenes/s.json", R"({"objects": [")" + std::string(1 << 20, 's')}};
+     },
+     "scenes/s.json", "/objects/0", "sss\u2026 (1048577 bytes)"},
+    {"ReferenceIntoAnEmptiedPrefab",
+     [] {
+         return Files{{"scenes/s.json", scene(R"({"name": "A", "prefab": "p.json"},
+                                                 {"name": "B", "components": [{"type": "Probe", "other": "A/Eye/Lid"}]})")},
+                      {"prefabs/p.json", R"({"name": "P"})"}};
+     },
+     "prefabs/p.json", "", "no child \"Eye\", which "},
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out) {
@@ -243,6 +274,7 @@ TEST_P(SceneLoaderLimitsTest, OneLineNamesTheFileAndPointerThatHoldTheBadValue) 
     EXPECT_EQ(line.rfind(file + ": " + c.pointer, 0), 0u) << line;
     EXPECT_NE(line.find(c.problem), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_LT(line.size(), 1000u) << "a value echoed from the file is cut: " << line.substr(0, 1000);
     ASSERT_EQ(scene.world.roots().size(), 1u);
     EXPECT_EQ(scene.world.roots()[0]->name, "Old");
 }

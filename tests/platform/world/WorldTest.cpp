@@ -192,6 +192,58 @@ TEST_F(WorldTest, ObjectHidingItselfInOnDisableOfItsParentIsSafe) {
     EXPECT_EQ(test::Probe::of("C"), (Journal{"onDisable"}));
 }
 
+// An object that re-parents itself from its onEnable while its old parent's activation walks the
+// children: each sibling is still walked once, and the moved object follows its new parent.
+struct ReparentCase {
+    const char* name;
+    const char* newParent;  // nullptr: a root of its own
+    Journal expectedOfMover;
+};
+
+class WorldReparentTest : public WorldTest, public ::testing::WithParamInterface<ReparentCase> {};
+
+TEST_P(WorldReparentTest, ReparentingFromOnEnableDuringAnActivationSkipsNoSibling) {
+    const ReparentCase& c = GetParam();
+    scene.load(R"({"objects": [
+        {"name": "Shelf", "active": false, "children": [
+            {"name": "Mover", "components": [{"type": "Probe"}]},
+            {"name": "Next", "components": [{"type": "Probe"}]},
+            {"name": "Last", "components": [{"type": "Probe"}]}]},
+        {"name": "Elsewhere"},
+        {"name": "Hidden", "active": false}
+    ]})");
+    bool moved = false;
+    test::Probe::reaction() = [&](test::Probe& p, const std::string& hook) {
+        if (moved || p.name() != "Mover" || hook != "onEnable") return;
+        moved = true;
+        scene.object("Shelf/Mover").setParent(c.newParent ? &scene.object(c.newParent) : nullptr);
+    };
+    scene.object("Shelf").setActive(true);
+    EXPECT_TRUE(moved);
+    for (const char* sibling : {"Next", "Last"}) {
+        EXPECT_TRUE(scene.object(std::string("Shelf/") + sibling).activeInHierarchy()) << sibling;
+        EXPECT_EQ(test::Probe::of(sibling), (Journal{"awake", "onEnable"})) << sibling;
+    }
+    EXPECT_EQ(test::Probe::of("Mover"), c.expectedOfMover);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, WorldReparentTest,
+    ::testing::Values(ReparentCase{"ToAnotherRoot", "Elsewhere", {"awake", "onEnable"}},
+                      ReparentCase{"ToARootOfItsOwn", nullptr, {"awake", "onEnable"}},
+                      ReparentCase{"UnderALaterSibling", "Shelf/Last", {"awake", "onEnable"}},
+                      ReparentCase{"IntoAnInactiveObject", "Hidden", {"awake", "onEnable", "onDisable"}}),
+    [](const ::testing::TestParamInfo<ReparentCase>& info) { return info.param.name; });
+
+TEST_F(WorldTest, MakingAnObjectTheChildOfItsOwnDescendantStopsWithAMessage) {
+    scene.load(R"({"objects": [{"name": "A", "children": [{"name": "B", "children": [{"name": "C"}]}]}]})");
+    EXPECT_DEATH(scene.object("A").setParent(&scene.object("A/B")),
+                 "setParent.*loop.*move that child out first");
+    EXPECT_DEATH(scene.object("A").setParent(&scene.object("A/B/C")), "setParent.*loop");
+    scene.object("A/B/C").setParent(&scene.object("A"));
+    EXPECT_EQ(scene.object("A").childCount(), 2u) << "a move within the object is no loop";
+}
+
 TEST_F(WorldTest, SceneObjectsAreDestroyedButKeptAliveRootsSurvive) {
     scene.load(R"({"objects": [
         {"name": "Keeper", "keepAlive": true, "components": [{"type": "Probe"}],
