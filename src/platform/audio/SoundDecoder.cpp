@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 namespace platform {
@@ -90,6 +91,55 @@ float sampleAt(const std::uint8_t* p, const WavFormat& format) {
     }
 }
 
+// The packet that starts on the second Ogg page (where the decoder reads the comment header), as far as
+// the file holds it.
+std::vector<std::uint8_t> secondPagePacket(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> packet;
+    std::size_t at = 0;
+    for (int page = 0; at + 27 <= bytes.size() && std::memcmp(bytes.data() + at, "OggS", 4) == 0; ++page) {
+        const std::size_t segments = bytes[at + 26];
+        const std::size_t table = at + 27;
+        if (table + segments > bytes.size()) break;
+        std::size_t data = table + segments;
+        for (std::size_t s = 0; s < segments; ++s) {
+            const std::size_t length = bytes[table + s];
+            if (page >= 1) {
+                const std::size_t end = std::min(bytes.size(), data + length);
+                if (data < end) packet.insert(packet.end(), bytes.begin() + data, bytes.begin() + end);
+                if (length < 255) return packet;
+            }
+            data += length;
+        }
+        at = data;
+    }
+    return packet;
+}
+
+// The decoder allocates each length of the comment header plus one and writes the end mark at the
+// length: a length of 0xFFFFFFFF writes before its allocation. Each must fit in what the packet holds.
+bool commentLengthsFit(std::span<const std::uint8_t> bytes) {
+    const std::vector<std::uint8_t> packet = secondPagePacket(bytes);
+    std::size_t at = 7;  // the packet type and "vorbis"
+    auto length = [&](std::uint64_t& out) {
+        if (at + 4 > packet.size()) return false;
+        out = u32(packet.data() + at);
+        at += 4;
+        return true;
+    };
+    std::uint64_t vendor = 0, count = 0;
+    if (!length(vendor)) return true;  // cut short: the decoder stops there by itself
+    if (vendor > packet.size() - at) return false;
+    at += vendor;
+    if (!length(count)) return true;
+    if (count > (packet.size() - at) / 4) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::uint64_t comment = 0;
+        if (!length(comment) || comment > packet.size() - at) return false;
+        at += comment;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<DecodedSound> decodeWav(std::span<const std::uint8_t> bytes, std::string& problem) {
@@ -145,6 +195,10 @@ std::optional<DecodedSound> decodeWav(std::span<const std::uint8_t> bytes, std::
 std::optional<DecodedSound> decodeOgg(std::span<const std::uint8_t> bytes, std::string& problem) {
     if (bytes.empty() || bytes.size() > SoundLimits::kMaxFileBytes) {
         problem = bytes.empty() ? "an empty file" : "larger than the limit";
+        return std::nullopt;
+    }
+    if (!commentLengthsFit(bytes)) {
+        problem = "its comment header is damaged";
         return std::nullopt;
     }
     // The decoder takes all its memory from this arena, so a damaged header cannot ask for more.

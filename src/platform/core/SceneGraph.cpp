@@ -113,7 +113,7 @@ void SceneGraph::walkChanged(GameObject& object, bool parentActive) {
     for (std::size_t i = 0; i < object.children_.size();) i = walkChild(object, i);
 }
 
-std::size_t World::walkChild(GameObject& object, std::size_t index) {
+std::size_t SceneGraph::walkChild(GameObject& object, std::size_t index) {
     GameObject* child = object.children_[index];
     GameObject* next = index + 1 < object.children_.size() ? object.children_[index + 1] : nullptr;
     walkChanged(*child, object.activeInHierarchy_);

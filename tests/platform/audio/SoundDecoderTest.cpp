@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -131,6 +132,20 @@ TEST(SoundDecoderTest, DamagedOggFilesAreRefused) {
         std::string problem;
         EXPECT_FALSE(decodeOgg(file, problem));
         EXPECT_FALSE(problem.empty());
+    }
+    // stb_vorbis allocates a comment's length plus one and writes at the length: 0xFFFFFFFF wrote before
+    // its allocation
+    const std::string header = "\x03vorbis";
+    const auto comment = std::search(ogg->begin(), ogg->end(), header.begin(), header.end());
+    ASSERT_NE(comment, ogg->end());
+    for (std::size_t field : {std::size_t{0}, std::size_t{4}}) {
+        Bytes damaged = *ogg;
+        const std::size_t at = static_cast<std::size_t>(comment - ogg->begin()) + header.size();
+        const std::uint32_t vendor = damaged[at] | (damaged[at + 1] << 8) | (damaged[at + 2] << 16);
+        put32(damaged, field == 0 ? at : at + 4 + vendor, 0xFFFFFFFFu);
+        std::string problem;
+        EXPECT_FALSE(decodeOgg(damaged, problem)) << field;
+        EXPECT_EQ(problem, "its comment header is damaged");
     }
 }
 

@@ -94,8 +94,11 @@ bool FontAtlas::bake(const FontFile& font, float pixelSize, std::string& error) 
         bitmap_.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
         stbtt_pack_context pack;
         if (!stbtt_PackBegin(&pack, bitmap_.data(), side, side, 0, 1, nullptr)) break;
-        const int ok =
-            stbtt_PackFontRanges(&pack, font.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        // One range at a time: stbtt_PackFontRanges fills a character the font lacks from the lacking
+        // character of an earlier range at that one's index, reading past the end of a shorter range.
+        bool ok = true;
+        for (stbtt_pack_range& range : ranges)
+            ok = ok && stbtt_PackFontRanges(&pack, font.data(), 0, &range, 1);
         stbtt_PackEnd(&pack);
         if (ok) {
             glyphs_.clear();

@@ -155,6 +155,23 @@ TEST(FontFileTest, TheGameFontsPassTheChecksAndBakeAtEverySizeTheGameUses) {
     }
 }
 
+// Fonts with a few glyphs and each kind of character map: what they lack draws as their missing glyph.
+// The packer filled a lacking letter of a later range from an earlier range's index, past its end.
+TEST(FontFileTest, FontsLackingMostLettersBakeWithEveryKindOfCharacterMap) {
+    for (const char* name : {"format0.ttf", "format4.ttf", "format6.ttf", "format12.ttf"}) {
+        FontFile font;
+        std::string error;
+        ASSERT_TRUE(font.load(std::string(SOULRUN_FIXTURES_DIR "/fonts/") + name, error)) << error;
+        FontAtlas atlas;
+        ASSERT_TRUE(atlas.bake(font, 24, error)) << name << ": " << error;
+        EXPECT_GT(atlas.advance('A'), atlas.advance(' ')) << name;
+        EXPECT_FLOAT_EQ(atlas.advance(U'\u0436'), atlas.advance(U'\u044f')) << name << ": both lacking";
+        FontAtlas::Quad quad;
+        EXPECT_TRUE(atlas.quad('A', {0, 40}, quad)) << name;
+        EXPECT_TRUE(atlas.quad(U'\ufffd', {0, 40}, quad)) << name << ": the missing glyph's box";
+    }
+}
+
 TEST(FontFileTest, SizesBeyondWhatTheAtlasBakesAreRefused) {
     FontFile font;
     std::string error;
