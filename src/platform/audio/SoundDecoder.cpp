@@ -116,7 +116,8 @@ std::vector<std::uint8_t> secondPagePacket(std::span<const std::uint8_t> bytes) 
 }
 
 // The decoder allocates each length of the comment header plus one and writes the end mark at the
-// length: a length of 0xFFFFFFFF writes before its allocation. Each must fit in what the packet holds.
+// length: a length of 0xFFFFFFFF writes before its allocation. Past the packet's end it reads each byte as
+// -1, so a header cut short makes such lengths too. Each length must be in the packet and fit what it holds.
 bool commentLengthsFit(std::span<const std::uint8_t> bytes) {
     const std::vector<std::uint8_t> packet = secondPagePacket(bytes);
     std::size_t at = 7;  // the packet type and "vorbis"
@@ -127,10 +128,9 @@ bool commentLengthsFit(std::span<const std::uint8_t> bytes) {
         return true;
     };
     std::uint64_t vendor = 0, count = 0;
-    if (!length(vendor)) return true;  // cut short: the decoder stops there by itself
-    if (vendor > packet.size() - at) return false;
+    if (!length(vendor) || vendor > packet.size() - at) return false;
     at += vendor;
-    if (!length(count)) return true;
+    if (!length(count)) return false;
     if (count > (packet.size() - at) / 4) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t comment = 0;
@@ -203,7 +203,7 @@ std::optional<DecodedSound> decodeOgg(std::span<const std::uint8_t> bytes, std::
     }
     // The decoder takes all its memory from this arena, so a damaged header cannot ask for more.
     constexpr int kArenaBytes = 4 << 20;
-    auto arena = std::make_unique<char[]>(kArenaBytes);
+    std::unique_ptr<char[]> arena(new char[kArenaBytes]);  // not cleared: the decoder writes before it reads
     stb_vorbis_alloc alloc{arena.get(), kArenaBytes};
     int error = 0;
     std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis(

@@ -12,8 +12,13 @@ std::string_view head(std::string_view text) {
     return text.substr(0, keep);
 }
 
-// A line break or another control character shows escaped, so the echo stays on its line.
-std::string escaped(std::string_view text) {
+std::string length(std::string_view text) {
+    return "(" + std::to_string(text.size()) + " bytes)";
+}
+
+}  // namespace
+
+std::string oneLineText(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (char ch : text) {
@@ -28,20 +33,14 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-std::string length(std::string_view text) {
-    return "(" + std::to_string(text.size()) + " bytes)";
-}
-
-}  // namespace
-
 std::string shortened(std::string_view text) {
-    if (text.size() <= kEchoedBytes) return escaped(text);
-    return escaped(head(text)) + "\u2026 " + length(text);
+    if (text.size() <= kEchoedBytes) return oneLineText(text);
+    return oneLineText(head(text)) + "\u2026 " + length(text);
 }
 
 std::string quotedShort(std::string_view text) {
-    if (text.size() <= kEchoedBytes) return "\"" + escaped(text) + "\"";
-    return "\"" + escaped(head(text)) + "\u2026\" " + length(text);
+    if (text.size() <= kEchoedBytes) return "\"" + oneLineText(text) + "\"";
+    return "\"" + oneLineText(head(text)) + "\u2026\" " + length(text);
 }
 
 }  // namespace platform

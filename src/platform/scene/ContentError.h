@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/ShortText.h"
+
 namespace platform {
 
 // Bad content found while loading: one line naming the file, the JSON pointer and what is wrong. A name
@@ -15,21 +17,7 @@ class ContentError : public std::runtime_error {
           problem_(problem) {}
     explicit ContentError(const std::string& line) : std::runtime_error(oneLine(line)), problem_(line) {}
 
-    static std::string oneLine(const std::string& text) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        std::string out;
-        out.reserve(text.size());
-        for (char ch : text) {
-            const auto byte = static_cast<unsigned char>(ch);
-            if (ch == '\n')
-                out += "\\n";
-            else if (byte < 0x20 || byte == 0x7f)
-                out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
-            else
-                out += ch;
-        }
-        return out;
-    }
+    static std::string oneLine(const std::string& text) { return oneLineText(text); }
 
     const std::string& file() const { return file_; }
     const std::string& pointer() const { return pointer_; }

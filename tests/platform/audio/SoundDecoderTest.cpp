@@ -138,11 +138,15 @@ TEST(SoundDecoderTest, DamagedOggFilesAreRefused) {
     const std::string header = "\x03vorbis";
     const auto comment = std::search(ogg->begin(), ogg->end(), header.begin(), header.end());
     ASSERT_NE(comment, ogg->end());
-    for (std::size_t field : {std::size_t{0}, std::size_t{4}}) {
+    // and read past a packet's end each byte as -1: a header cut in its comment count made one too
+    const std::size_t at = static_cast<std::size_t>(comment - ogg->begin()) + header.size();
+    const std::uint32_t vendor = (*ogg)[at] | ((*ogg)[at + 1] << 8) | ((*ogg)[at + 2] << 16);
+    for (std::size_t field : {std::size_t{0}, std::size_t{4}, std::size_t{5}}) {
         Bytes damaged = *ogg;
-        const std::size_t at = static_cast<std::size_t>(comment - ogg->begin()) + header.size();
-        const std::uint32_t vendor = damaged[at] | (damaged[at + 1] << 8) | (damaged[at + 2] << 16);
-        put32(damaged, field == 0 ? at : at + 4 + vendor, 0xFFFFFFFFu);
+        if (field == 5)
+            damaged.resize(at + 4 + vendor + 2);
+        else
+            put32(damaged, field == 0 ? at : at + 4 + vendor, 0xFFFFFFFFu);
         std::string problem;
         EXPECT_FALSE(decodeOgg(damaged, problem)) << field;
         EXPECT_EQ(problem, "its comment header is damaged");
