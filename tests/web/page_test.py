@@ -150,6 +150,8 @@ def check_hidden_page_pauses_and_saves(game, shots):
 
 def check_reload_keeps_progress(game, shots):
     game.browser.wait_for("soulrun.stored()", "every write in IndexedDB")
+    # the old page's mark goes first, so the wait below cannot be answered before the reload has begun
+    game.browser.evaluate("delete window.soulrunFirstFrame")
     game.browser.reload()
     game.browser.wait_for("window.soulrunFirstFrame", "the first frame after the reload", timeout=60)
     # answered consent screen: straight to the menu; answered consent panel: from the save file

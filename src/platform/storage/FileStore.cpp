@@ -256,7 +256,12 @@ FileResult createDirectories(const std::filesystem::path& directory) {
     for (const std::filesystem::path& part : directory) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
-        return failure("cannot create directory", directory, errno);
+        // the root, and a folder that exists under a parent we may not write, can answer with another error
+        // (the browser's file system says EINVAL for "/"): what counts is that the folder is there
+        const int error = errno;
+        std::error_code ec;
+        if (std::filesystem::is_directory(made, ec)) continue;
+        return failure("cannot create directory", directory, error);
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(directory, ec))
