@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Recording.h"
+#include "platform/core/ShortText.h"
 
 namespace app {
 
@@ -30,10 +31,10 @@ constexpr float kSwipeStep = 40.0f;      // pixels per frame, three frames
 constexpr double kRubHalfPeriod = 0.12;  // seconds per direction while rubbing
 constexpr float kRubStep = 30.0f;
 
-// A string from the file as a JSON string literal: a control character in it cannot break the error's one
-// line, and bytes that are not UTF-8 are shown replaced.
+// A string from the file in quotes on one line, a long one cut with its length (the parser has already
+// refused bytes that are not UTF-8).
 std::string quoted(const std::string& text) {
-    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    return platform::quotedShort(text);
 }
 
 }  // namespace

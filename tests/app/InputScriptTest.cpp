@@ -60,6 +60,17 @@ TEST(InputScript, EachBadEventIsOneLineNamingTheFilePointerAndProblem) {
     }
 }
 
+// A name from the script a megabyte long is echoed as its first bytes and its length.
+TEST(InputScript, ALongNameIsCutInTheErrorLine) {
+    const std::string name(1 << 20, 'x');
+    for (const std::string& script :
+         {R"([{"t": 1, "key": ")" + name + R"("}])", R"([{"t": 1, "hold": 1, ")" + name + R"(": 2}])"}) {
+        const std::string line = errorOf(script);
+        EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+        EXPECT_NE(line.find("(1048576 bytes)"), std::string::npos) << line.substr(0, 200);
+    }
+}
+
 // Ten contacts at once are a player's fingers; contacts one after another have no bound.
 TEST(InputScript, TenContactsAtOnceAndAnyNumberInTurnRead) {
     std::string together = "[", inTurn = "[";

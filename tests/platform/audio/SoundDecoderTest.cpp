@@ -24,7 +24,9 @@ void put32(Bytes& b, std::size_t at, std::uint32_t v) {
 
 // A canonical WAV: RIFF header, a 16-byte format chunk, the data chunk.
 Bytes wav(unsigned encoding, unsigned channels, std::uint32_t rate, unsigned bits, const Bytes& samples) {
-    Bytes b(44);
+    Bytes b;
+    b.reserve(44 + samples.size());  // no reallocation below, which GCC 12's LTO misreads as an overread
+    b.resize(44);
     std::memcpy(b.data(), "RIFF", 4);
     put32(b, 4, static_cast<std::uint32_t>(36 + samples.size()));
     std::memcpy(b.data() + 8, "WAVEfmt ", 8);
