@@ -17,6 +17,10 @@ FrameLoop::FrameLoop(GameSession& session, platform::Backend& backend, FramePaci
     keys_.setScreenSize(backend_.screenSize());
 }
 
+FrameLoop::~FrameLoop() {
+    backend_.endRun();
+}
+
 bool FrameLoop::over() const {
     return session_.quitting() || StopSignals::received() ||
            (pacing_.frameLimit && frames_ >= *pacing_.frameLimit) ||
@@ -102,9 +106,17 @@ void FrameLoop::frame(float seconds) {
     keys_.update(seconds);
     session_.frame(seconds);
     notice_.update(session_.scenes().lastError(), session_.elapsed());
-    backend_.present(notice_.over(session_.drawing().build(session_.world(), screen), screen));
-    backend_.submitAudio(session_.drawing().voices(session_.world()));
+    screen_ = screen;
+    backend_.takeFrame(*this);
     ++frames_;
+}
+
+const platform::DrawList& FrameLoop::drawList() {
+    return notice_.over(session_.drawing().build(session_.world(), screen_), screen_);
+}
+
+std::span<const platform::VoiceState> FrameLoop::voices() {
+    return session_.drawing().voices(session_.world());
 }
 
 }  // namespace app

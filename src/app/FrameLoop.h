@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/FrameClock.h"
@@ -34,11 +35,16 @@ struct FramePacing {
 };
 
 // The one frame loop of the game, whichever backend runs it: the backend's events (its playback's, then its
-// devices', through the keyboard's gesture keys), the world's frame, then the draw list and the voices
-// handed to the backend.
-class FrameLoop {
+// devices', through the keyboard's gesture keys), the world's frame, then the frame handed to the backend,
+// which asks for its draw list and voices (a window at once, the headless backend only when a test
+// looks).
+class FrameLoop final : private platform::FrameContent {
   public:
     FrameLoop(GameSession& session, platform::Backend& backend, FramePacing pacing);
+    // The frame handed to the backend goes with the loop: the backend keeps its own copy of what it shows.
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     // Writes the run down as it is played (optional; the recorder must outlive the loop and pass its
     // input on to input()).
@@ -57,6 +63,10 @@ class FrameLoop {
     std::uint64_t frames() const { return frames_; }
 
   private:
+    // The frame's lists, built from the world as the frame left it.
+    const platform::DrawList& drawList() override;
+    std::span<const platform::VoiceState> voices() override;
+
     SceneSwitchNotice notice_;
     bool over() const;
     float nextFrameSeconds();
@@ -70,6 +80,7 @@ class FrameLoop {
     RunRecorder* recorder_ = nullptr;
     FrameClock clock_;
     std::uint64_t frames_ = 0;
+    glm::vec2 screen_{};                    // the screen the last frame ran on
     std::optional<std::int64_t> lastTick_;  // the wall clock at the previous frame, in nanoseconds
     std::optional<std::chrono::steady_clock::time_point> frameStart_;  // of the frame being capped
 };

@@ -18,6 +18,7 @@
 #include "app/InputScript.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/ContentDirectory.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/FileStore.h"
@@ -185,6 +186,27 @@ TEST_F(FrameLoopTest, BoxesAndVoicesOfTheFrameReachTheBackend) {
     EXPECT_FLOAT_EQ(backend.lastVoices()[0].volume, 0.5f);
     EXPECT_TRUE(backend.lastVoices()[0].loop);
     EXPECT_EQ(backend.presentedFrames(), 1);
+}
+
+// The headless backend builds a frame's draw list only when it is looked at: boxes that moved in frames
+// nobody looked at are where the last frame left them.
+TEST_F(FrameLoopTest, ADrawListLookedAtAfterUnseenFramesShowsTheLastFrame) {
+    open(json::array({{{"name", "Block"}, {"components", {{{"type", "MeshRenderer"}}}}},
+                      {{"name", "Other"}, {"components", {{{"type", "MeshRenderer"}}}}}}));
+    platform::GameObject& block = *session.world().find("Block");
+    loop.frame(kFrame);
+    ASSERT_EQ(drawn().boxes.size(), 2u);
+    for (int i = 1; i <= 5; ++i) {
+        block.transform.setLocalPosition({0, 0, static_cast<float>(i)});
+        loop.frame(kFrame);
+    }
+    session.world().find("Other")->setActive(false);
+    loop.frame(kFrame);
+    block.transform.setLocalPosition({0, 2, 9});
+    loop.frame(kFrame);
+    ASSERT_EQ(drawn().boxes.size(), 1u) << "a renderer switched off in an unseen frame is gone";
+    EXPECT_EQ(drawn().boxes[0].model[3], glm::vec4(0, 2, 9, 1));
+    EXPECT_EQ(backend.presentedFrames(), 8);
 }
 
 TEST_F(FrameLoopTest, RunEndsAtTheFrameLimitOrWhenTheGameQuits) {

@@ -29,6 +29,17 @@ struct BackendOptions {
     std::string contentDir = ContentDirectory::path().string();
 };
 
+// One frame's lists, made when they are asked for: the frame loop builds its draw list and voices only for
+// a backend that takes them.
+class FrameContent {
+  public:
+    virtual const DrawList& drawList() = 0;
+    virtual std::span<const VoiceState> voices() = 0;
+
+  protected:
+    ~FrameContent() = default;
+};
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -37,6 +48,13 @@ class Backend {
     // Feeds the sink what came in since the last poll: first playback().play(now, sink), then the
     // devices' own events.
     virtual void pollEvents(InputSink& sink, RunTime now) = 0;
+    // The frame that has just run. A backend that draws and plays presents its lists at once (the
+    // default); one that shows nothing may keep the frame and ask for its lists only when they are wanted,
+    // before the next frame runs.
+    virtual void takeFrame(FrameContent& frame) {
+        present(frame.drawList());
+        submitAudio(frame.voices());
+    }
     virtual void present(const DrawList& drawList) = 0;
     virtual void submitAudio(std::span<const VoiceState> voices) = 0;
     // Drawable size in pixels: the space of DrawList UI rects and of pointer positions.
@@ -45,8 +63,9 @@ class Backend {
     virtual int refreshRate() const { return 0; }
     // Writes the last presented frame as a PNG.
     virtual bool screenshot(const std::string& png, std::string& error) = 0;
-    // The run is over: the game's drawing, which owns the lists handed to present() and submitAudio(), is
-    // about to go. A backend that shows the last frame after the run keeps its own copy of it.
+    // The run is over: the frame handed to takeFrame() and the game's drawing, which owns the lists handed
+    // to present() and submitAudio(), are about to go. A backend that shows the last frame after the run
+    // keeps its own copy of it.
     virtual void endRun() {}
 
     // The timed input (a script, a recording) this backend plays into the game; empty unless the app

@@ -18,16 +18,42 @@ void HeadlessBackend::pollEvents(InputSink& sink, RunTime now) {
     playback_.play(now, sink);
 }
 
+void HeadlessBackend::takeFrame(FrameContent& frame) {
+    drawListPending_ = &frame;
+    voicesPending_ = &frame;
+    ++presentedFrames_;
+}
+
 void HeadlessBackend::present(const DrawList& drawList) {
+    drawListPending_ = nullptr;
     lastDrawList_ = &drawList;
     ++presentedFrames_;
 }
 
 void HeadlessBackend::submitAudio(std::span<const VoiceState> voices) {
+    voicesPending_ = nullptr;
     lastVoices_ = voices;
 }
 
+const DrawList& HeadlessBackend::lastDrawList() const {
+    if (drawListPending_) {
+        lastDrawList_ = &drawListPending_->drawList();
+        drawListPending_ = nullptr;
+    }
+    return lastDrawList_ ? *lastDrawList_ : kNothingDrawn;
+}
+
+std::span<const VoiceState> HeadlessBackend::lastVoices() const {
+    if (voicesPending_) {
+        lastVoices_ = voicesPending_->voices();
+        voicesPending_ = nullptr;
+    }
+    return lastVoices_;
+}
+
 void HeadlessBackend::endRun() {
+    lastDrawList();
+    lastVoices();
     if (lastDrawList_ && lastDrawList_ != &keptDrawList_) {
         keptDrawList_ = *lastDrawList_;
         lastDrawList_ = &keptDrawList_;
