@@ -11,6 +11,7 @@
 #include "app/RunRecorder.h"
 #include "app/StateDump.h"
 #include "app/StopSignals.h"
+#include "platform/ads/AdSettings.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/scene/ContentError.h"
 
@@ -58,6 +59,7 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
     backendOptions.fullscreen = options.fullscreen;
     backendOptions.captureFrames = !options.screenshot.empty();
     backendOptions.contentDir = platform::ContentDirectory::path().string();
+    backendOptions.configDir = platform::defaultConfigDirectory().string();
     if (!backend.open(backendOptions, error)) return fail(error, kExitFailed);
     const glm::vec2 screen = backend.screenSize();
     session.setScreen(screen);

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/FloatText.h"
+#include "platform/core/Log.h"
 #include "platform/storage/FileStore.h"
 
 namespace app {
@@ -285,9 +286,9 @@ bool RunRecorder::put(std::uint64_t offset, const char* data, std::size_t size) 
 }
 
 void RunRecorder::fail(int error) {
-    // stderr, not the game's log: the log is part of the state a replay must end with
-    std::fprintf(stderr, "soulrun: cannot write the recording %s: %s; recording stopped\n", file_.c_str(),
-                 std::strerror(error));
+    // a warning, not one of the game's lines: those are part of the state a replay must end with
+    platform::Log::warning("cannot write the recording " + file_ + ": " + std::strerror(error) +
+                           "; recording stopped");
     ::close(fd_);
     fd_ = -1;
 }

@@ -16,7 +16,7 @@ namespace app {
 // size. After open() it allocates nothing. Each event reaches the file whole, in one write, as the game
 // receives it; a frame's step is added to the open steps line in place (the line's end is written again),
 // so a game killed or crashing at any moment leaves every frame it started and every input it got.
-// A failed write stops the recording with one line on stderr, and the game plays on.
+// A failed write stops the recording with one warning in the log, and the game plays on.
 class RunRecorder final : public platform::InputSink {
   public:
     explicit RunRecorder(platform::InputSink& game) : game_(game) {}

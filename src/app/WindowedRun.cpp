@@ -9,6 +9,7 @@
 #include "app/RecordingsFolder.h"
 #include "frontend/RecordRunsSetting.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/core/Log.h"
 #endif
 
 namespace app {
@@ -21,10 +22,10 @@ int runWindowed(const RunOptions& given) {
         // the settings page's "Record runs"
         std::string error;
         options.record = RecordingsFolder::inStateDirectory().nextFile(std::time(nullptr), error).string();
-        std::fprintf(stderr,
-                     options.record.empty() ? "soulrun: %s; this run is not recorded\n"
-                                            : "soulrun: recording this run into %s\n",
-                     options.record.empty() ? error.c_str() : options.record.c_str());
+        if (options.record.empty())
+            platform::Log::warning(error + "; this run is not recorded");
+        else
+            platform::Log::debug("recording this run into " + options.record);
     }
     FramePacing pacing;
     if (!options.screenshot.empty()) {

@@ -40,7 +40,7 @@ Page* page = nullptr;
 
 // A problem the player must see, on the page over the canvas, and on the console.
 void showProblem(const std::string& text) {
-    std::fprintf(stderr, "soulrun: %s\n", text.c_str());
+    platform::Log::warning(text);
     EM_ASM(
         {
             if (Module["showProblem"]) Module["showProblem"](UTF8ToString($0));
@@ -118,13 +118,12 @@ int main() {
 
     std::vector<std::string> problems;
     page->options = app::pageSettings(pageQuery(), problems);
-    for (const std::string& problem : problems)
-        std::fprintf(stderr, "soulrun: %s; the default holds\n", problem.c_str());
+    for (const std::string& problem : problems) platform::Log::warning(problem + "; the default holds");
     const app::RunOptions& options = page->options;
     if (options.seed) platform::Random::seed(*options.seed);
     Cheats::allowed = options.cheats;
     std::string warning, error;
-    if (!app::applyAdSettings(options, warning, error)) std::fprintf(stderr, "soulrun: %s\n", error.c_str());
+    if (!app::applyAdSettings(options, warning, error)) platform::Log::warning(error);
     platform::Application::setUrlOpener(openInNewTab);
 
     page->session = std::make_unique<app::GameSession>(platform::ContentDirectory::path(),
@@ -132,15 +131,14 @@ int main() {
     app::GameSession& session = *page->session;
     session.setAutoplay(options.autoplay);
     if (!app::configureAdNetwork(options, true, session.ads().settings(), error))
-        std::fprintf(stderr, "soulrun: %s\n", error.c_str());
+        platform::Log::warning(error);
     const platform::SceneEntry* scene = nullptr;
     try {
         try {
             scene = &session.findStartScene(options.scene);
         } catch (const std::runtime_error& e) {
             if (dynamic_cast<const platform::ContentError*>(&e)) throw;
-            std::fprintf(stderr, "soulrun: scene=%s: %s; the default holds\n", options.scene.c_str(),
-                         e.what());
+            platform::Log::warning("scene=" + options.scene + ": " + e.what() + "; the default holds");
             scene = &session.findStartScene("");
         }
     } catch (const std::exception& e) {

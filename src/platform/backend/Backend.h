@@ -27,6 +27,8 @@ struct BackendOptions {
     bool captureFrames = false;
     std::string title = "Soulrun";
     std::string contentDir = ContentDirectory::path().string();
+    // the player's settings folder (a game-controller database there); empty for none
+    std::string configDir;
 };
 
 // One frame's lists, made when they are asked for: the frame loop builds its draw list and voices only for

@@ -1,4 +1,5 @@
 #include "platform/backend/sdl/GlFontCache.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ const GlFontCache::Entry* GlFontCache::get(float pixelSize, bool bold) {
     Entry& entry = entries_[key];
     std::string error;
     if (!entry.atlas.bake(bold ? bold_ : regular_, static_cast<float>(key.first), error)) {
-        std::fprintf(stderr, "soulrun: %s\n", error.c_str());
+        Log::warning(error);
         return nullptr;
     }
     glGenTextures(1, &entry.texture);

@@ -30,7 +30,7 @@ class GlFontCache {
         FontAtlas atlas;
         GLuint texture = 0;
     };
-    // Null when the size cannot be baked (reported once on stderr).
+    // Null when the size cannot be baked (a warning in the log, once).
     const Entry* get(float pixelSize, bool bold);
 
     static int bakedSize(float pixelSize);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/backend/sdl/PictureFile.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -46,7 +47,7 @@ GLuint GlTextureCache::get(const std::string& name) {
     if (std::optional<Picture> picture = readPicture(path, problem)) {
         texture = upload(picture->width, picture->height, picture->rgba.data());
     } else {
-        std::fprintf(stderr, "soulrun: %s: %s\n", path.c_str(), problem.c_str());
+        Log::warning(path + ": " + problem);
     }
     textures_.emplace(name, texture);
     return texture;

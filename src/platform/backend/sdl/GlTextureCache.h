@@ -20,7 +20,7 @@ class GlTextureCache {
     // A 1x1 white texture, for untextured quads.
     GLuint white() const { return white_; }
 
-    // The texture of a file under the directory; a file that cannot be read is reported once on stderr
+    // The texture of a file under the directory; a file that cannot be read is a warning in the log, once
     // and draws as white.
     GLuint get(const std::string& name);
 

@@ -8,15 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <vector>
-
-#include "platform/audio/SoundDecoder.h"
-#include "platform/storage/FileStore.h"
 
 namespace platform {
 
@@ -70,7 +64,6 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::open(const std::string& contentDir, std::string& error) {
-    directory_ = contentDir + "/audio";
     std::optional<QuietStderr> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound: ") + SDL_GetError();
@@ -92,50 +85,23 @@ bool SdlAudio::open(const std::string& contentDir, std::string& error) {
         return false;
     }
     mixer_ = std::make_unique<Mixer>(have.freq);
-
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
-        const auto extension = entry.path().extension();
-        if (extension != ".wav" && extension != ".ogg") continue;
-        std::string clipError;
-        const std::string name = entry.path().filename().string();
-        if (!loadClip(name, clipError)) {
-            std::fprintf(stderr, "soulrun: %s\n", clipError.c_str());
-            failed_.insert(name);
-        }
-    }
+    clips_.emplace(*mixer_, contentDir + "/audio", convert);
+    clips_->loadAll();
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 bool SdlAudio::loadClip(const std::string& name, std::string& error) {
-    const std::string path = directory_ + "/" + name;
-    std::string problem;
-    std::optional<DecodedSound> sound;
-    if (auto bytes = storage::readNamedFile(path, SoundLimits::kMaxFileBytes, problem)) {
-        sound = std::filesystem::path(name).extension() == ".ogg" ? decodeOgg(*bytes, problem)
-                                                                  : decodeWav(*bytes, problem);
-    }
-    std::vector<float> samples;
-    int channels = 1;
-    if (!sound || !convert(*sound, mixer_->sampleRate(), samples, channels, problem)) {
-        error = path + ": " + problem;
+    if (!clips_) {
+        error = name + ": no sound device";
         return false;
     }
-    mixer_->addClip(name, std::move(samples), channels);
-    return true;
+    return clips_->load(name, error);
 }
 
 void SdlAudio::submit(std::span<const VoiceState> voices) {
     if (!mixer_) return;
-    for (const VoiceState& v : voices) {
-        if (!v.clip || v.clip->empty() || mixer_->findClip(*v.clip) || failed_.contains(*v.clip)) continue;
-        std::string error;
-        if (!loadClip(*v.clip, error)) {
-            std::fprintf(stderr, "soulrun: %s\n", error.c_str());
-            failed_.insert(*v.clip);
-        }
-    }
+    clips_->loadNamed(voices);
     mixer_->submit(voices);
 }
 

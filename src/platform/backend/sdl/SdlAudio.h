@@ -2,12 +2,13 @@
 // The sound device: opens SDL audio, decodes the clips under content/audio into the mixer at the
 // device's rate, and lets the device's callback pull the mix.
 #include <memory>
-#include <set>
+#include <optional>
 #include <span>
 #include <string>
 
 #include <SDL.h>
 
+#include "platform/audio/ClipLoader.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Voice.h"
 
@@ -36,9 +37,8 @@ class SdlAudio {
 
     SDL_AudioDeviceID device_ = 0;
     bool audioInit_ = false;
-    std::string directory_;
     std::unique_ptr<Mixer> mixer_;
-    std::set<std::string, std::less<>> failed_;  // reported once, not retried every frame
+    std::optional<ClipLoader> clips_;
 };
 
 }  // namespace platform

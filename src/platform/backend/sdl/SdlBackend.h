@@ -15,7 +15,7 @@ class SdlBackend final : public Backend {
     SdlBackend() = default;
     ~SdlBackend() override;
 
-    // A missing sound device is not an error: the game plays silent after one line on stderr.
+    // A missing sound device is not an error: the game plays silent after one warning in the log.
     bool open(const BackendOptions& options, std::string& error) override;
     void pollEvents(InputSink& sink, RunTime now) override;
     void present(const DrawList& drawList) override;

@@ -1,27 +1,85 @@
 #include "platform/backend/sdl/SdlInput.h"
 
+#include "platform/backend/sdl/ControllerMappings.h"
 #include "platform/backend/sdl/SdlLifetime.h"
+#include "platform/core/Log.h"
+
+#include <cstdlib>
+
+#include <optional>
 
 namespace platform {
 
 namespace {
 
-// The stick presses a key past the first threshold and lets go below the second, so it does not chatter.
-constexpr Sint16 kStickPress = 16000;
-constexpr Sint16 kStickRelease = 8000;
+PadButton padButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::East;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::West;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::North;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return PadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DpadRight;
+        default:
+            return PadButton::Count;
+    }
+}
+
+std::optional<PadAxis> padAxis(Uint8 axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return PadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return PadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return PadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return PadAxis::RightY;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
 SdlInput::~SdlInput() {
+    for (Controller& c : controllers_)
+        if (c.handle) SDL_GameControllerClose(c.handle);
     if (controllersInit_) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         quitSdlWhenUnused();
     }
 }
 
-void SdlInput::openControllers() {
+void SdlInput::openControllers(const std::filesystem::path& configDir) {
     if (controllersInit_) return;
+    keepSdlFromReadingMappings();
     controllersInit_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersInit_) return;
+    std::string error;
+    const ControllerMappingsFile file =
+        controllerMappingsFile(std::getenv(SDL_HINT_GAMECONTROLLERCONFIG_FILE), configDir);
+    if (!addControllerMappings(file, error)) Log::warning(error + "; the controllers SDL knows still play");
 }
 
 void SdlInput::setSizes(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
@@ -181,14 +239,20 @@ void SdlInput::handle(const SDL_Event& event, InputSink& sink) {
             handleFinger(event.tfinger, sink);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            if (controllersInit_) SDL_GameControllerOpen(event.cdevice.which);
+            controllerAdded(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            controllerRemoved(event.cdevice.which, sink);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            handleControllerButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN, sink);
+            if (Controller* c = controller(event.cbutton.which))
+                c->keys.button(padButton(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN, sink);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            handleControllerAxis(event.caxis.axis, event.caxis.value, sink);
+            if (Controller* c = controller(event.caxis.which); c && padAxis(event.caxis.axis))
+                c->keys.axis(*padAxis(event.caxis.axis), static_cast<float>(event.caxis.value) / 32767.0f,
+                             sink);
             break;
         default:
             break;
@@ -272,57 +336,45 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event, InputSink& sink) 
     }
 }
 
-void SdlInput::handleControllerButton(Uint8 button, bool down, InputSink& sink) {
-    Key key = Key::Unknown;
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            key = Key::Up;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            key = Key::Down;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            key = Key::A;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            key = Key::D;
-            break;
-        case SDL_CONTROLLER_BUTTON_A:
-            // held, the ghost effect; pressed on a panel, its focused or default button
-            sink.key(Key::Enter, down);
-            key = Key::Space;
-            break;
-        case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_START:
-            key = Key::Escape;
-            break;
-        default:
-            return;
-    }
-    sink.key(key, down);
+int SdlInput::openControllerCount() const {
+    int count = 0;
+    for (const Controller& c : controllers_) count += c.handle != nullptr;
+    return count;
 }
 
-void SdlInput::handleControllerAxis(Uint8 axis, Sint16 value, InputSink& sink) {
-    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-    const bool vertical = axis == SDL_CONTROLLER_AXIS_LEFTY;
-    int& held = vertical ? stickY_ : stickX_;
-    // Stick y grows downwards, as the screen's does.
-    const Key negative = vertical ? Key::Up : Key::A;
-    const Key positive = vertical ? Key::Down : Key::D;
-    int next = held;
-    if (value <= -kStickPress) {
-        next = -1;
-    } else if (value >= kStickPress) {
-        next = 1;
-    } else if (value > -kStickRelease && value < kStickRelease) {
-        next = 0;
+// SDL reports the controllers there at start-up as added too; one opened twice is closed again.
+void SdlInput::controllerAdded(int deviceIndex) {
+    if (!controllersInit_) return;
+    SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+    if (!handle) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+    Controller* slot = controller(id);
+    if (!slot || slot->handle) {
+        SDL_GameControllerClose(handle);
+        return;
     }
-    if (next == held) return;
-    if (held != 0) sink.key(held < 0 ? negative : positive, false);
-    if (next != 0) sink.key(next < 0 ? negative : positive, true);
-    held = next;
+    slot->handle = handle;
+}
+
+void SdlInput::controllerRemoved(SDL_JoystickID id, InputSink& sink) {
+    for (Controller& c : controllers_) {
+        if (c.id != id) continue;
+        c.keys.releaseAll(sink);
+        if (c.handle) SDL_GameControllerClose(c.handle);
+        c = Controller{};
+    }
+}
+
+SdlInput::Controller* SdlInput::controller(SDL_JoystickID id) {
+    for (Controller& c : controllers_)
+        if (c.id == id) return &c;
+    for (Controller& c : controllers_) {
+        if (c.id < 0) {
+            c.id = id;
+            return &c;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 // Turns SDL events into the game's input: the mouse is pointer 0 and each finger a pointer from 1 on,
 // in drawable pixels; keyboard and game controller become keys; focus and minimising become app pause.
 #include <array>
+#include <filesystem>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "platform/backend/GamepadKeys.h"
 #include "platform/backend/InputSink.h"
 #include "platform/core/DefaultScreen.h"
 
@@ -21,8 +23,15 @@ class SdlInput {
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    // Starts the game-controller subsystem; without it keyboard, mouse and touch still work.
-    void openControllers();
+    static constexpr int kMaxControllers = 8;
+
+    // Starts the game-controller subsystem, with the mappings of the database file in `configDir` or the
+    // one SDL_GAMECONTROLLERCONFIG_FILE names (a bad file is one warning); without it keyboard, mouse and
+    // touch still work. Controllers plugged in then or later are opened as SDL reports them, and closed
+    // when they go.
+    void openControllers(const std::filesystem::path& configDir);
+    // Controllers open now.
+    int openControllerCount() const;
 
     // Window units to drawable pixels, from the window's current sizes.
     void setSizes(glm::ivec2 windowSize, glm::ivec2 drawableSize);
@@ -44,8 +53,16 @@ class SdlInput {
     void handleWindow(const SDL_WindowEvent& event, InputSink& sink);
     void handleMouseButton(const SDL_MouseButtonEvent& event, bool down, InputSink& sink);
     void handleFinger(const SDL_TouchFingerEvent& event, InputSink& sink);
-    void handleControllerButton(Uint8 button, bool down, InputSink& sink);
-    void handleControllerAxis(Uint8 axis, Sint16 value, InputSink& sink);
+    struct Controller {
+        SDL_JoystickID id = -1;
+        SDL_GameController* handle = nullptr;  // null for one whose events come without our opening it
+        GamepadKeys keys;
+    };
+
+    void controllerAdded(int deviceIndex);
+    void controllerRemoved(SDL_JoystickID id, InputSink& sink);
+    // The controller's slot, taken on its first event; null when every slot is taken.
+    Controller* controller(SDL_JoystickID id);
     void setPaused(bool paused, InputSink& sink);
     void liftAll(InputSink& sink);
     glm::vec2 fromWindow(int x, int y) const {
@@ -58,8 +75,7 @@ class SdlInput {
     bool mouseDown_ = false;
     glm::vec2 mouseLast_{0.0f};
     std::array<Finger, kMaxFingers> fingers_{};
-    int stickX_ = 0;  // -1, 0, 1: which key the left stick holds down
-    int stickY_ = 0;
+    std::array<Controller, kMaxControllers> controllers_{};
     bool controllersInit_ = false;
 };
 

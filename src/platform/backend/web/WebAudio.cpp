@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <optional>
 
 #include "platform/audio/SoundDecoder.h"
-#include "platform/storage/FileStore.h"
 
 namespace platform {
 
@@ -34,6 +30,18 @@ std::vector<float> resample(const DecodedSound& pcm, int rate) {
         }
     }
     return out;
+}
+
+// Mono stays mono, stereo stereo; the mixer takes no more channels.
+bool convert(const DecodedSound& sound, int rate, std::vector<float>& samples, int& channels,
+             std::string& problem) {
+    if (sound.channels < 1 || sound.channels > 2) {
+        problem = "more than two channels";
+        return false;
+    }
+    samples = resample(sound, rate);
+    channels = sound.channels;
+    return true;
 }
 
 }  // namespace
@@ -70,37 +78,11 @@ bool WebAudio::open(const std::string& contentDir, std::string& error) {
     pcm_.resize(mix_.size());
     alGenSources(1, &source_);
     alGenBuffers(kBuffers, buffers_.data());
-    directory_ = contentDir + "/audio";
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
-        const auto extension = entry.path().extension();
-        if (extension != ".wav" && extension != ".ogg") continue;
-        std::string clipError;
-        const std::string name = entry.path().filename().string();
-        if (!loadClip(name, clipError)) {
-            std::fprintf(stderr, "soulrun: %s\n", clipError.c_str());
-            failed_.insert(name);
-        }
-    }
+    clips_.emplace(*mixer_, contentDir + "/audio", convert);
+    clips_->loadAll();
     for (ALuint buffer : buffers_) fill(buffer);
     alSourceQueueBuffers(source_, kBuffers, buffers_.data());
     alSourcePlay(source_);
-    return true;
-}
-
-bool WebAudio::loadClip(const std::string& name, std::string& error) {
-    const std::string path = directory_ + "/" + name;
-    std::string problem;
-    std::optional<DecodedSound> sound;
-    if (auto bytes = storage::readNamedFile(path, SoundLimits::kMaxFileBytes, problem)) {
-        sound = std::filesystem::path(name).extension() == ".ogg" ? decodeOgg(*bytes, problem)
-                                                                  : decodeWav(*bytes, problem);
-    }
-    if (!sound || sound->channels < 1 || sound->channels > 2) {
-        error = path + ": " + (sound ? std::string("more than two channels") : problem);
-        return false;
-    }
-    mixer_->addClip(name, resample(*sound, mixer_->sampleRate()), sound->channels);
     return true;
 }
 
@@ -114,14 +96,7 @@ void WebAudio::fill(ALuint buffer) {
 
 void WebAudio::submit(std::span<const VoiceState> voices) {
     if (!mixer_) return;
-    for (const VoiceState& v : voices) {
-        if (!v.clip || v.clip->empty() || mixer_->findClip(*v.clip) || failed_.contains(*v.clip)) continue;
-        std::string error;
-        if (!loadClip(*v.clip, error)) {
-            std::fprintf(stderr, "soulrun: %s\n", error.c_str());
-            failed_.insert(*v.clip);
-        }
-    }
+    clips_->loadNamed(voices);
     mixer_->submit(voices);
     ALint processed = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);

@@ -6,11 +6,12 @@
 
 #include <array>
 #include <memory>
-#include <set>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/audio/ClipLoader.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Voice.h"
 
@@ -33,7 +34,6 @@ class WebAudio {
     static constexpr int kBufferFrames = 1024;
     static constexpr int kBuffers = 6;  // about an eighth of a second ahead
 
-    bool loadClip(const std::string& name, std::string& error);
     void fill(ALuint buffer);
 
     ALCdevice* device_ = nullptr;
@@ -43,8 +43,7 @@ class WebAudio {
     std::unique_ptr<Mixer> mixer_;
     std::vector<float> mix_;
     std::vector<ALshort> pcm_;
-    std::string directory_;
-    std::set<std::string, std::less<>> failed_;  // reported once, not retried every frame
+    std::optional<ClipLoader> clips_;
 };
 
 }  // namespace platform

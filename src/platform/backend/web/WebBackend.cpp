@@ -1,7 +1,8 @@
 #include "platform/backend/web/WebBackend.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -29,7 +30,7 @@ bool WebBackend::open(const BackendOptions& options, std::string& error) {
     if (options.audio) {
         std::string soundError;
         if (!audio_.open(options.contentDir, soundError))
-            std::fprintf(stderr, "soulrun: %s; playing without sound\n", soundError.c_str());
+            Log::warning(soundError + "; playing without sound");
     }
     return true;
 }

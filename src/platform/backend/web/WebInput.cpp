@@ -8,21 +8,13 @@ namespace platform {
 
 namespace {
 
-// The stick presses a key past the first threshold and lets go below the second, so it does not chatter.
-constexpr double kStickPress = 0.5;
-constexpr double kStickRelease = 0.25;
-
-// The standard gamepad layout's buttons
-enum PadButton {
-    kPadA = 0,
-    kPadB = 1,
-    kPadLb = 4,
-    kPadRb = 5,
-    kPadStart = 9,
-    kPadUp = 12,
-    kPadDown,
-    kPadLeft,
-    kPadRight
+// The standard gamepad layout's buttons, by their index there
+constexpr PadButton kStandardButtons[17] = {
+    PadButton::South,        PadButton::East,          PadButton::West,     PadButton::North,
+    PadButton::LeftShoulder, PadButton::RightShoulder, PadButton::Count,    PadButton::Count,
+    PadButton::Back,         PadButton::Start,         PadButton::Count,    PadButton::Count,
+    PadButton::DpadUp,       PadButton::DpadDown,      PadButton::DpadLeft, PadButton::DpadRight,
+    PadButton::Guide,
 };
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
@@ -92,71 +84,31 @@ void WebInput::poll(InputSink& sink) {
         emscripten_sample_gamepad_data();
     if (!padsOn_) return;
     const int count = emscripten_get_num_gamepads();
-    for (int i = 0; i < count && i < kMaxPads; ++i) {
-        EmscriptenGamepadEvent state{};
-        if (emscripten_get_gamepad_status(i, &state) != EMSCRIPTEN_RESULT_SUCCESS || !state.connected)
-            continue;
-        if (std::strcmp(state.mapping, "standard") != 0) continue;
-        Pad& pad = pads_[static_cast<std::size_t>(i)];
-        for (int b = 0; b < static_cast<int>(pad.buttons.size()) && b < state.numButtons; ++b) {
-            const bool down = state.digitalButton[b];
-            if (down == pad.buttons[static_cast<std::size_t>(b)]) continue;
-            pad.buttons[static_cast<std::size_t>(b)] = down;
-            padButton(b, down);
-        }
-        // the stick's y grows downwards, as the screen's does
-        if (state.numAxes >= 2) {
-            padAxis(pad.stickX, state.axis[0], Key::A, Key::D);
-            padAxis(pad.stickY, state.axis[1], Key::Up, Key::Down);
-        }
-    }
+    for (int i = 0; i < kMaxPads; ++i) samplePad(i < count ? i : -1, pads_[static_cast<std::size_t>(i)]);
 }
 
-void WebInput::padButton(int button, bool down) {
-    Key key = Key::Unknown;
-    switch (button) {
-        case kPadUp:
-            key = Key::Up;
-            break;
-        case kPadDown:
-            key = Key::Down;
-            break;
-        case kPadLeft:
-        case kPadLb:
-            key = Key::A;
-            break;
-        case kPadRight:
-        case kPadRb:
-            key = Key::D;
-            break;
-        case kPadA:
-            // held, the ghost effect; pressed on a panel, its focused or default button
-            sink_->key(Key::Enter, down);
-            key = Key::Space;
-            break;
-        case kPadB:
-        case kPadStart:
-            key = Key::Escape;
-            break;
-        default:
-            return;
+// A pad that is gone (or no longer has the standard layout) lets go of what it held.
+void WebInput::samplePad(int index, Pad& pad) {
+    EmscriptenGamepadEvent state{};
+    const bool connected = index >= 0 &&
+                           emscripten_get_gamepad_status(index, &state) == EMSCRIPTEN_RESULT_SUCCESS &&
+                           state.connected && std::strcmp(state.mapping, "standard") == 0;
+    if (!connected) {
+        if (pad.connected) pad.keys.releaseAll(*sink_);
+        pad = Pad{};
+        return;
     }
-    sink_->key(key, down);
-}
-
-void WebInput::padAxis(int& held, double value, Key negative, Key positive) {
-    int next = held;
-    if (value <= -kStickPress) {
-        next = -1;
-    } else if (value >= kStickPress) {
-        next = 1;
-    } else if (value > -kStickRelease && value < kStickRelease) {
-        next = 0;
+    pad.connected = true;
+    for (int b = 0; b < static_cast<int>(pad.buttons.size()) && b < state.numButtons; ++b) {
+        const bool down = state.digitalButton[b];
+        if (down == pad.buttons[static_cast<std::size_t>(b)]) continue;
+        pad.buttons[static_cast<std::size_t>(b)] = down;
+        pad.keys.button(kStandardButtons[b], down, *sink_);
     }
-    if (next == held) return;
-    if (held != 0) sink_->key(held < 0 ? negative : positive, false);
-    if (next != 0) sink_->key(next < 0 ? negative : positive, true);
-    held = next;
+    if (state.numAxes >= 2) {
+        pad.keys.axis(PadAxis::LeftX, static_cast<float>(state.axis[0]), *sink_);
+        pad.keys.axis(PadAxis::LeftY, static_cast<float>(state.axis[1]), *sink_);
+    }
 }
 
 void WebInput::touch(int type, int count, const long* ids, const long* xs, const long* ys,

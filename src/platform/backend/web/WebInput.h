@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/backend/GamepadKeys.h"
 #include "platform/backend/InputSink.h"
 #include "platform/backend/web/WebStorage.h"
 
@@ -49,13 +50,12 @@ class WebInput {
         glm::vec2 last{0.0f};
     };
     struct Pad {
+        bool connected = false;
         std::array<bool, 17> buttons{};
-        int stickX = 0;  // -1, 0, 1: which key the left stick holds down
-        int stickY = 0;
+        GamepadKeys keys;
     };
 
-    void padButton(int button, bool down);
-    void padAxis(int& held, double value, Key negative, Key positive);
+    void samplePad(int index, Pad& pad);
     void liftAll();
 
     InputSink* sink_ = nullptr;

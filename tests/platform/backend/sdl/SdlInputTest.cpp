@@ -63,18 +63,27 @@ SDL_Event keyboard(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
     return e;
 }
 
-SDL_Event button(Uint32 type, Uint8 which) {
+SDL_Event button(Uint32 type, Uint8 which, SDL_JoystickID pad = 0) {
     SDL_Event e{};
     e.type = type;
+    e.cbutton.which = pad;
     e.cbutton.button = which;
     return e;
 }
 
-SDL_Event axis(Uint8 which, Sint16 value) {
+SDL_Event axis(Uint8 which, Sint16 value, SDL_JoystickID pad = 0) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = pad;
     e.caxis.axis = which;
     e.caxis.value = value;
+    return e;
+}
+
+SDL_Event removed(SDL_JoystickID pad) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERDEVICEREMOVED;
+    e.cdevice.which = pad;
     return e;
 }
 
@@ -140,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
               axis(SDL_CONTROLLER_AXIS_LEFTX, -32768), axis(SDL_CONTROLLER_AXIS_LEFTX, 32767),
               axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767)},
              {"key Up down", "key Up up", "key Down down", "key A down", "key A up", "key D down"}},
+        // two pads hold keys; the one pulled out lets go of its own, the other plays on
+        Case{"ARemovedControllerLetsGoOfWhatItHeld",
+             {button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A, 3),
+              axis(SDL_CONTROLLER_AXIS_LEFTX, 30000, 3),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP, 4), removed(3), removed(3),
+              removed(9), button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP, 4),
+              button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A, 3)},
+             {"key Enter down", "key Space down", "key D down", "key Up down", "key Enter up", "key Space up",
+              "key D up", "key Up up"}},
         Case{"QuitIsReported", {[] {
                                     SDL_Event e{};
                                     e.type = SDL_QUIT;
@@ -147,6 +165,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 }()},
              {"quit"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SDL's virtual joystick stands in for a pad plugged in and pulled out while the game runs: it is opened
+// when it comes, plays, and is closed when it goes, letting go of what it held.
+TEST(SdlControllers, APadPluggedInAndPulledOutWhilePlayingIsOpenedAndClosed) {
+    SdlInput input;
+    input.openControllers({});
+    RecordingSink sink;
+    const auto pump = [&] {
+        SDL_GameControllerUpdate();
+        for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e, sink);
+    };
+    pump();
+    const int before = input.openControllerCount();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pump();
+    EXPECT_EQ(input.openControllerCount(), before + 1);
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(joystick, nullptr);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    pump();
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"key Enter down", "key Space down"}));
+
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    pump();
+    EXPECT_EQ(input.openControllerCount(), before);
+    EXPECT_EQ(sink.events,
+              (std::vector<std::string>{"key Enter down", "key Space down", "key Enter up", "key Space up"}));
+}
 
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// One game controller as the game's keys, the same for every backend: the d-pad and the shoulders are
+// the arrows and A/D, the south button is Enter (a panel's focused or default button) and Space held (the
+// ghost effect), the east button and Start are Escape, and the left stick presses Up/Down and A/D.
+// A backend names its device's buttons and axes in these terms; a controller that goes away lets go of
+// every key it holds.
+#include <array>
+
+#include "platform/backend/InputSink.h"
+
+namespace platform {
+
+enum class PadButton {
+    South,
+    East,
+    West,
+    North,
+    Back,
+    Guide,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
+};
+enum class PadAxis { LeftX, LeftY, RightX, RightY };
+
+class GamepadKeys {
+  public:
+    // The stick presses a key past the first share of its travel and lets go below the second, so it
+    // does not chatter.
+    static constexpr float kStickPress = 0.5f;
+    static constexpr float kStickRelease = 0.25f;
+
+    void button(PadButton button, bool down, InputSink& sink);
+    // `value` from -1 to 1; the sticks' y grows downwards, as the screen's does.
+    void axis(PadAxis axis, float value, InputSink& sink);
+    // The controller is gone: every key it holds is let go.
+    void releaseAll(InputSink& sink);
+
+  private:
+    void stick(int& held, float value, Key negative, Key positive, InputSink& sink);
+
+    std::array<bool, static_cast<std::size_t>(PadButton::Count)> held_{};
+    int stickX_ = 0;  // -1, 0, 1: which key the left stick holds down
+    int stickY_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/audio/ClipLoader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "support/TempDir.h"
+
+namespace platform {
+namespace {
+
+bool keepAsItIs(const DecodedSound& sound, int, std::vector<float>& samples, int& channels, std::string&) {
+    samples = sound.samples;
+    channels = sound.channels;
+    return true;
+}
+
+// The loader's warnings, as the log writes them on stderr.
+class ClipLoaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder / "audio");
+        written_ = std::tmpfile();
+        Log::stream = written_;
+    }
+    void TearDown() override {
+        Log::stream = stderr;
+        std::fclose(written_);
+    }
+    std::string warnings() {
+        std::fflush(written_);
+        std::rewind(written_);
+        std::string text;
+        for (int c; (c = std::fgetc(written_)) != EOF;) text += static_cast<char>(c);
+        std::fseek(written_, 0, SEEK_END);
+        return text;
+    }
+    void copyClip(const std::string& name) {
+        std::filesystem::copy_file(SOULRUN_CONTENT_DIR "/audio/jump.wav", folder / ("audio/" + name));
+    }
+
+    TempDir folder;
+    Mixer mixer{48000};
+
+  private:
+    std::FILE* written_ = nullptr;
+};
+
+TEST_F(ClipLoaderTest, LoadsTheFolderAndWarnsOnceOfAClipItCannotRead) {
+    copyClip("jump.wav");
+    std::ofstream(folder / "audio/broken.wav") << "not a sound";
+    std::ofstream(folder / "audio/notes.txt") << "not a clip either";
+    ClipLoader clips(mixer, (folder / "audio").string(), keepAsItIs);
+    clips.loadAll();
+    EXPECT_NE(mixer.findClip("jump.wav"), nullptr);
+    EXPECT_EQ(mixer.findClip("broken.wav"), nullptr);
+    const std::string broken = (folder / "audio/broken.wav").string();
+    EXPECT_EQ(warnings().rfind("soulrun: " + broken + ": ", 0), 0u) << warnings();
+    EXPECT_EQ(warnings().find("notes.txt"), std::string::npos) << warnings();
+
+    // frames that name it again are not slowed by a second try, nor is the line written again
+    const std::string name = "broken.wav";
+    VoiceState voice;
+    voice.clip = &name;
+    const std::string once = warnings();
+    for (int frame = 0; frame < 3; ++frame) clips.loadNamed(std::span<const VoiceState>(&voice, 1));
+    EXPECT_EQ(warnings(), once);
+    EXPECT_EQ(std::count(once.begin(), once.end(), '\n'), 1);
+}
+
+TEST_F(ClipLoaderTest, AClipAddedLaterIsLoadedWhenAFrameFirstNamesIt) {
+    ClipLoader clips(mixer, (folder / "audio").string(), keepAsItIs);
+    clips.loadAll();
+    copyClip("later.wav");
+    const std::string name = "later.wav";
+    VoiceState voice;
+    voice.clip = &name;
+    clips.loadNamed(std::span<const VoiceState>(&voice, 1));
+    EXPECT_NE(mixer.findClip("later.wav"), nullptr);
+    EXPECT_EQ(warnings(), "");
+}
+
+TEST_F(ClipLoaderTest, AConversionThatFailsIsTheFilesLine) {
+    copyClip("jump.wav");
+    ClipLoader clips(mixer, (folder / "audio").string(),
+                     [](const DecodedSound&, int, std::vector<float>&, int&, std::string& problem) {
+                         problem = "more than two channels";
+                         return false;
+                     });
+    std::string error;
+    EXPECT_FALSE(clips.load("jump.wav", error));
+    EXPECT_EQ(error, (folder / "audio/jump.wav").string() + ": more than two channels");
+}
+
+}  // namespace
+}  // namespace platform
