@@ -497,6 +497,14 @@ def save_notice():
     return notice
 
 
+def input_device():
+    """Which device the game listens to, at the bottom left, under the panels: the one the player last used."""
+    o = ui("InputDevice", [0, 0], [0, 0], [24, 12], [520, 30], text("", 20, MUTED, align=3), pivot=[0, 0])
+    o["components"].append({"type": "InputDeviceText", "text": "Canvas/InputDevice", "labels": [
+        "Playing with the keyboard", "Playing with the mouse", "Playing with touch", "Playing with a gamepad"]})
+    return o
+
+
 def menu_scene():
     # the scenery has a canvas of its own, drawn under the gold counter's
     scenery = {"name": "Scenery", "components": [{"type": "Canvas", "sortingOrder": -10}], "children": [
@@ -508,6 +516,7 @@ def menu_scene():
         label("Subtitle", "RUN BETWEEN WORLDS", [0, 140], [700, 36], 24, SOUL, True),
         main_buttons(),
         label("Record", "", [0, -330], [900, 30], 20, MUTED),
+        input_device(),
         {"name": "XpBar", "prefab": "progression/xp_bar.json", "components": [
             {"type": "XPsystem", "_levelUP": "Canvas/LevelUp"}]},
         ui("Fade", [0, 0], [1, 1], [0, 0], [0, 0], image([1, 1, 1, 0])),

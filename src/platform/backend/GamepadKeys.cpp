@@ -1,5 +1,7 @@
 #include "platform/backend/GamepadKeys.h"
 
+#include "platform/core/InputDevice.h"
+
 namespace platform {
 
 namespace {
@@ -42,6 +44,7 @@ void GamepadKeys::button(PadButton button, bool down, InputSink& sink) {
     const ButtonKeys* keys = keysOf(button);
     if (!keys) return;
     held_[index] = down;
+    if (down) ActiveInputDevice::use(InputDevice::Gamepad);
     sendKeys(*keys, down, sink);
 }
 
@@ -61,7 +64,10 @@ void GamepadKeys::stick(int& held, float value, Key negative, Key positive, Inpu
     }
     if (next == held) return;
     if (held != 0) sink.key(held < 0 ? negative : positive, false);
-    if (next != 0) sink.key(next < 0 ? negative : positive, true);
+    if (next != 0) {
+        ActiveInputDevice::use(InputDevice::Gamepad);
+        sink.key(next < 0 ? negative : positive, true);
+    }
     held = next;
 }
 

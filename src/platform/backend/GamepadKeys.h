@@ -3,7 +3,7 @@
 // the arrows and A/D, the south button is Enter (a panel's focused or default button) and Space held (the
 // ghost effect), the east button and Start are Escape, and the left stick presses Up/Down and A/D.
 // A backend names its device's buttons and axes in these terms; a controller that goes away lets go of
-// every key it holds.
+// every key it holds. A press makes the gamepad the active device.
 #include <array>
 
 #include "platform/backend/InputSink.h"

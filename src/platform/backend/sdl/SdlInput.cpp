@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/ControllerMappings.h"
 #include "platform/backend/sdl/SdlLifetime.h"
+#include "platform/core/InputDevice.h"
 #include "platform/core/Log.h"
 
 #include <cstdlib>
@@ -219,7 +220,9 @@ void SdlInput::handle(const SDL_Event& event, InputSink& sink) {
         case SDL_KEYUP:
             if (event.key.repeat == 0) {
                 const Key key = keyFromSdl(event.key.keysym.sym);
-                if (key != Key::Unknown) sink.key(key, event.type == SDL_KEYDOWN);
+                if (key == Key::Unknown) break;
+                if (event.type == SDL_KEYDOWN) ActiveInputDevice::use(InputDevice::Keyboard);
+                sink.key(key, event.type == SDL_KEYDOWN);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -298,6 +301,7 @@ void SdlInput::handleMouseButton(const SDL_MouseButtonEvent& event, bool down, I
     mouseLast_ = fromWindow(event.x, event.y);
     if (down && !mouseDown_) {
         mouseDown_ = true;
+        ActiveInputDevice::use(InputDevice::Mouse);
         sink.pointerDown(kMouseId, mouseLast_.x, mouseLast_.y);
     } else if (!down && mouseDown_) {
         mouseDown_ = false;
@@ -322,6 +326,7 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event, InputSink& sink) 
         }
         if (!slot) return;  // more fingers than the game follows
         *slot = {true, event.touchId, event.fingerId, position};
+        ActiveInputDevice::use(InputDevice::Touch);
         sink.pointerDown(static_cast<int>(slot - fingers_.data()) + 1, position.x, position.y);
         return;
     }

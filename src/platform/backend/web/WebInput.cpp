@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/core/InputDevice.h"
+
 namespace platform {
 
 namespace {
@@ -130,6 +132,7 @@ void WebInput::touch(int type, int count, const long* ids, const long* xs, const
             }
             if (!slot) continue;  // more fingers than the game follows
             *slot = {true, ids[i], position};
+            ActiveInputDevice::use(InputDevice::Touch);
             sink_->pointerDown(static_cast<int>(slot - fingers_.data()) + 1, position.x, position.y);
             continue;
         }
@@ -156,16 +159,20 @@ void WebInput::mouse(int type, unsigned short button, long x, long y) {
     const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     if (down == mouseDown_) return;
     mouseDown_ = down;
-    if (down)
+    if (down) {
+        ActiveInputDevice::use(InputDevice::Mouse);
         sink_->pointerDown(kMouseId, mouseLast_.x, mouseLast_.y);
-    else
+    } else {
         sink_->pointerUp(kMouseId, mouseLast_.x, mouseLast_.y);
+    }
 }
 
 bool WebInput::keyEvent(std::string_view code, bool down, bool repeat) {
     const Key key = keyFromCode(code);
     if (key == Key::Unknown) return false;  // the browser's own keys (reload, developer tools) stay its own
-    if (sink_ && !repeat) sink_->key(key, down);
+    if (!sink_ || repeat) return true;
+    if (down) ActiveInputDevice::use(InputDevice::Keyboard);
+    sink_->key(key, down);
     return true;
 }
 

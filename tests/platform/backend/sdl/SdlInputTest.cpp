@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlInput.h"
 
+#include "platform/core/InputDevice.h"
+
 #include <gtest/gtest.h>
 
 #include "support/RecordingSink.h"
@@ -165,6 +167,30 @@ INSTANTIATE_TEST_SUITE_P(
                                 }()},
              {"quit"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The device the player last pressed with is the active one; moves and releases change nothing.
+TEST(SdlInput, TheDeviceLastPressedIsTheActiveOne) {
+    SdlInput input;
+    input.setSizes({640, 360}, {1280, 720});
+    RecordingSink sink;
+    const struct {
+        SDL_Event event;
+        InputDevice device;
+    } cases[] = {
+        {button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), InputDevice::Gamepad},
+        {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), InputDevice::Mouse},
+        {keyboard(SDL_KEYUP, SDLK_w), InputDevice::Mouse},
+        {keyboard(SDL_KEYDOWN, SDLK_w), InputDevice::Keyboard},
+        {finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), InputDevice::Touch},
+        {axis(SDL_CONTROLLER_AXIS_LEFTX, 1000), InputDevice::Touch},
+        {axis(SDL_CONTROLLER_AXIS_LEFTX, 30000), InputDevice::Gamepad},
+    };
+    for (const auto& c : cases) {
+        input.handle(c.event, sink);
+        EXPECT_EQ(ActiveInputDevice::current(), c.device) << inputDeviceName(c.device);
+    }
+    ActiveInputDevice::reset();
+}
 
 // SDL's virtual joystick stands in for a pad plugged in and pulled out while the game runs: it is opened
 // when it comes, plays, and is closed when it goes, letting go of what it held.

@@ -1,0 +1,37 @@
+#include "platform/core/InputDevice.h"
+
+namespace platform {
+
+std::string_view inputDeviceName(InputDevice device) {
+    switch (device) {
+        case InputDevice::Keyboard:
+            return "keyboard";
+        case InputDevice::Mouse:
+            return "mouse";
+        case InputDevice::Touch:
+            return "touch";
+        case InputDevice::Gamepad:
+            return "gamepad";
+        default:
+            return "";
+    }
+}
+
+void ActiveInputDevice::use(InputDevice device) {
+    State& s = state();
+    if (device == s.device || device == InputDevice::Count) return;
+    s.device = device;
+    ++s.changes;
+}
+
+void ActiveInputDevice::reset() {
+    ++state().changes;
+    state().device = InputDevice::Keyboard;
+}
+
+ActiveInputDevice::State& ActiveInputDevice::state() {
+    static State s;
+    return s;
+}
+
+}  // namespace platform
