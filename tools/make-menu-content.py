@@ -394,25 +394,55 @@ def play_panel():
     ])
 
 
+ASSIST_PAGE = "Canvas/Settings/Assist"
+# the assisted finishes' marks beside the stored times are progress too (levels 2 to 5 store a time)
+ASSIST_PREF_KEYS = ["%s_finish_%d" % (kind, level) for level in range(2, 6) for kind in ("assisted", "plain")]
+
+
+def assist_page():
+    """Game speed, the move prompts kept for good, reduced motion and the text size: each switch writes its
+    own label (AssistPage) and the settings file at once."""
+    def switch(name, operation, y):
+        return button(name, "", [call(ASSIST_PAGE, "AssistPage", operation)], [0, y], (520, 58), BUTTON, font=26)
+    page = fill("Assist", active=False, children=[
+        label("Title", "ASSIST AND DISPLAY", [0, 212], [700, 56], 40, ACCENT, True),
+        switch("GameSpeed", "GameSpeed", 136),
+        switch("KeepPrompts", "KeepPrompts", 70),
+        switch("ReduceMotion", "ReduceMotion", 4),
+        switch("TextSize", "TextSize", -62),
+        label("Note", "", [0, -136], [860, 70], 20, MUTED),
+        button("Back", "BACK", [call(ASSIST_PAGE, "AssistPage", "Close")], [0, -222], (260, 54), BUTTON,
+               keys=("Escape", "Backspace"), font=24),
+    ])
+    page["components"].append({
+        "type": "AssistPage", "mainPage": "Canvas/Settings/Main", "gameSpeedLabel": "./GameSpeed/Label",
+        "keepPromptsLabel": "./KeepPrompts/Label", "reduceMotionLabel": "./ReduceMotion/Label",
+        "textSizeLabel": "./TextSize/Label", "note": "./Note"})
+    return page
+
+
 def settings_panel():
+    rows = [124, 64, 4, -56, -116, -176]
     main = fill("Main", children=[
-        label("Title", "SETTINGS", [0, 200], [600, 60], 44, ACCENT, True),
-        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, 128],
-               (400, 60), BUTTON),
-        button("Privacy", "PRIVACY POLICY", [call("Canvas/Consent", "Ads", "onPLClick")], [0, 60], (400, 60),
+        label("Title", "SETTINGS", [0, 204], [600, 60], 44, ACCENT, True),
+        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, rows[0]],
+               (400, 54), BUTTON),
+        button("Assist", "ASSIST AND DISPLAY", [call(ASSIST_PAGE, "AssistPage", "Open")], [0, rows[1]],
+               (400, 54), BUTTON, font=26),
+        button("Privacy", "PRIVACY POLICY", [call("Canvas/Consent", "Ads", "onPLClick")], [0, rows[2]], (400, 54),
                BUTTON),
         # the consent both consent questions say can be changed here (the switch writes its own label)
         button("AdConsent", "Personalised ads: Off",
-               [call("Canvas/Settings/Main/AdConsent", "AdConsentSetting", "Toggle")], [0, -8], (400, 60),
+               [call("Canvas/Settings/Main/AdConsent", "AdConsentSetting", "Toggle")], [0, rows[3]], (400, 54),
                BUTTON, font=26, extra=({"type": "AdConsentSetting", "label": "./Label", "menu": "Menu"},)),
         # runs recorded for a bug report (the switch writes its own label)
         button("RecordRuns", "Record runs: Off",
-               [call("Canvas/Settings/Main/RecordRuns", "RecordRunsSetting", "Toggle")], [0, -76], (400, 60),
+               [call("Canvas/Settings/Main/RecordRuns", "RecordRunsSetting", "Toggle")], [0, rows[4]], (400, 54),
                BUTTON, font=26, extra=({"type": "RecordRunsSetting", "label": "./Label"},)),
-        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, -144],
-               (400, 60), DANGER),
-        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -214],
-               (260, 56), BUTTON, keys=("Escape",), font=24),
+        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, rows[5]],
+               (400, 54), DANGER),
+        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -234],
+               (260, 52), BUTTON, keys=("Escape",), font=24),
     ])
     manual = fill("Manual", active=False, children=[
         label("Title", "HOW TO PLAY", [0, 220], [600, 60], 40, ACCENT, True),
@@ -431,9 +461,9 @@ def settings_panel():
                keys=("Escape",)),
     ])
     panel = centred("Settings", [0, -20], [960, 560], image(PANEL, True), active=False,
-                    children=[main, manual, sure])
+                    children=[main, manual, sure, assist_page()])
     # the moves learned and the training finished are progress too; the consent answers are not
-    progress_keys = [p[4] for p in tool("make-arena-content").PROMPTS] + [tool("make-training-content").FINISHED_KEY]
+    progress_keys = [p[4] for p in tool("make-arena-content").PROMPTS] + [tool("make-training-content").FINISHED_KEY] + ASSIST_PREF_KEYS
     panel["components"].append({"type": "SettingsController", "main": "./Main", "manual": "./Manual",
                                 "areYouSure": "./AreYouSure", "xpBar": "Canvas/XpBar", "boards": ["Boards/Level%d" % i for i in range(1, 6)],
                                 "progressPrefKeys": progress_keys})
@@ -557,6 +587,19 @@ def records_back_button(scene):
             child["children"] = [back]
 
 
+def records_assist_tags(scene):
+    """Beside each name of the leaderboard, the small "assist" tag of a row finished with an assist on, laid
+    over the board's name column just right of the longest "YOU" the largest text size draws."""
+    canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
+    records = next(c for c in canvas["children"] if c.get("name") == "Records")
+    tags = [ui("Tag%d" % i, [0, 1], [0, 1], [184, -38 * i], [112, 38],
+               text("", 18, SOUL, True, 3), pivot=[0, 1]) for i in range(10)]
+    records.setdefault("children", []).append(
+        ui("AssistTags", [0, 1], [1, 1], [0, -104], [-20, 400], pivot=[0.5, 1], children=tags))
+    menu = next(o for o in scene["objects"] if o["name"] == "Menu")
+    menu["components"][0]["assistTags"] = ["Canvas/Records/AssistTags/Tag%d" % i for i in range(10)]
+
+
 def animations():
     pulse = lambda path, big: {"path": path, "property": "localScale",
                                "keys": [[0, [1, 1, 1]], [0.15, [big, big, 1]], [0.3, [1, 1, 1]],
@@ -604,6 +647,7 @@ def main():
     write(os.path.join(ROOT, "scenes", "GDPR.json"), gdpr_scene())
     menu = menu_scene()
     records_back_button(menu)
+    records_assist_tags(menu)
     write(os.path.join(ROOT, "scenes", "BrindlexDemo.json"), menu)
     animations()
     for i in range(9):

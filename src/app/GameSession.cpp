@@ -71,7 +71,9 @@ void GameSession::frame(float realSeconds) {
         platform::Application::resetQuit();
         quitRequested();
     }
-    elapsed_ += realSeconds;
+    // the run's clock, which input scripts are timed by, goes at the game's speed: a script plays the same
+    // run at any speed, in more frames
+    elapsed_ += realSeconds * platform::Time::playSpeed;
     ++frames_;
 }
 

@@ -7,6 +7,7 @@
 #include "app/AppInfo.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/PlaySettings.h"
 #include "platform/storage/Prefs.h"
 #include "progression/PendingAwards.h"
 #include "progression/SaveFile.h"
@@ -63,6 +64,7 @@ RecordingHeader recordedStart(const RunOptions& options, int scene, glm::ivec2 s
     header.screen = screen;
     header.autoplay = options.autoplay;
     header.cheats = options.cheats;
+    header.gameSpeed = platform::PlaySettings::current().gameSpeed;
     header.game = versionLine();
     header.ads.fill.clear();
     for (platform::AdKind kind :

@@ -1,6 +1,8 @@
 #include "app/Recording.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -9,6 +11,7 @@
 #include "app/InputEventReader.h"
 
 #include "platform/storage/FileStore.h"
+#include "platform/storage/PlaySettings.h"
 
 namespace app {
 
@@ -142,6 +145,14 @@ class Reader {
             if (!h["cheats"].is_boolean()) failHeader("\"cheats\" is true or false");
             out.cheats = h["cheats"].get<bool>();
         }
+        if (h.contains("gameSpeed")) {
+            const json& speed = h["gameSpeed"];
+            const auto& speeds = platform::PlaySettings::kGameSpeeds;
+            if (!speed.is_number_integer() ||
+                std::find(std::begin(speeds), std::end(speeds), speed.get<int>()) == std::end(speeds))
+                failHeader("\"gameSpeed\" is 100, 90, 80, 70 or 60");
+            out.gameSpeed = speed.get<int>();
+        }
         if (h.contains("game") && h["game"].is_string()) out.game = h["game"].get<std::string>();
         if (h.contains("ads")) out.ads = ads(h["ads"]);
         if (h.contains("data")) {
@@ -199,6 +210,7 @@ std::string headerLine(const RecordingHeader& header) {
                                 {"screen", {header.screen.x, header.screen.y}},
                                 {"autoplay", header.autoplay},
                                 {"cheats", header.cheats},
+                                {"gameSpeed", header.gameSpeed},
                                 {"ads",
                                  {{"fill", header.ads.fill},
                                   {"latency", header.ads.latency},

@@ -33,6 +33,7 @@ struct RecordingHeader {
     glm::ivec2 screen{1280, 720};
     bool autoplay = false;
     bool cheats = false;  // the development keys
+    int gameSpeed = 100;  // percent: the player's game speed (an assist), which the frames ran at
     struct Ads {
         std::string fill = "interstitial,rewardedVideo,banner";  // as --ad-fill takes it
         double latency = 1.0;

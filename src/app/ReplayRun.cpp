@@ -17,6 +17,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/ScratchFolder.h"
@@ -50,6 +51,7 @@ int replay(const RunOptions& given) {
     platform::storage::Prefs::reload();
     platform::Random::seed(recording.header.seed);
     Cheats::allowed = recording.header.cheats;
+    platform::Time::playSpeed = static_cast<float>(recording.header.gameSpeed) / 100.0f;
     // the window opened pages in the browser without a log line, and so does its replay
     platform::Application::setUrlOpener([](const std::string&) { return true; });
 

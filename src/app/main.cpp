@@ -16,10 +16,13 @@
 #include "app/RunOptions.h"
 #include "app/SaveCommand.h"
 #include "app/WindowedRun.h"
+#include "frontend/AssistPage.h"
+#include "platform/ads/AdSettings.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/PlaySettings.h"
 #include "progression/Cheats.h"
 
 namespace {
@@ -124,5 +127,10 @@ int main(int argc, char** argv) {
     platform::Log::debug("content folder: " + platform::ContentDirectory::path().string());
     platform::Log::debug("data folder: " + platform::storage::dataDirectory().string());
     if (*run) return app::runHeadless(options);
+    // the player's assist and display settings hold in the window; headless runs play at the defaults
+    platform::PlaySettings::file() = platform::defaultConfigDirectory() / "config.json";
+    std::string playWarning;
+    AssistPage::load(playWarning);
+    if (!playWarning.empty()) platform::Log::warning(playWarning);
     return app::runWindowed(options);
 }

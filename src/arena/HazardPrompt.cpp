@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/storage/PlaySettings.h"
 #include "platform/storage/Prefs.h"
 #include "player/GenerationWORLD.h"
 #include "player/MobileInput.h"
@@ -166,6 +167,9 @@ bool HazardPrompt::standing() const {
 }
 
 bool HazardPrompt::learned(int action) const {
+    // the assist keeps every prompt for good, however often the move was cleared
+    if (platform::PlaySettings::current().keepPrompts)
+        return action < 0 || action >= static_cast<int>(cleared.size());
     return action < 0 || action >= static_cast<int>(cleared.size()) || cleared[action] >= timesToLearn;
 }
 

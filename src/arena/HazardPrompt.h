@@ -20,9 +20,10 @@ class ZuzuzeController;
 // prompt ("JUMP" before a pit, spikes or a step up, "SLIDE" before a bar, "HOLD" before a world-switch
 // wall), lights it up when it is time to act, and takes it away once the move is under way. A run that
 // ends at an obstacle leaves a tip on the lose panel saying what clears it. Each kind stops being
-// prompted once the player has cleared `timesToLearn` obstacles of it; the counts are kept in the
-// preferences (written when the run ends, the app pauses or quits, never in a frame of play), so a
-// returning player is not told again. The per-kind lists follow ArenaBotCue::Action: Jump, Slide, Hold.
+// prompted once the player has cleared `timesToLearn` obstacles of it (unless the assist keeps the prompts);
+// the counts are kept in the preferences (written when the run ends, the app pauses or quits, never in a
+// frame of play), so a returning player is not told again. The per-kind lists follow ArenaBotCue::Action:
+// Jump, Slide, Hold.
 class HazardPrompt : public platform::Component {
   public:
     static void describe(platform::Schema<HazardPrompt>& s);

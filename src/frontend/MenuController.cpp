@@ -12,6 +12,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/AssistedFinishes.h"
 #include "progression/DataRecord.h"
 #include "progression/SaveLoadManager.h"
 #include "progression/Xp_manager.h"
@@ -45,6 +46,7 @@ void MenuController::describe(platform::Schema<MenuController>& s) {
         .ref("_recordPanel", &MenuController::_recordPanel)
         .refs("dataRecord", &MenuController::dataRecord)
         .refs("particles", &MenuController::particles)
+        .refs("assistTags", &MenuController::assistTags)
         .ref("settingsPanel", &MenuController::settingsPanel)
         .ref("brindlexPanel", &MenuController::brindlexPanel)
         .call("Play", &MenuController::Play)
@@ -219,7 +221,14 @@ void MenuController::BecomeRecords(DataRecord& board, int a) {
         return;
     }
     youIndex = board.youRow();
-    board.insertTime(Xp_manager::records[static_cast<std::size_t>(a)]);
+    const float stored = Xp_manager::records[static_cast<std::size_t>(a)];
+    const int level = a + 2;
+    if (!AssistedFinishes::assisted(level)) {
+        board.insertTime(stored);
+        return;
+    }
+    board.insertTime(stored, true);
+    board.insertTime(AssistedFinishes::plainTime(level));  // 0, no time, when there was none
 }
 
 void MenuController::localRecord(int board) {
@@ -236,10 +245,12 @@ void MenuController::localRecord(DataRecord& data) {
     if (wiring_.check(_recordPanel, *this, "_recordPanel")) _recordPanel->setActive(true);
     for (std::size_t i = 0; i < boardRows; ++i) {
         const bool filled = i < data.rows();
+        const bool assisted = filled && data.names[i] == DataRecord::assistedPlayerName;
         if (platform::Text* name = nameRec[i]) {
-            name->text = filled ? data.names[i] : std::string();
+            name->text = assisted ? DataRecord::playerName : filled ? data.names[i] : std::string();
             name->color = name->text == DataRecord::playerName ? kPlayerRowColour : kOtherRowColour;
         }
+        if (i < assistTags.size() && assistTags[i]) assistTags[i]->text = assisted ? "assist" : "";
         if (platform::Text* score = scoreRec[i])
             score->text = filled ? timeText(data.scoresTime[i]) : std::string();
     }

@@ -68,6 +68,8 @@ class MenuController : public platform::Component {
 
     std::array<platform::Text*, boardRows> nameRec{};
     std::array<platform::Text*, boardRows> scoreRec{};
+    // Beside each name text, the small tag an assisted row carries (scene data; may be left out).
+    std::vector<platform::Text*> assistTags;
     int youIndex = -1;
     std::vector<DataRecord*> dataRecord;
     int timesToTriedToShow = 0;

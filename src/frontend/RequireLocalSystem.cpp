@@ -33,8 +33,7 @@ bool RequireLocalSystem::levelTooLow() const {
 }
 
 bool RequireLocalSystem::recordMissing() const {
-    return _lastLvlDataRecords &&
-           !(_lastLvlDataRecords->rows() > 0 && _lastLvlDataRecords->names[0] == DataRecord::playerName);
+    return _lastLvlDataRecords && !_lastLvlDataRecords->playerFirst();
 }
 
 void RequireLocalSystem::lock() {

@@ -11,7 +11,9 @@
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/storage/PlaySettings.h"
 #include "player/ZuzuzeController.h"
+#include "progression/AssistedFinishes.h"
 #include "progression/DataRecord.h"
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
@@ -113,14 +115,17 @@ void WinCondition::multi(int levelNumber) {
 
 void WinCondition::BecomeRecords() {
     const float t = _timer ? finishTime(_timer->minuteTime, _timer->secondTime) : 0.0f;
-    if (level >= 2 && static_cast<std::size_t>(level - 2) < Xp_manager::records.size())
+    const bool assisted = platform::PlaySettings::current().assisted();
+    if (level >= 2 && static_cast<std::size_t>(level - 2) < Xp_manager::records.size()) {
+        AssistedFinishes::finished(level, Xp_manager::records[level - 2], assisted);
         Xp_manager::records[level - 2] = t;
+    }
     if (!dataRecord) {
         platform::Log::info("WinCondition: dataRecord is not wired, the time enters no leaderboard");
         return;
     }
     youIndex = dataRecord->youRow();
-    dataRecord->insertTime(t);
+    dataRecord->insertTime(t, assisted);
 }
 
 SOULRUN_COMPONENT(WinCondition)

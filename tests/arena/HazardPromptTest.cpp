@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CharacterBody.h"
+#include "platform/storage/PlaySettings.h"
 #include "platform/storage/Prefs.h"
 #include "player/ZuzuzeController.h"
 #include "support/AllocationCount.h"
@@ -300,12 +301,14 @@ struct Returning {
     std::array<int, kKinds> cleared;
     bool jumpPromptShown;
     std::vector<int> clearedAtStart;
+    bool keepPrompts = false;  // the assist that keeps every prompt for good
 };
 
 class ReturningPlayer : public testing::TestWithParam<Returning> {};
 
 TEST_P(ReturningPlayer, SeesThePromptOnlyForKindsNotYetLearned) {
     const Returning& r = GetParam();
+    platform::PlaySettings::current().keepPrompts = r.keepPrompts;
     Arena arena(1, 60, r.cleared);
     EXPECT_EQ(arena.prompt->cleared, std::vector<int>{}) << "read at the first frame";
     arena.frame();
@@ -316,14 +319,18 @@ TEST_P(ReturningPlayer, SeesThePromptOnlyForKindsNotYetLearned) {
     EXPECT_EQ(arena.secondsIntro > 0.0f, r.jumpPromptShown) << "the intro is for those who cannot jump yet";
     EXPECT_EQ(arena.prompt->tip, r.jumpPromptShown ? kJump : -1) << "a learned kind gets no tip either";
     EXPECT_EQ(platform::Prefs::getInt(kPrefKeys[kJump], 0), r.cleared[kJump]) << "a death clears nothing";
+    platform::PlaySettings::current() = {};
 }
 
-INSTANTIATE_TEST_SUITE_P(Arena, ReturningPlayer,
-                         testing::Values(Returning{"LearnedEverything", {3, 3, 3}, false, {3, 3, 3}},
-                                         Returning{"LearnedJumping", {5, 0, 1}, false, {3, 0, 1}},
-                                         Returning{"TwoJumpsCleared", {2, 3, 3}, true, {2, 3, 3}},
-                                         Returning{"DamagedCount", {-4, 0, 0}, true, {0, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Arena, ReturningPlayer,
+    testing::Values(Returning{"LearnedEverything", {3, 3, 3}, false, {3, 3, 3}},
+                    Returning{"LearnedJumping", {5, 0, 1}, false, {3, 0, 1}},
+                    Returning{"TwoJumpsCleared", {2, 3, 3}, true, {2, 3, 3}},
+                    Returning{"DamagedCount", {-4, 0, 0}, true, {0, 0, 0}},
+                    Returning{"LearnedEverythingPromptsKept", {3, 3, 3}, true, {3, 3, 3}, true},
+                    Returning{"LearnedJumpingPromptsKept", {5, 0, 1}, true, {3, 0, 1}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Scene data that lists fewer prompts, keys, lead or act times than there are kinds: one line says what
 // is missing, the kinds it does list still work, and the run goes on to its end without a fault.

@@ -173,6 +173,7 @@ TEST_F(LevelSelectTest, ACardIsLockedByPlayerLevelAndByFirstPlaceOnThePreviousBo
         int playerLevel;
         int youRow;  // on the previous level's board, -1 for none
         bool locked;
+        int assistedRow = -1;  // the player's row of a finish with an assist on, -1 for none
     } cases[] = {
         {"level 5 card, player level 7", 5, 7, 0, true},
         {"level 5 card, player level 8, first", 5, 8, 0, false},
@@ -184,6 +185,10 @@ TEST_F(LevelSelectTest, ACardIsLockedByPlayerLevelAndByFirstPlaceOnThePreviousBo
         {"level 2 card, not on level 1's board", 2, 2, -1, true},
         {"level 1 card: no board before it", 1, 1, -1, false},
         {"the first card", 0, 1, -1, false},
+        {"level 3 card, an assisted finish first and no YOU", 3, 4, -1, true, 0},
+        {"level 3 card, YOU second behind an assisted finish", 3, 4, 1, false, 0},
+        {"level 3 card, an assisted finish second, YOU third", 3, 4, 2, true, 1},
+        {"level 2 card, an assisted finish first on level 1's board", 2, 2, -1, true, 0},
     };
     const char* previous[] = {nullptr,         nullptr,         "Boards/Level1",
                               "Boards/Level2", "Boards/Level3", "Boards/Level4"};
@@ -192,6 +197,9 @@ TEST_F(LevelSelectTest, ACardIsLockedByPlayerLevelAndByFirstPlaceOnThePreviousBo
         openCarousel(c.playerLevel);
         if (previous[c.card] && c.youRow >= 0)
             scene.component<DataRecord>(previous[c.card]).names[static_cast<std::size_t>(c.youRow)] = "YOU";
+        if (previous[c.card] && c.assistedRow >= 0)
+            scene.component<DataRecord>(previous[c.card]).names[static_cast<std::size_t>(c.assistedRow)] =
+                DataRecord::assistedPlayerName;
         showCards();
         EXPECT_EQ(scene.component<platform::Button>(card(c.card) + "/Play").interactable, !c.locked);
         EXPECT_EQ(plate(c.card) && plate(c.card)->activeSelf(), c.locked);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +123,81 @@ TEST(DataRecordTest, RowsAreTheShorterOfNamesAndTimes) {
     EXPECT_TRUE(board.insertTime(1.5f));
     EXPECT_EQ(board.names, (Names{"Ann", "YOU", "YOU"}));
     EXPECT_EQ(board.scoresTime, (Times{1.0f, 1.5f}));
+}
+
+// A finish with an assist on enters under a row name of its own by the same rule; "YOU" stays where it is,
+// and first place goes to the first row that is not an assisted one.
+TEST(DataRecordTest, AssistedTimesHaveARowOfTheirOwnThatNeverHoldsFirstPlace) {
+    const std::string assisted = DataRecord::assistedPlayerName;
+    struct AssistCase {
+        const char* name;
+        Names before;
+        Times beforeTimes;
+        std::vector<std::pair<float, bool>> times;  // entered in this order, true for assisted
+        Names after;
+        Times afterTimes;
+        bool playerFirst;
+    } cases[] = {
+        {"an assisted time at the top leaves the designer's best first",
+         {"Ann", "Bob", "Cid"},
+         {1.0f, 2.0f, 3.0f},
+         {{0.5f, true}},
+         {assisted, "Ann", "Bob"},
+         {0.5f, 1.0f, 2.0f},
+         false},
+        {"YOU first behind an assisted row holds first place",
+         {"Ann", "Bob", "Cid"},
+         {1.0f, 2.0f, 3.0f},
+         {{0.9f, false}, {0.5f, true}},
+         {assisted, "YOU", "Ann"},
+         {0.5f, 0.9f, 1.0f},
+         true},
+        {"a faster plain time passes the assisted row",
+         {"Ann", "Bob", "Cid"},
+         {1.0f, 2.0f, 3.0f},
+         {{0.5f, true}, {0.4f, false}},
+         {"YOU", assisted, "Ann"},
+         {0.4f, 0.5f, 1.0f},
+         true},
+        {"an assisted row improves in place and pushes no one off",
+         {"Ann", "Bob", "Cid", "Dan"},
+         {1.0f, 2.0f, 3.0f, 4.0f},
+         {{2.5f, true}, {1.5f, true}},
+         {"Ann", assisted, "Bob", "Cid"},
+         {1.0f, 1.5f, 2.0f, 3.0f},
+         false},
+        {"a slower assisted time leaves the assisted row as it is",
+         {"Ann", "Bob"},
+         {1.0f, 2.0f},
+         {{0.5f, true}, {0.7f, true}},
+         {assisted, "Ann"},
+         {0.5f, 1.0f},
+         false},
+        {"a board of assisted rows alone has no first place",
+         {"Ann"},
+         {1.0f},
+         {{0.5f, true}},
+         {assisted},
+         {0.5f},
+         false},
+        {"plain YOU at the top holds it",
+         {"Ann", "Bob"},
+         {1.0f, 2.0f},
+         {{0.5f, false}},
+         {"YOU", "Ann"},
+         {0.5f, 1.0f},
+         true},
+    };
+    for (const AssistCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataRecord board;
+        board.names = c.before;
+        board.scoresTime = c.beforeTimes;
+        for (const auto& [time, withAssist] : c.times) board.insertTime(time, withAssist);
+        EXPECT_EQ(board.names, c.after);
+        EXPECT_EQ(board.scoresTime, c.afterTimes);
+        EXPECT_EQ(board.playerFirst(), c.playerFirst);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/PlaySettings.h"
+
 namespace platform {
 
 // The two settings that do not come with the scenes: the advertising application key and the address of
@@ -32,7 +34,7 @@ std::filesystem::path defaultConfigDirectory();
 // A FIFO, a device, a folder or a file over kMaxSettingsFileBytes is refused unread, as malformed.
 AdSettings readAdSettings(const std::filesystem::path& file, std::string& error);
 
-inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+inline constexpr std::size_t kMaxSettingsFileBytes = kMaxConfigFileBytes;
 
 // The same checks for a settings text already read; `name` names it in the error.
 AdSettings parseAdSettings(std::string_view text, const std::string& name, std::string& error);

@@ -45,6 +45,9 @@ struct UiItem {
     bool fillClockwise = true;  // Radial360
     const std::string* text = nullptr;  // Kind::Text; points into the Text component, valid for the frame
     float fontSize = 24.0f;             // pixels
+    // The text's own size when the player's text size draws it larger: it comes down as far as this to
+    // fit its rect. 0: drawn at fontSize whatever the rect.
+    float smallestFontSize = 0.0f;
     TextAlign align = TextAlign::MiddleCenter;
     bool bold = false;
     const std::string* texture = nullptr;  // Kind::Texture: a file name under content/textures

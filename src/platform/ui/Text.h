@@ -9,6 +9,10 @@ namespace platform {
 class Text : public Graphic {
   public:
     Text() { raycastTarget = false; }
+    // The player's text size for the whole interface: each text is drawn this much larger, as far as its
+    // rectangle holds it, and never smaller than its own size.
+    static inline float sizeScale = 1.0f;
+
     std::string text;
     float fontSize = 28.0f;  // reference pixels
     TextAlign alignment = TextAlign::MiddleCenter;

@@ -228,7 +228,8 @@ void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& scre
         item.kind = UiItem::Kind::Text;
         item.color = text->color;
         item.text = &text->text;
-        item.fontSize = text->fontSize * scale;
+        item.fontSize = text->fontSize * scale * Text::sizeScale;
+        item.smallestFontSize = Text::sizeScale > 1.0f ? text->fontSize * scale : 0.0f;
         item.align = text->alignment;
         item.bold = text->bold;
     }

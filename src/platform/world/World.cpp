@@ -68,7 +68,7 @@ void World::tick(float realDeltaSeconds) {
 void World::advanceClock(float realDeltaSeconds) {
     const float real = std::clamp(realDeltaSeconds, 0.0f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = real;
-    Time::deltaTime = real * Time::timeScale;
+    Time::deltaTime = real * Time::timeScale * Time::playSpeed;
     Time::time += Time::deltaTime;
     Time::realtimeSinceStartup += std::max(0.0f, realDeltaSeconds);  // the wall clock is not clamped
 }

@@ -51,6 +51,9 @@ TEST(AdSettingsTest, FileValuesAreReadAndBadFilesGiveOneLineAndTheDefaults) {
          AdSettings::defaultAppKey, AdSettings::defaultPrivacyPolicyUrl, "/privacyPolicyUrl"},
         {R"({"privacyPolicyUrl": "https://x.example/a b"})", AdSettings::defaultAppKey,
          AdSettings::defaultPrivacyPolicyUrl, "/privacyPolicyUrl"},
+        // the assist and display settings share the file and are left to their own reader
+        {R"({"gameSpeed": 70, "textSize": "big", "privacyPolicyUrl": "https://b.example/"})",
+         AdSettings::defaultAppKey, "https://b.example/", ""},
         {R"({"adKey": "x"})", AdSettings::defaultAppKey, AdSettings::defaultPrivacyPolicyUrl,
          "unknown setting \"adKey\""},
     };

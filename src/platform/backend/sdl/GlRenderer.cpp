@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -153,19 +154,6 @@ void stream(GLuint buffer, GLsizeiptr& capacity, const void* data, GLsizeiptr by
 }
 
 // Text larger than the largest atlas is laid out from its measures, scaled.
-class ScaledMetrics final : public TextMetrics {
-  public:
-    ScaledMetrics(const TextMetrics& base, float scale) : base_(base), scale_(scale) {}
-    float advance(char32_t c) const override { return base_.advance(c) * scale_; }
-    float kerning(char32_t a, char32_t b) const override { return base_.kerning(a, b) * scale_; }
-    float ascent() const override { return base_.ascent() * scale_; }
-    float descent() const override { return base_.descent() * scale_; }
-    float lineHeight() const override { return base_.lineHeight() * scale_; }
-
-  private:
-    const TextMetrics& base_;
-    float scale_;
-};
 
 }  // namespace
 
@@ -328,11 +316,24 @@ void GlRenderer::addQuad(GLuint texture, glm::vec4 rect, glm::vec4 uv, glm::vec4
     batches_.back().count += 6;
 }
 
+// A text drawn larger than its own size (the player's text size) as large as its rect holds, in whole
+// pixels, so that the atlases baked stay few.
+float GlRenderer::fittedFontSize(const UiItem& item) {
+    if (!(item.smallestFontSize > 0.0f) || item.smallestFontSize >= item.fontSize) return item.fontSize;
+    const GlFontCache::Entry* wanted = fonts_.get(item.fontSize, item.bold);
+    if (!wanted) return item.smallestFontSize;
+    const float baked = item.fontSize > GlFontCache::kMaxSize ? item.fontSize / GlFontCache::kMaxSize : 1.0f;
+    const float fit = layout_.fittingScale(*item.text, ScaledMetrics(wanted->atlas, baked), item.rect,
+                                           item.smallestFontSize / item.fontSize);
+    return std::max(item.smallestFontSize, std::floor(item.fontSize * fit));
+}
+
 void GlRenderer::addText(const UiItem& item) {
     if (!item.text || item.text->empty()) return;
-    const GlFontCache::Entry* font = fonts_.get(item.fontSize, item.bold);
+    const float size = fittedFontSize(item);
+    const GlFontCache::Entry* font = fonts_.get(size, item.bold);
     if (!font) return;
-    const float scale = item.fontSize > GlFontCache::kMaxSize ? item.fontSize / GlFontCache::kMaxSize : 1.0f;
+    const float scale = size > GlFontCache::kMaxSize ? size / GlFontCache::kMaxSize : 1.0f;
     const ScaledMetrics metrics(font->atlas, scale);
     layout_.layout(*item.text, metrics, item.rect, item.align);
     const glm::vec4 noFill{0.0f, 1.0f, 0.0f, 1.0f};

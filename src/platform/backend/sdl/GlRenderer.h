@@ -52,6 +52,7 @@ class GlRenderer {
     void drawUi(const DrawList& drawList, glm::ivec2 viewport);
     void addQuad(GLuint texture, glm::vec4 rect, glm::vec4 uv, glm::vec4 color, glm::vec4 fill);
     void addText(const UiItem& item);
+    float fittedFontSize(const UiItem& item);
 
     GlProgram boxProgram_;
     GLuint boxVao_ = 0;

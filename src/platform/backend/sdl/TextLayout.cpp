@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,6 +54,30 @@ void TextLayout::layout(std::string_view text, const TextMetrics& metrics, glm::
     decode(text);
     breakLines(metrics, rect.z > 0.0f ? rect.z : std::numeric_limits<float>::infinity());
     place(metrics, rect, align);
+}
+
+bool TextLayout::fitsAt(const TextMetrics& metrics, glm::vec4 rect) {
+    // half a pixel of slack: the rect's sides come from scaled reference pixels
+    constexpr float kSlack = 0.5f;
+    breakLines(metrics, rect.z > 0.0f ? rect.z : std::numeric_limits<float>::infinity());
+    if (metrics.lineHeight() * static_cast<float>(spans_.size()) > rect.w + kSlack) return false;
+    for (const Span& s : spans_)
+        if (s.width > rect.z + kSlack) return false;
+    return true;
+}
+
+float TextLayout::fittingScale(std::string_view text, const TextMetrics& metrics, glm::vec4 rect,
+                               float minScale) {
+    decode(text);
+    if (fitsAt(metrics, rect)) return 1.0f;
+    if (minScale >= 1.0f || !fitsAt(ScaledMetrics(metrics, minScale), rect)) return std::min(minScale, 1.0f);
+    float fits = minScale, tooLarge = 1.0f;
+    // a twentieth of the range is finer than a pixel of any interface text
+    for (int i = 0; i < 5; ++i) {
+        const float middle = 0.5f * (fits + tooLarge);
+        (fitsAt(ScaledMetrics(metrics, middle), rect) ? fits : tooLarge) = middle;
+    }
+    return fits;
 }
 
 float TextLayout::measure(std::string_view text, const TextMetrics& metrics) {

@@ -32,6 +32,11 @@ class TextLayout {
     std::span<const Glyph> glyphs() const { return glyphs_; }
     std::span<const Line> lines() const { return lines_; }
 
+    // The largest scale in [minScale, 1] of `metrics` at which `text` fits in `rect`: every line within the
+    // rect's width and the block of lines within its height. minScale when not even that fits. The layout
+    // is left as it was at the last scale tried.
+    float fittingScale(std::string_view text, const TextMetrics& metrics, glm::vec4 rect, float minScale);
+
     // The width of one line of text without breaks.
     static float measure(std::string_view text, const TextMetrics& metrics);
 
@@ -46,6 +51,7 @@ class TextLayout {
     void breakLines(const TextMetrics& metrics, float maxWidth);
     float widthOf(std::size_t begin, std::size_t end, const TextMetrics& metrics) const;
     void place(const TextMetrics& metrics, glm::vec4 rect, TextAlign align);
+    bool fitsAt(const TextMetrics& metrics, glm::vec4 rect);
 
     std::vector<char32_t> codepoints_;
     std::vector<Span> spans_;
