@@ -475,6 +475,7 @@ def level_canvas(level):
                children=[ui("Label", [0, 0], [1, 1], [0, 0], [0, 0],
                             text(f"{n}. {level['title']}", 24, (1, 1, 1, 0.8), True))]),
             timer_display("level_timer.json"),
+            ghost_difference(),
             pause_button("LevelCanvas", navigable=False),
             pause_fade(),
             pause,
@@ -491,6 +492,23 @@ def level_canvas(level):
             interface_sounds(),
         ],
     }
+
+
+def ghost_difference():
+    """Under the clock: how far ahead of the best run (green, "-0.8 s") or behind it (red, "+1.2 s") the run
+    passed the last checkpoint; GhostRunner writes and colours it."""
+    return ui("GhostDifference", [0, 1], [0, 1], [30, -88], [240, 44], text("+0.0 s", 30, (1, 1, 1, 1), True, 3),
+              pivot=[0, 1], active=False)
+
+
+def ghost_runner(canvas, timer=True, checkpoints=True):
+    """The race against the best run: the ghost prefab, wired to the level's clock, checkpoints and HUD text."""
+    wiring = {"type": "GhostRunner", "difference": f"{canvas}/GhostDifference"}
+    if timer:
+        wiring["timer"] = f"{canvas}/Timer"
+    if checkpoints:
+        wiring["checkPoints"] = "CheckPoints"
+    return {"name": "GhostRunner", "prefab": "player/ghost_runner.json", "components": [wiring]}
 
 
 def prompts():
@@ -562,6 +580,7 @@ def level_scene(level):
         camera(level["sky"]),
         {"name": "Canvas", "prefab": "player/play_canvas.json"},
         level_canvas(level),
+        ghost_runner("LevelCanvas"),
         {"name": "Templates", "active": False, "comment": "The level's blocks in track order; the track copies them.",
          "children": blocks},
         {"name": "TrackData", "components": [

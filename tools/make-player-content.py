@@ -169,6 +169,32 @@ runner = {
 }
 dump("prefabs/player/runner.json", runner)
 
+# The ghost runner of the story levels and the training: the model's parts in one translucent colour, playing
+# the model's own clips under a controller with no transitions (the state it plays is the recorded run's).
+GHOST_COLOUR = [0.72, 0.86, 1.0, 0.42]
+GHOST_AHEAD = [0.35, 0.95, 0.45, 1]
+GHOST_BEHIND = [1.0, 0.38, 0.32, 1]
+ghost_controller = {"defaultState": zuzuze["defaultState"], "states": zuzuze["states"]}
+dump("animations/zuzuze_ghost.json", ghost_controller)
+ghost_runner = {
+    "comment": "Scenes wire timer (where the level has one), checkPoints and difference (the HUD's text). "
+               "The ghost has no body, no tag and no sound: the game cannot tell it is there.",
+    "name": "GhostRunner",
+    "components": [
+        {"type": "GhostRunner", "runnerModel": "Player/Zuzuze", "runnerAnimator": "Player/Zuzuze",
+         "ghost": "./Ghost", "ghostAnimator": "./Ghost", "aheadColor": GHOST_AHEAD, "behindColor": GHOST_BEHIND,
+         "differenceSeconds": 2.5, "animationStates": [state["name"] for state in zuzuze["states"]]},
+    ],
+    "children": [{
+        "name": "Ghost", "active": False,
+        "components": [{"type": "Animator", "controller": "zuzuze_ghost.json"}],
+        "children": [{"name": n, "position": p, "scale": s,
+                      "components": [{"type": "MeshRenderer", "color": GHOST_COLOUR}]}
+                     for n, (p, s) in PARTS.items()],
+    }],
+}
+dump("prefabs/player/ghost_runner.json", ghost_runner)
+
 camera = {
     "comment": "Scenes set CameraFollow.target to the runner's model, Player/Zuzuze.",
     "name": "CameraRig",

@@ -15,6 +15,7 @@ from content_builders import text, tool, trigger, ui
 from content_builders import write as write_file
 
 arena = tool("make-arena-content")
+levels = tool("make-level-content")
 
 SCENE_NUMBER = 7
 HUB_SCENE = arena.HUB_SCENE
@@ -223,7 +224,7 @@ def canvas():
         {"type": "TrainingRetry", "runner": "Player", "zuzuze": "Player/Zuzuze", "losePanel": "TrainingCanvas/LosePanel",
          "deathFade": "Canvas/DeathFade", "globalFunc": "TrainingCanvas", "souls": "Canvas/SoulBar",
          "speed": RUNNER_SPEED, "defaultSpeed": RUNNER_SPEED, "forceSpeed": RUNNER_BOOST, "musicVolume": MUSIC_VOLUME}],
-        "children": [overlay(), done_panel(), lose_panel()]}
+        "children": [levels.ghost_difference(), overlay(), done_panel(), lose_panel()]}
 
 
 def step_animations():
@@ -273,6 +274,8 @@ def scene():
     objects = registry_keepers() + [{"name": "LevelData", "prefab": "data/LevelData.json"}] + \
         training_runner() + [
         canvas(),
+        # the training has no run timer: the ghost's clock is the game's time, which stands still in a lesson
+        levels.ghost_runner("TrainingCanvas", timer=False, checkpoints=False),
         {"name": "Track", "children": floors() + kerbs() + [step_gate(n + 1, z) for n, (z, _, _, _) in enumerate(STEPS)]
          + lessons() + [{"name": "Scenery", "children": arena.start_scenery(TRACK_END)}]},
     ]

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/BestRunKeeper.h"
 #include "app/GameSession.h"
 #include "app/RunRecorder.h"
 #include "app/StopSignals.h"
@@ -90,21 +91,23 @@ float FrameLoop::nextFrameSeconds() {
 
 void FrameLoop::frame(float seconds) {
     const platform::RunTime now{frames_, session_.elapsed()};
-    if (recorder_) {
-        backend_.pollEvents(*recorder_, now);
-    } else {
-        backend_.pollEvents(keys_, now);
-    }
+    platform::InputSink& head = recorder_ ? static_cast<platform::InputSink&>(*recorder_)
+                                : keeper_ ? keeper_->sink()
+                                          : keys_;
+    backend_.pollEvents(head, now);
     const glm::vec2 screen = backend_.screenSize();
     if (screen != session_.screen()) {
         if (recorder_) recorder_->screen(screen);
+        if (keeper_) keeper_->screen(screen);
         session_.setScreen(screen);
     }
     keys_.setScreenSize(screen);
     // the step is in the file before the frame runs, so a frame that crashes the game is replayed too
     if (recorder_) recorder_->frame(seconds);
+    if (keeper_) keeper_->frame(seconds);
     keys_.update(seconds);
     session_.frame(seconds);
+    if (keeper_) keeper_->afterFrame();
     notice_.update(session_.scenes().lastError(), session_.elapsed());
     screen_ = screen;
     backend_.takeFrame(*this);

@@ -12,6 +12,7 @@
 
 namespace app {
 
+class BestRunKeeper;
 class GameSession;
 class RunRecorder;
 
@@ -49,6 +50,9 @@ class FrameLoop final : private platform::FrameContent {
     // Writes the run down as it is played (optional; the recorder must outlive the loop and pass its
     // input on to input()).
     void setRecorder(RunRecorder* recorder) { recorder_ = recorder; }
+    // Keeps the fastest finish of each level (optional; it must outlive the loop, and a recorder set above
+    // pass its input on to the keeper's sink()).
+    void setBestRunKeeper(BestRunKeeper* keeper) { keeper_ = keeper; }
     // Where the backend's events go: the keyboard's gesture keys, then the game.
     platform::InputSink& input() { return keys_; }
 
@@ -78,6 +82,7 @@ class FrameLoop final : private platform::FrameContent {
     FramePacing pacing_;
     platform::KeyGestureMapper keys_;
     RunRecorder* recorder_ = nullptr;
+    BestRunKeeper* keeper_ = nullptr;
     FrameClock clock_;
     std::uint64_t frames_ = 0;
     glm::vec2 screen_{};                    // the screen the last frame ran on

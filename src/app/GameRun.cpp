@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "app/AdOptions.h"
+#include "app/BestRunCheck.h"
+#include "app/BestRunKeeper.h"
 #include "app/ExitStatus.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
@@ -53,6 +55,9 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
         return fail(startError(options, e.what()), kExitBadInput);
     }
 
+    // runs kept on other content are checked before a level can show one (a replay keeps nothing of its own)
+    if (options.recording.empty()) checkBestRuns(session.scenes(), platform::ContentDirectory::path());
+
     platform::BackendOptions backendOptions;
     backendOptions.width = options.width;
     backendOptions.height = options.height;
@@ -95,7 +100,10 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
         paced.maxFramesPerSecond =
             backend.refreshRate() > 0 ? backend.refreshRate() : FramePacing::kUnknownRefreshFps;
     FrameLoop loop(session, backend, paced);
-    RunRecorder recorder(loop.input());
+    BestRunKeeper keeper(session, loop.input(), options);
+    keeper.afterFrame();
+    loop.setBestRunKeeper(&keeper);
+    RunRecorder recorder(keeper.sink());
     if (!options.record.empty()) {
         if (!recorder.open(options.record, start, error)) return fail(error, kExitBadInput);
         loop.setRecorder(&recorder);

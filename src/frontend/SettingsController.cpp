@@ -7,6 +7,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/world/World.h"
+#include "progression/BestRuns.h"
 #include "progression/DataRecord.h"
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
@@ -69,6 +70,7 @@ void SettingsController::Yes() {
     for (DataRecord* board : boards)
         if (board) board->restoreDesigned();
     for (const std::string& key : progressPrefKeys) platform::Prefs::deleteKey(key);
+    BestRuns::removeAll();
     SaveLoadManager::Save();
     if (areYouSure) areYouSure->setActive(false);
     // every panel of the menu shows the state it read at its start: the menu opens again, as at a first start

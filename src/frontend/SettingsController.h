@@ -15,7 +15,8 @@ class XPsystem;
 
 // The settings panel: a main page, a manual page with the controls, and the confirmation of a reset of
 // progress. A confirmed reset puts the game state back to a first start's, keeps the previous save file
-// beside the new one as "Data.d.bak", saves, and opens the menu again as on a first start.
+// beside the new one as "Data.d.bak", removes the kept best runs, saves, and opens the menu again as on a
+// first start.
 class SettingsController : public platform::Component {
   public:
     static void describe(platform::Schema<SettingsController>& s);

@@ -1,6 +1,7 @@
 #include "levels/TrainingReward.h"
 
 #include "levels/DataLvlCnvas.h"
+#include "levels/LevelFinish.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,6 +25,7 @@ void TrainingReward::start() {
 
 void TrainingReward::onTriggerEnter(platform::BoxCollider& other) {
     if (other.gameObject().tag != "Player") return;
+    LevelFinish::crossed.raise();
     if (!lvlCanvas) {
         platform::Log::info("TrainingReward: no card data, nothing awarded");
         return;

@@ -5,6 +5,7 @@
 
 #include "common/Timer.h"
 #include "levels/DataLvlCnvas.h"
+#include "levels/LevelFinish.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -76,6 +77,7 @@ void WinCondition::onTriggerEnter(platform::BoxCollider& other) {
     if (win_sound) win_sound->play();
     if (_timer) _timer->loseORwin = true;
     multi(level);
+    LevelFinish::crossed.raise();
 }
 
 void WinCondition::onTriggerExit(platform::BoxCollider& other) {

@@ -6,6 +6,7 @@
 
 #include "frontend/SettingsController.h"
 #include "platform/storage/FileStore.h"
+#include "progression/BestRuns.h"
 #include "support/ProgramRun.h"
 #include "support/ScriptedRun.h"
 #include "support/TempDir.h"
@@ -38,6 +39,11 @@ TEST(ResetProgressRun, LeavesAFirstStartsSaveInTheMenuAndAfterARestart) {
     ASSERT_EQ(menuRun(fresh.path(), kQuitSoon).program.status, 0);
     const std::string firstStart = savedFields(fresh.path());
 
+    // a finished level keeps its best run, which the reset takes away with the rest
+    ASSERT_EQ(test::scriptedRun(played.path(), "ReplayLevelTest", 10, "[]", "--autoplay").program.status, 0);
+    const fs::path bestRuns = played.path() / BestRuns::folderName;
+    ASSERT_TRUE(fs::exists(bestRuns / "ReplayLevelTest.ghost"));
+
     const fs::path save = played.path() / "Data.d";
     ASSERT_EQ(test::runProgram("save write " + save.string() +
                                " currentGold=4321 revival=2 stamina=40 Xp=900 levelNum=6 inBetweenValue=700"
@@ -55,6 +61,7 @@ TEST(ResetProgressRun, LeavesAFirstStartsSaveInTheMenuAndAfterARestart) {
     EXPECT_EQ(bar["_inBetweenValue"], 0);
     EXPECT_EQ(reset.state["registry"]["Xp_manager"]["levelNum"], 1);
     EXPECT_EQ(savedFields(played.path()), firstStart) << "quit right after the reset";
+    EXPECT_TRUE(fs::is_empty(bestRuns)) << "the best runs go with the progress";
     EXPECT_EQ(platform::storage::readFile(played.path() / SettingsController::backupName), before)
         << "the save from before the reset is kept beside the new one";
 

@@ -16,6 +16,9 @@ class World : public SceneGraph {
 
     // One frame, in the order of the phases below. Not while locked.
     void tick(float realDeltaSeconds);
+    // Drops the part of a physics step that the frames so far have left over, so that the steps to come
+    // fall on the frames as they would in a world that starts now (a replay of a level from its start).
+    void restartPhysicsSteps() { physicsAccumulator_ = 0.0; }
 
     Physics& physics() { return physics_; }
     const Presentation& presentation() const { return presentation_; }

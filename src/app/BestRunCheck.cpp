@@ -1,0 +1,111 @@
+#include "app/BestRunCheck.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/ContentFingerprint.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/ScratchFolder.h"
+#include "progression/BestRuns.h"
+
+extern char** environ;
+
+namespace app {
+
+namespace storage = platform::storage;
+
+namespace {
+
+// `soulrun run --input RECORDING --data-dir FOLDER`: the replay keeps the run in FOLDER when it finishes.
+bool replayKeeps(const std::filesystem::path& recording, const std::filesystem::path& folder,
+                 const std::filesystem::path& contentDirectory) {
+#ifdef __EMSCRIPTEN__
+    (void)recording, (void)folder, (void)contentDirectory;
+    return false;
+#else
+    std::vector<std::string> words = {
+        "soulrun",    "run",           "--input",       recording.string(),
+        "--data-dir", folder.string(), "--content-dir", contentDirectory.string()};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return false;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
+}
+
+void drop(const std::string& scene, const std::string& why) {
+    BestRuns::remove(scene);
+    platform::Log::warning("the best run of " + scene + " is dropped: " + why);
+}
+
+// The replay of a run kept on other content: kept anew when it still finishes.
+void recheck(const std::string& scene, const std::filesystem::path& contentDirectory, std::uint64_t content) {
+    storage::ScratchFolder scratch("soulrun-best-run");
+    const std::filesystem::path data = scratch.path() / "data";
+    if (scratch.path().empty() || !replayKeeps(BestRuns::recordingFile(scene), data, contentDirectory)) {
+        drop(scene, "it no longer replays to the finish on this game's levels");
+        return;
+    }
+    const std::filesystem::path madeDir = data / BestRuns::folderName;
+    const auto recording = storage::readFile(madeDir / (scene + ".json"));
+    const auto track = storage::readFile(madeDir / (scene + ".ghost"));
+    std::string error;
+    const auto decoded = track ? GhostTrack::decode(*track, error) : std::nullopt;
+    if (!recording || !decoded || decoded->content != content) {
+        drop(scene, "it no longer replays to the finish on this game's levels");
+        return;
+    }
+    if (!storage::replaceFile(BestRuns::recordingFile(scene), *recording) ||
+        !storage::replaceFile(BestRuns::trackFile(scene), *track))
+        drop(scene, "its replay on this game's levels could not be written");
+}
+
+}  // namespace
+
+void checkBestRuns(const platform::SceneManager& scenes, const std::filesystem::path& contentDirectory) {
+    std::error_code ec;
+    const std::filesystem::path folder = BestRuns::folder();
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    ContentFingerprint fingerprint(contentDirectory);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::filesystem::path file = entry.path();
+        if (entry.is_regular_file(ec) && file.extension() == ".ghost") kept.push_back(file.stem().string());
+    }
+    for (const std::string& scene : kept) {
+        std::string error;
+        const std::optional<GhostTrack> track = BestRuns::readTrack(scene, &error);
+        const platform::SceneEntry* level = scenes.entry(scene);
+        if (!track) {
+            drop(scene, error);
+        } else if (!storage::fileExists(BestRuns::recordingFile(scene))) {
+            drop(scene, "its recording is missing");
+        } else if (!level || level->number != track->scene) {
+            drop(scene, "the game has no such level now");
+        } else if (const std::uint64_t content = fingerprint.ofScene(level->file);
+                   content != track->content) {
+            recheck(scene, contentDirectory, content);
+        }
+    }
+}
+
+}  // namespace app

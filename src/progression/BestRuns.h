@@ -1,0 +1,38 @@
+#pragma once
+// The player's fastest finish of each story level and of the training, kept in the data folder's
+// "best-runs", beside the save: "<scene>.json", the run's recording (a replay of it plays the run again),
+// and "<scene>.ghost", its track (GhostTrack), which the level's ghost runner follows. A progress reset
+// removes them with the rest.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "progression/GhostTrack.h"
+
+namespace BestRuns {
+
+inline constexpr const char* folderName = "best-runs";
+// The preference of the settings' ghost switch: 0 hides the ghost runner; shown when absent.
+inline constexpr const char* ghostPrefKey = "ghost_runner";
+
+std::filesystem::path folder();
+std::filesystem::path recordingFile(std::string_view scene);
+std::filesystem::path trackFile(std::string_view scene);
+
+bool ghostShown();
+void setGhostShown(bool shown);
+
+// The kept track of a scene, or nothing (none kept, or a file that does not read, with `error` saying why).
+std::optional<GhostTrack> readTrack(std::string_view scene, std::string* error = nullptr);
+// The level's clock at the kept finish of a scene, when there is one.
+std::optional<float> bestSeconds(std::string_view scene);
+// Both files of a scene go.
+void remove(std::string_view scene);
+// Every kept run goes (a reset of progress).
+void removeAll();
+
+// "1:23.4" for 83.4 seconds.
+std::string clockText(float seconds);
+
+}  // namespace BestRuns
