@@ -154,13 +154,14 @@ def pause_button(canvas, navigable=True):
 
 def pause_fade():
     """The shade over the play while the pause panel is up; it catches the clicks that miss the panel."""
-    return ui("PauseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0, 0, 0, 0.5), True), active=False)
+    return ui("PauseFade", [0, 0], [1, 1], [0, 0], [0, 0], image((0, 0, 0, 0.5), True), {"type": "GentleFade"},
+              active=False)
 
 
 def end_fade(name):
     """The shade that fades in over the play when a run ends, under the panel that says how it went."""
     return ui(name, [0, 0], [1, 1], [0, 0], [0, 0], image((0.02, 0.0, 0.04, 0.45)),
-              {"type": "Animator", "controller": "arena_fade.json"}, active=False)
+              {"type": "Animator", "controller": "arena_fade.json"}, {"type": "GentleFade"}, active=False)
 
 
 def run_functions(canvas, **fields):

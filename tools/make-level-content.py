@@ -551,7 +551,7 @@ def camera(sky):
                 c["backgroundColor"] = sky
     rig["components"] = [c for c in rig["components"] if c["type"] != "CameraFollow"] + [
         {"type": "CameraFollow", "offset": [0, 4.6, -7.6], "heightSmoothing": 2.5, "target": "Player/Zuzuze",
-         "runner": "Player", "keepOutOfTag": "Death_OnGround"}]
+         "runner": "Player", "keepOutOfTag": "Death_OnGround", "animatedCamera": "./Camera"}]
     return rig
 
 

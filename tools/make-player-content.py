@@ -198,7 +198,7 @@ dump("prefabs/player/ghost_runner.json", ghost_runner)
 camera = {
     "comment": "Scenes set CameraFollow.target to the runner's model, Player/Zuzuze.",
     "name": "CameraRig",
-    "components": [{"type": "CameraFollow", "offset": [0, 4.6, -7.6], "heightSmoothing": 2.5}],
+    "components": [{"type": "CameraFollow", "offset": [0, 4.6, -7.6], "heightSmoothing": 2.5, "animatedCamera": "./Camera"}],
     "children": [{
         "name": "Camera",
         "components": [
@@ -255,6 +255,7 @@ canvas = {
         ]},
         {"name": "DeathFade", "active": False, "components": [
             full, {"type": "Image", "color": [0.05, 0.0, 0.02, 0.55], "raycastTarget": False},
+            {"type": "GentleFade"},
         ]},
     ],
 }

@@ -8,11 +8,13 @@
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/storage/PlaySettings.h"
 #include "platform/world/World.h"
 #include "player/ZuzuzeController.h"
 
 void CameraFollow::describe(platform::Schema<CameraFollow>& s) {
     s.ref("target", &CameraFollow::target)
+        .ref("animatedCamera", &CameraFollow::animatedCamera)
         .field("offset", &CameraFollow::offset)
         .field("heightSmoothing", &CameraFollow::heightSmoothing)
         .ref("runner", &CameraFollow::runner)
@@ -71,9 +73,11 @@ void CameraFollow::lateUpdate() {
     if (!target) return;
     const glm::vec3 followed = target->position();
     float aimY = followed.y;
+    const bool steady = platform::PlaySettings::current().reduceMotion;
     if (runner) {
         const bool grounded = runner->_charController && runner->_charController->isGrounded();
         if (runner->live && grounded) groundY_ = followed.y;
+        if (steady && runner->live && !grounded) aimY = std::min(aimY, groundY_);
         if (!runner->live) aimY = smoothedY_;
         if (aimY < groundY_ - fallAllowance) aimY = groundY_ - fallAllowance;
     }
@@ -84,6 +88,8 @@ void CameraFollow::lateUpdate() {
     // lifted over a solid, the height comes down from there smoothly once the solid is passed
     smoothedY_ = std::max(smoothedY_, eye.y - height);
     transform().setPosition(eye);
+    if (steady && animatedCamera && animatedCamera->localPosition() != glm::vec3(0.0f))
+        animatedCamera->setLocalPosition(glm::vec3(0.0f));
 }
 
 SOULRUN_COMPONENT(CameraFollow)

@@ -27,6 +27,9 @@ class ZuzuzeController;
 // where the trailing camera is about to be. The camera then goes over it or on through it, whichever is
 // the shorter way. Trigger volumes tagged `keepOutOfTag` count as solid to the eye (a closing wall's
 // blade, which hangs at the camera's height over a sliding runner).
+// With the player's "reduce motion" on, the view does not sway: it keeps the height of the last ground
+// through jumps, and the camera under the rig (`animatedCamera`) is held at the rig, so the ghost effect's
+// pull-back, and its jerk when a hold starts and stops at once, are not played.
 class CameraFollow : public platform::Component {
   public:
     static void describe(platform::Schema<CameraFollow>& s);
@@ -36,7 +39,8 @@ class CameraFollow : public platform::Component {
     void lateUpdate() override;
 
     platform::Transform* target = nullptr;
-    ZuzuzeController* runner = nullptr;  // optional: its ground and its death
+    platform::Transform* animatedCamera = nullptr;  // optional: the camera under the rig
+    ZuzuzeController* runner = nullptr;             // optional: its ground and its death
     float fallAllowance = 2.0f;
     glm::vec3 offset{0.0f, 3.0f, -6.0f};
     // How quickly the height catches up, per second.
