@@ -18,18 +18,23 @@
 #include "platform/storage/Prefs.h"
 #include "player/ZuzuzeController.h"
 #include "support/AllocationCount.h"
+#include "support/PromptKinds.h"
 #include "support/RunnerObjects.h"
 #include "support/SeededArena.h"
 #include "support/TestScene.h"
 
 namespace {
 
-constexpr int kJump = 0;
-constexpr int kKinds = 3;
-const std::array<const char*, kKinds> kPromptPaths{"ArenaCanvas/Prompts/Jump", "ArenaCanvas/Prompts/Slide",
-                                                   "ArenaCanvas/Prompts/Hold"};
-const std::array<const char*, kKinds> kKindNames{"Jump", "Slide", "Hold"};
-const std::array<const char*, kKinds> kPrefKeys{"cleared_jump", "cleared_slide", "cleared_hold"};
+using test::prompts::kJump;
+using test::prompts::kKinds;
+using test::prompts::kNames;
+using test::prompts::kPrefKeys;
+const std::array<std::string, kKinds> kPromptPaths = [] {
+    std::array<std::string, kKinds> paths;
+    for (int kind = 0; kind < kKinds; ++kind)
+        paths[kind] = std::string("ArenaCanvas/Prompts/") + test::prompts::kNames[kind];
+    return paths;
+}();
 // Both opening designs put their one hazard between z 96 and 101; the next block starts past 120.
 constexpr float kFirstHazardFrom = 90.0f;
 constexpr float kFirstHazardTo = 110.0f;
@@ -260,7 +265,7 @@ TEST_P(PromptOfKind, GoesWhilePausedAndLeavesItsTipWhenTheRunEndsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arena, PromptOfKind, testing::Range(0, kKinds),
-                         [](const auto& info) { return std::string(kKindNames[info.param]); });
+                         [](const auto& info) { return std::string(kNames[info.param]); });
 
 // A hold begun any time from the HOLD prompt coming up to a reaction after its light opens the wall, and
 // lasts past it on the gauge that the souls before it filled.
@@ -352,7 +357,7 @@ TEST_P(PromptWiring, MissingEntriesAreOneLineAndTheListedKindsStillWork) {
                    act = nlohmann::json::array(), tips = nlohmann::json::array(),
                    children = nlohmann::json::array();
     for (int kind = 0; kind < w.listed; ++kind) {
-        const std::string name = kKindNames[kind];
+        const std::string name = kNames[kind];
         children.push_back(
             {{"name", name}, {"active", false}, {"children", {{{"name", "Now"}, {"active", false}}}}});
         children.push_back({{"name", name + "Tip"}, {"active", false}});

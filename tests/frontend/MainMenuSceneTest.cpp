@@ -22,6 +22,7 @@
 #include "progression/ProgressionFixture.h"
 #include "progression/SaveFile.h"
 #include "progression/Xp_manager.h"
+#include "support/PromptKinds.h"
 
 namespace {
 
@@ -211,9 +212,8 @@ TEST_F(MainMenuSceneTest, AConfirmedResetStartsOverSavesAndKeepsThePreviousSave)
     ASSERT_TRUE(progression::SaveFile(dataDir.path()).save(progress));
     const auto previous = platform::storage::readFile(saveFile());
     // progress kept in the preferences, and the consent screen's answer, which is not progress
-    for (const char* key :
-         {"cleared_jump", "cleared_slide", "cleared_hold", "training_finished", "result_gdpr"})
-        platform::Prefs::setInt(key, key == std::string("result_gdpr") ? 1 : 3);
+    for (const char* key : test::prompts::kLessonPrefKeys) platform::Prefs::setInt(key, 3);
+    platform::Prefs::setInt("result_gdpr", 1);
     openMenu();
     ASSERT_EQ(Gold_manager::currentGold, 4321);
     ASSERT_GE(scene.component<DataRecord>("Boards/Level2").youRow(), 0) << "the stored time is on its board";
@@ -231,7 +231,7 @@ TEST_F(MainMenuSceneTest, AConfirmedResetStartsOverSavesAndKeepsThePreviousSave)
     EXPECT_EQ(Xp_manager::timesToShowAds, 0);
     EXPECT_FALSE(LevelComplete::boole[0]);
     EXPECT_EQ(Xp_manager::records[0], 0.0f);
-    for (const char* key : {"cleared_jump", "cleared_slide", "cleared_hold", "training_finished"})
+    for (const char* key : test::prompts::kLessonPrefKeys)
         EXPECT_FALSE(platform::Prefs::hasKey(key))
             << key << ": the moves are taught and the training paid again";
     EXPECT_EQ(platform::Prefs::getInt("result_gdpr"), 1) << "the consent screen is not asked again";

@@ -13,15 +13,16 @@
 #include "platform/storage/Prefs.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Registry.h"
+#include "support/PromptKinds.h"
 #include "support/TestScene.h"
 
 namespace {
 
-constexpr int kJump = 0;
-constexpr int kSlide = 1;
-constexpr int kKinds = 3;
-const std::array<const char*, kKinds> kKindNames{"Jump", "Slide", "Hold"};
-const std::array<const char*, kKinds> kPrefKeys{"cleared_jump", "cleared_slide", "cleared_hold"};
+using test::prompts::kJump;
+using test::prompts::kKinds;
+using test::prompts::kNames;
+using test::prompts::kPrefKeys;
+using test::prompts::kSlide;
 // Level 1's first spikes start at world z 86, its first bar at 176.
 constexpr float kFirstSpikesZ = 86.0f;
 constexpr float kFirstBarZ = 176.0f;
@@ -50,11 +51,10 @@ struct LevelOne {
 
     float z() const { return model->transform.position().z; }
     bool shows(int kind) {
-        return scene.object(std::string("LevelCanvas/Prompts/") + kKindNames[kind]).activeInHierarchy();
+        return scene.object(std::string("LevelCanvas/Prompts/") + kNames[kind]).activeInHierarchy();
     }
     bool tipShown(int kind) {
-        return scene.object(std::string("LevelCanvas/LosePanel/Tips/") + kKindNames[kind])
-            .activeInHierarchy();
+        return scene.object(std::string("LevelCanvas/LosePanel/Tips/") + kNames[kind]).activeInHierarchy();
     }
     bool losePanelUp() { return scene.object("LevelCanvas/LosePanel").activeInHierarchy(); }
 };
@@ -98,7 +98,7 @@ TEST_P(LevelPromptWithoutInput, TheJumpPromptComesBeforeTheFirstSpikesAndItsTipO
         EXPECT_EQ(introFor, 0.0f);
     }
     EXPECT_EQ(level.tipShown(kJump), c.taught);
-    for (int kind = 1; kind < kKinds; ++kind) EXPECT_FALSE(level.tipShown(kind)) << kKindNames[kind];
+    for (int kind = 1; kind < kKinds; ++kind) EXPECT_FALSE(level.tipShown(kind)) << kNames[kind];
     EXPECT_EQ(platform::Prefs::getInt(kPrefKeys[kJump], 0), c.cleared[kJump]) << "a death clears nothing";
 }
 

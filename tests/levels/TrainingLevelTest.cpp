@@ -16,6 +16,7 @@
 #include "progression/Registry.h"
 #include "progression/Xp_manager.h"
 #include "support/ProgramRun.h"
+#include "support/PromptKinds.h"
 #include "support/ScriptedRun.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
@@ -120,7 +121,7 @@ TEST(TrainingLevel, AFinishBooksWhatItsCardPromises) {
         const TempDir data;
         platform::storage::setDataDirectory(data.path());
         platform::Prefs::reload();
-        if (f.before) platform::Prefs::setInt("training_finished", 1);
+        if (f.before) platform::Prefs::setInt(test::prompts::kTrainingFinishedKey, 1);
         resetRegistryToInitial();
         {
             test::TestScene scene;
@@ -135,7 +136,8 @@ TEST(TrainingLevel, AFinishBooksWhatItsCardPromises) {
             EXPECT_EQ(scene.component<platform::Text>("TrainingCanvas/Done/Awards").text, f.shown);
             scene.world.destroySceneObjects();  // the player leaves
         }
-        EXPECT_EQ(platform::Prefs::getInt("training_finished"), 1) << "kept once the scene is gone";
+        EXPECT_EQ(platform::Prefs::getInt(test::prompts::kTrainingFinishedKey), 1)
+            << "kept once the scene is gone";
         platform::storage::setDataDirectory({});
         platform::Prefs::reload();
         resetRegistryToInitial();
