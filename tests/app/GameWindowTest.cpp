@@ -7,6 +7,9 @@
 
 #include <stb_image.h>
 
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,16 +21,15 @@ struct Pixel {
 
 TEST(GameWindow, ScreenshotOfTheTestSceneShowsSkyTrackAndRunner) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under xvfb-run)";
-    const fs::path png =
-        fs::temp_directory_path() / ("soulrun-window-" + std::to_string(::getpid()) + ".png");
-    const fs::path data = fs::temp_directory_path() / ("soulrun-window-data-" + std::to_string(::getpid()));
+    const TempDir folder;
+    const fs::path png = folder / "window.png";
     // leaks at exit inside the X, D-Bus and GL libraries are theirs; the game's own leaks are checked by the
     // headless tests
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0 " +
-                                std::string(SOULRUN_BINARY) +
-                                " --scene RunnerTest --width 960 --height 540 --data-dir " + data.string() +
-                                " --screenshot " + png.string() + " --frames 45";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const test::ProgramResult run = test::runProgramAt(
+        "ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0 " + std::string(SOULRUN_BINARY),
+        "--scene RunnerTest --width 960 --height 540 --data-dir " + (folder / "data").string() +
+            " --screenshot " + png.string() + " --frames 45");
+    ASSERT_EQ(run.status, 0) << run.output;
 
     int w = 0, h = 0, channels = 0;
     unsigned char* image = stbi_load(png.string().c_str(), &w, &h, &channels, 3);
@@ -50,8 +52,6 @@ TEST(GameWindow, ScreenshotOfTheTestSceneShowsSkyTrackAndRunner) {
         for (int x = 0; x < w; x += 8, ++samples) drawn += at(x, y).distance(sky) > 60;
     EXPECT_GT(drawn, samples / 5);
     stbi_image_free(image);
-    fs::remove(png);
-    fs::remove_all(data);
 }
 
 }  // namespace
