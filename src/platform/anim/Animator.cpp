@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/ClipTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -231,7 +232,8 @@ void Animator::applyClip(float previousTime) {
     if (!asset_ || stateIndex_ < 0) return;
     const std::size_t index = static_cast<std::size_t>(stateIndex_);
     const AnimatorController::State& state = asset_->states[index];
-    const float local = state.loop ? std::fmod(stateTime_, state.length) : std::min(stateTime_, state.length);
+    const float local =
+        state.loop ? loopedTime(stateTime_, state.length) : std::min(stateTime_, state.length);
     // the targets are found again after any change to the hierarchy (a reparented child, an added component)
     if (boundTracks_.size() != asset_->states.size() || tracksBoundAt_ != GameObject::hierarchyGeneration())
         bindTracks();
@@ -265,7 +267,7 @@ void Animator::applyClip(float previousTime) {
         bool crossed = false;
         if (state.loop && from >= 0.0f) {
             const float cycles = std::floor(stateTime_ / state.length) - std::floor(from / state.length);
-            const float a = std::fmod(from, state.length), b = local;
+            const float a = loopedTime(from, state.length), b = local;
             crossed = cycles > 0.0f ? (at > a || at <= b) : (at > a && at <= b);
         } else {
             crossed = at > from && at <= std::min(stateTime_, state.length) && !(from < 0.0f && at > 0.0f);

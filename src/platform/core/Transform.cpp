@@ -9,19 +9,6 @@ Transform* Transform::parent() const {
     return p ? &p->transform : nullptr;
 }
 
-// An animation track writes its value every frame, mostly the same one: that moves nothing.
-void Transform::setLocalPosition(const glm::vec3& local) {
-    const bool same = local == localPosition_;
-    localPosition_ = local;
-    if (!same) moved();
-}
-
-void Transform::setLocalScale(const glm::vec3& local) {
-    const bool same = local == localScale_;
-    localScale_ = local;
-    if (!same) moved();
-}
-
 void Transform::moved() {
     if (stale_) return;
     stale_ = true;

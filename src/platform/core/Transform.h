@@ -15,8 +15,18 @@ class Transform {
 
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& local);
-    void setLocalScale(const glm::vec3& local);
+    // An animation track writes its value every frame, mostly the same one: that moves nothing. (Written
+    // here, where the frame's callers can have it without a call.)
+    void setLocalPosition(const glm::vec3& local) {
+        const bool same = local == localPosition_;
+        localPosition_ = local;
+        if (!same) moved();
+    }
+    void setLocalScale(const glm::vec3& local) {
+        const bool same = local == localScale_;
+        localScale_ = local;
+        if (!same) moved();
+    }
 
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
