@@ -93,8 +93,10 @@ void GameSession::pointerMove(int id, float x, float y) {
 void GameSession::pointerUp(int id, float x, float y) {
     events_.pointerUp(id, {x, y});
 }
-void GameSession::key(platform::Key key, bool down) {
-    platform::Keyboard::set(key, down);
+// The game's keys go by what they type (menus, letters on buttons); its controls by their place, which the
+// key mapper has read before.
+void GameSession::key(platform::Key key, bool down, platform::Key) {
+    if (key != platform::Key::Unknown) platform::Keyboard::set(key, down);
 }
 void GameSession::appPause(bool paused) {
     appPaused_ = paused;

@@ -36,7 +36,8 @@ class GameSession : public platform::InputSink {
     void pointerDown(int pointerId, float x, float y) override;
     void pointerMove(int pointerId, float x, float y) override;
     void pointerUp(int pointerId, float x, float y) override;
-    void key(platform::Key key, bool down) override;
+    using platform::InputSink::key;
+    void key(platform::Key key, bool down, platform::Key position) override;
     void appPause(bool paused) override;
     void quitRequested() override;
     void pressButton(const std::string& path) override { click(path); }

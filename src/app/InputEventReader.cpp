@@ -112,7 +112,8 @@ void InputEventReader::checkKeys(const json& event, const Word* word) const {
     const bool recording = format_ == Format::Recording;
     for (auto& [key, value] : event.items()) {
         const bool known = key == "t" || (word && key == word->name) || (recording && key == "steps") ||
-                           (recording && word && word->pointer && key == "id");
+                           (recording && word && word->pointer && key == "id") ||
+                           (word && word->name.starts_with("key") && key == "at");
         if (!known) fail("unknown event key " + quoted(key));
     }
     if (word && word->name == "dt" && event.contains("steps")) fail("a \"dt\" frame has no \"steps\"");
@@ -241,21 +242,31 @@ void InputEventReader::click(const json& value, const json&) {
     add(std::move(out), time_);
 }
 
-void InputEventReader::keyPress(const json& value, const json&) {
+// A key's place ("at") is the key itself unless the event names another: a recording made on another
+// layout holds both.
+platform::Key InputEventReader::positionOf(const json& event, platform::Key key) {
+    if (!event.contains("at")) return key;
+    key_ = "at";
+    return keyOf(event["at"]);
+}
+
+void InputEventReader::keyPress(const json& value, const json& event) {
     platform::InputEvent out;
     out.kind = Kind::Key;
     out.key = keyOf(value);
+    out.place = positionOf(event, out.key);
     out.down = true;
     add(out, time_);
     out.down = false;
     add(out, time_ + frame_);
 }
 
-void InputEventReader::keyChange(const json& value, const json&) {
+void InputEventReader::keyChange(const json& value, const json& event) {
     platform::InputEvent out;
     out.kind = Kind::Key;
     out.key = keyOf(value);
     out.down = std::string_view(key_) == "keyDown";
+    out.place = positionOf(event, out.key);
     add(out, format_ == Format::Script ? time_ : static_cast<double>(steps_->size()));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The event words of input scripts and recordings, each read by one entry of one table: an event is an
 // object with its time "t" and one word, and the two formats take the words they share the same way.
-//   both        down, move, up (a raw contact), keyDown, keyUp, app
+//   both        down, move, up (a raw contact), keyDown, keyUp (with "at": the key's place, when it is
+//               another key's on a US keyboard), app
 //   scripts     swipe, hold, rub (gestures), click (a button by path), key (a press)
 //   recordings  screen (the window's new size), dt (one frame's step), and "steps" beside any word but dt
 // A bad event throws std::runtime_error, one line: "FILE: /INDEX[/WORD]: problem".
@@ -42,6 +43,7 @@ class InputEventReader {
     double gestureSeconds(const nlohmann::json& value) const;
     glm::vec2 point(const nlohmann::json& value) const;
     platform::Key keyOf(const nlohmann::json& value) const;
+    platform::Key positionOf(const nlohmann::json& event, platform::Key key);
 
     void swipe(const nlohmann::json& value, const nlohmann::json& event);
     void hold(const nlohmann::json& value, const nlohmann::json& event);

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-void KeyGestureMapper::key(Key key, bool down) {
-    out_.key(key, down);
+// The gestures go by the key's place, so W A S D keep their shape on every layout.
+void KeyGestureMapper::key(Key typed, bool down, Key key) {
+    out_.key(typed, down, key);
     const auto index = static_cast<std::size_t>(key);
     if (index >= held_.size()) return;
     const bool repeat = down && held_[index];

@@ -34,7 +34,8 @@ class KeyGestureMapper final : public InputSink {
     void pointerDown(int pointerId, float x, float y) override { out_.pointerDown(pointerId, x, y); }
     void pointerMove(int pointerId, float x, float y) override { out_.pointerMove(pointerId, x, y); }
     void pointerUp(int pointerId, float x, float y) override { out_.pointerUp(pointerId, x, y); }
-    void key(Key key, bool down) override;
+    using InputSink::key;
+    void key(Key key, bool down, Key position) override;
     void appPause(bool paused) override { out_.appPause(paused); }
     void quitRequested() override { out_.quitRequested(); }
     void pressButton(const std::string& path) override { out_.pressButton(path); }

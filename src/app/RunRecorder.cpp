@@ -226,17 +226,16 @@ void RunRecorder::pointerUp(int pointerId, float x, float y) {
     game_.pointerUp(pointerId, x, y);
 }
 
-void RunRecorder::key(platform::Key key, bool down) {
+void RunRecorder::key(platform::Key key, bool down, platform::Key position) {
     if (fd_ >= 0) {
         writeMoves();
         Line line;
-        line.event(elapsed_)
-            .text(down ? "\"keyDown\":\"" : "\"keyUp\":\"")
-            .text(platform::keyName(key))
-            .text("\"}\n");
+        line.event(elapsed_).text(down ? "\"keyDown\":\"" : "\"keyUp\":\"").text(platform::keyName(key));
+        if (position != key) line.text("\",\"at\":\"").text(platform::keyName(position));
+        line.text("\"}\n");
         append(line, true);
     }
-    game_.key(key, down);
+    game_.key(key, down, position);
 }
 
 void RunRecorder::appPause(bool paused) {

@@ -39,7 +39,8 @@ class RunRecorder final : public platform::InputSink {
     void pointerDown(int pointerId, float x, float y) override;
     void pointerMove(int pointerId, float x, float y) override;
     void pointerUp(int pointerId, float x, float y) override;
-    void key(platform::Key key, bool down) override;
+    using platform::InputSink::key;
+    void key(platform::Key key, bool down, platform::Key position) override;
     void appPause(bool paused) override;
     void quitRequested() override;
     // Passed on unwritten: a window, the only thing that records, has no press by path.

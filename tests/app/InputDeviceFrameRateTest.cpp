@@ -80,6 +80,7 @@ SDL_Event key(Uint32 type, SDL_Keycode k) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = k;
+    e.key.keysym.scancode = platform::SdlInput::scancodeFromKey(platform::SdlInput::keyFromSdl(k));
     return e;
 }
 SDL_Event padButton(Uint32 type, Uint8 b) {

@@ -17,6 +17,7 @@ struct Step {
     enum Kind { Press, Release, Frame } kind;
     Key key = Key::Unknown;
     float dt = 1.0f / 60.0f;
+    Key at = Key::Unknown;  // where the key sits, when not where it does on a US keyboard
 };
 
 constexpr Step press(Key k) {
@@ -53,7 +54,7 @@ TEST_P(KeyGestureMapperTest, KeysBecomeASyntheticFinger) {
         if (s.kind == Step::Frame) {
             mapper.update(s.dt);
         } else {
-            mapper.key(s.key, s.kind == Step::Press);
+            mapper.key(s.key, s.kind == Step::Press, s.at == Key::Unknown ? s.key : s.at);
         }
     }
     EXPECT_EQ(pointerOnly(sink.events), GetParam().pointerEvents);
@@ -114,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    frames(2)}),
                            {"down 100 500,300", "up 100 500,300", "down 100 500,300", "move 100 500,240",
                             "move 100 500,200", "move 100 500,180", "up 100 500,180"}},
+                      // a French keyboard: the gestures keep their places, whatever the keys type
+                      Case{"TheKeyAtWsPlaceJumpsWhateverItTypes",
+                           concat({{Step{Step::Press, Key::Z, 0.0f, Key::W}, Step{Step::Press, Key::W, 0.0f, Key::Z}},
+                                   frames(6)}),
+                           {"down 100 500,300", "move 100 500,240", "move 100 500,200", "move 100 500,180",
+                            "up 100 500,180"}},
                       Case{"OtherKeysMakeNoTouch",
                            concat({{press(Key::Escape), press(Key::G), release(Key::G)}, frames(3)}),
                            {}}),

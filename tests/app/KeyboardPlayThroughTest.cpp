@@ -15,6 +15,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/GameSession.h"
+#include "platform/backend/sdl/SdlInput.h"
 #include "app/StateDump.h"
 #include "arena/ArenaBotCue.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -61,6 +62,7 @@ class KeyboardPlayThrough : public testing::Test {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = code;
+        e.key.keysym.scancode = platform::SdlInput::scancodeFromKey(platform::SdlInput::keyFromSdl(code));
         SDL_PushEvent(&e);
     }
     // A press as fingers make it: down for a few frames, then up.

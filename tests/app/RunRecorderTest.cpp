@@ -105,6 +105,7 @@ TEST_F(RunRecorderTest, EventsBelongToTheFrameTheyCameBeforeAndReachTheGame) {
     recorder.frame(0.25f);
     recorder.appPause(false);
     recorder.key(platform::Key::Space, false);
+    recorder.key(platform::Key::Z, true, platform::Key::W);  // a French keyboard's key at W's place
     recorder.frame(0.016f);
     recorder.quitRequested();
     recorder.frame(0.016f);
@@ -119,7 +120,8 @@ TEST_F(RunRecorderTest, EventsBelongToTheFrameTheyCameBeforeAndReachTheGame) {
     const std::vector<Expected> expected = {{1, Kind::PointerDown, false}, {1, Kind::Key, true},
                                             {3, Kind::Screen, false},      {3, Kind::PointerUp, false},
                                             {3, Kind::AppPause, true},     {4, Kind::AppPause, false},
-                                            {4, Kind::Key, false},         {5, Kind::Quit, false}};
+                                            {4, Kind::Key, false},         {4, Kind::Key, true},
+                                            {5, Kind::Quit, false}};
     ASSERT_EQ(r.events.size(), expected.size()) << fileText(file);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(r.events[i].at, expected[i].frame) << i;
@@ -128,11 +130,14 @@ TEST_F(RunRecorderTest, EventsBelongToTheFrameTheyCameBeforeAndReachTheGame) {
     }
     EXPECT_EQ(r.events[0].event.position, glm::vec2(640.5f, 360.25f));
     EXPECT_EQ(r.events[1].event.key, platform::Key::Space);
+    EXPECT_EQ(r.events[1].event.place, platform::Key::Space);
     EXPECT_EQ(r.events[2].event.position, glm::vec2(800.0f, 600.0f));
+    EXPECT_EQ(r.events[7].event.key, platform::Key::Z);
+    EXPECT_EQ(r.events[7].event.place, platform::Key::W);
     EXPECT_EQ(r.steps.size(), 6u);
     // the recorder only listens: the game got every call, in order
     EXPECT_EQ(game.events, (std::vector<std::string>{"down 0 640,360", "key Space down", "up 0 700,100",
-                                                     "pause", "resume", "key Space up", "quit"}));
+                                                     "pause", "resume", "key Space up", "key Z down at W", "quit"}));
 }
 
 TEST_F(RunRecorderTest, MovesOfAPointerInOneFrameAreWrittenAsTheLast) {

@@ -12,7 +12,7 @@ class NullInputSink : public platform::InputSink {
     void pointerDown(int, float, float) override {}
     void pointerMove(int, float, float) override {}
     void pointerUp(int, float, float) override {}
-    void key(platform::Key, bool) override {}
+    void key(platform::Key, bool, platform::Key) override {}
     void appPause(bool) override {}
     void quitRequested() override {}
     void pressButton(const std::string&) override {}

@@ -1,6 +1,6 @@
 #pragma once
 // An input sink that writes down what a backend or the key mapper feeds it, one short line per call:
-// "down 100 640,360", "key G down", "pause", "quit", "press Canvas/Pause".
+// "down 100 640,360", "key G down", "key Z down at W", "pause", "quit", "press Canvas/Pause".
 #include <string>
 #include <vector>
 
@@ -13,8 +13,10 @@ class RecordingSink : public platform::InputSink {
     void pointerDown(int id, float x, float y) override { add("down", id, x, y); }
     void pointerMove(int id, float x, float y) override { add("move", id, x, y); }
     void pointerUp(int id, float x, float y) override { add("up", id, x, y); }
-    void key(platform::Key key, bool down) override {
-        events.push_back("key " + std::string(platform::keyName(key)) + (down ? " down" : " up"));
+    // "key Z down at W" when the key sits where another one does on a US keyboard
+    void key(platform::Key key, bool down, platform::Key position) override {
+        events.push_back("key " + std::string(platform::keyName(key)) + (down ? " down" : " up") +
+                         (position != key ? " at " + std::string(platform::keyName(position)) : ""));
     }
     void appPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
     void quitRequested() override { events.push_back("quit"); }

@@ -16,7 +16,7 @@ void InputEvent::sendTo(InputSink& sink) const {
             sink.pointerUp(pointerId, position.x, position.y);
             break;
         case Kind::Key:
-            sink.key(key, down);
+            sink.key(key, down, place);
             break;
         case Kind::AppPause:
             sink.appPause(down);

@@ -17,6 +17,7 @@ struct InputEvent {
     int pointerId = 0;
     glm::vec2 position{0.0f};  // pointers: screen pixels, origin top left, y downwards; Screen: the size
     Key key = Key::Unknown;
+    Key place = Key::Unknown;  // Key: its place on the keyboard (InputSink::key)
     bool down = false;  // Key: pressed, else released; AppPause: paused, else resumed
     std::string path;   // PressButton: the button's object path
 

@@ -14,7 +14,12 @@ class InputSink {
     virtual void pointerDown(int pointerId, float x, float y) = 0;
     virtual void pointerMove(int pointerId, float x, float y) = 0;
     virtual void pointerUp(int pointerId, float x, float y) = 0;
-    virtual void key(Key key, bool down) = 0;
+    // A key by what the layout makes of it (`key`: what the menus and a button's letter go by) and by its
+    // place on the keyboard, named as on a US keyboard (`position`: what the game's controls go by). A mouse
+    // button or a controller's button is the same key for both.
+    virtual void key(Key key, bool down, Key position) = 0;
+    // A key that sits where it does on a US keyboard (a script's key, a test's).
+    void key(Key key, bool down) { this->key(key, down, key); }
     virtual void appPause(bool paused) = 0;  // focus lost / minimised, and back
     virtual void quitRequested() = 0;
     // A button pressed by its object path, as a headless script asks (no device has such a press).

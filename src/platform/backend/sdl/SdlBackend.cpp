@@ -4,13 +4,16 @@
 
 namespace platform {
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+    setKeyLabeller(nullptr);
+}
 
 bool SdlBackend::open(const BackendOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (!window_.open(options, error)) return false;
     if (!renderer_.init(options.contentDir, error)) return false;
     input_.openControllers(options.configDir);
+    setKeyLabeller(&SdlInput::layoutLabel);
     input_.setSizes(window_.windowSize(), window_.drawableSize());
     captureFrames_ = options.captureFrames;
     if (options.audio) {

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlInput.h"
 
+#include <cctype>
+
 #include "platform/backend/sdl/ControllerMappings.h"
 #include "platform/backend/sdl/SdlLifetime.h"
 #include "platform/core/InputDevice.h"
@@ -89,117 +91,149 @@ void SdlInput::setSizes(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
                                                   : glm::vec2(1.0f);
 }
 
-Key SdlInput::keyFromSdl(SDL_Keycode key) {
-    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (key - SDLK_0));
-    switch (key) {
-        case SDLK_UP:
-            return Key::Up;
-        case SDLK_DOWN:
-            return Key::Down;
-        case SDLK_LEFT:
-            return Key::Left;
-        case SDLK_RIGHT:
-            return Key::Right;
-        case SDLK_SPACE:
-            return Key::Space;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::Escape;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return Key::Enter;
-        case SDLK_BACKSPACE:
-            return Key::Backspace;
-        case SDLK_TAB:
-            return Key::Tab;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT:
-            return Key::Shift;
-        case SDLK_a:
-            return Key::A;
-        case SDLK_b:
-            return Key::B;
-        case SDLK_c:
-            return Key::C;
-        case SDLK_d:
-            return Key::D;
-        case SDLK_e:
-            return Key::E;
-        case SDLK_f:
-            return Key::F;
-        case SDLK_g:
-            return Key::G;
-        case SDLK_h:
-            return Key::H;
-        case SDLK_i:
-            return Key::I;
-        case SDLK_j:
-            return Key::J;
-        case SDLK_k:
-            return Key::K;
-        case SDLK_l:
-            return Key::L;
-        case SDLK_m:
-            return Key::M;
-        case SDLK_n:
-            return Key::N;
-        case SDLK_o:
-            return Key::O;
-        case SDLK_p:
-            return Key::P;
-        case SDLK_q:
-            return Key::Q;
-        case SDLK_r:
-            return Key::R;
-        case SDLK_s:
-            return Key::S;
-        case SDLK_t:
-            return Key::T;
-        case SDLK_u:
-            return Key::U;
-        case SDLK_v:
-            return Key::V;
-        case SDLK_w:
-            return Key::W;
-        case SDLK_x:
-            return Key::X;
-        case SDLK_y:
-            return Key::Y;
-        case SDLK_z:
-            return Key::Z;
-        default:
-            return Key::Unknown;
-    }
+namespace {
+
+// A keyboard key, where it sits and what it types on a US keyboard.
+struct KeyboardKey {
+    Key key;
+    SDL_Scancode place;
+    SDL_Keycode code;
+};
+
+// clang-format off
+constexpr KeyboardKey kKeyboard[] = {
+    {Key::Up, SDL_SCANCODE_UP, SDLK_UP},
+    {Key::Down, SDL_SCANCODE_DOWN, SDLK_DOWN},
+    {Key::Left, SDL_SCANCODE_LEFT, SDLK_LEFT},
+    {Key::Right, SDL_SCANCODE_RIGHT, SDLK_RIGHT},
+    {Key::Space, SDL_SCANCODE_SPACE, SDLK_SPACE},
+    {Key::Escape, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE},
+    {Key::Enter, SDL_SCANCODE_RETURN, SDLK_RETURN},
+    {Key::Backspace, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE},
+    {Key::Tab, SDL_SCANCODE_TAB, SDLK_TAB},
+    {Key::Shift, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT},
+    {Key::Ctrl, SDL_SCANCODE_LCTRL, SDLK_LCTRL},
+    {Key::Alt, SDL_SCANCODE_LALT, SDLK_LALT},
+    {Key::Comma, SDL_SCANCODE_COMMA, SDLK_COMMA},
+    {Key::Period, SDL_SCANCODE_PERIOD, SDLK_PERIOD},
+    {Key::Slash, SDL_SCANCODE_SLASH, SDLK_SLASH},
+    {Key::Semicolon, SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON},
+    {Key::Apostrophe, SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE},
+    {Key::LeftBracket, SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET},
+    {Key::RightBracket, SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET},
+    {Key::Minus, SDL_SCANCODE_MINUS, SDLK_MINUS},
+    {Key::Equals, SDL_SCANCODE_EQUALS, SDLK_EQUALS},
+    {Key::Backslash, SDL_SCANCODE_BACKSLASH, SDLK_BACKSLASH},
+    {Key::Grave, SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE},
+    {Key::Insert, SDL_SCANCODE_INSERT, SDLK_INSERT},
+    {Key::Delete, SDL_SCANCODE_DELETE, SDLK_DELETE},
+    {Key::Home, SDL_SCANCODE_HOME, SDLK_HOME},
+    {Key::End, SDL_SCANCODE_END, SDLK_END},
+    {Key::PageUp, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP},
+    {Key::PageDown, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN},
+    {Key::Keypad0, SDL_SCANCODE_KP_0, SDLK_KP_0},
+    {Key::Keypad1, SDL_SCANCODE_KP_1, SDLK_KP_1},
+    {Key::Keypad2, SDL_SCANCODE_KP_2, SDLK_KP_2},
+    {Key::Keypad3, SDL_SCANCODE_KP_3, SDLK_KP_3},
+    {Key::Keypad4, SDL_SCANCODE_KP_4, SDLK_KP_4},
+    {Key::Keypad5, SDL_SCANCODE_KP_5, SDLK_KP_5},
+    {Key::Keypad6, SDL_SCANCODE_KP_6, SDLK_KP_6},
+    {Key::Keypad7, SDL_SCANCODE_KP_7, SDLK_KP_7},
+    {Key::Keypad8, SDL_SCANCODE_KP_8, SDLK_KP_8},
+    {Key::Keypad9, SDL_SCANCODE_KP_9, SDLK_KP_9},
+    {Key::A, SDL_SCANCODE_A, SDLK_a},
+    {Key::B, SDL_SCANCODE_B, SDLK_b},
+    {Key::C, SDL_SCANCODE_C, SDLK_c},
+    {Key::D, SDL_SCANCODE_D, SDLK_d},
+    {Key::E, SDL_SCANCODE_E, SDLK_e},
+    {Key::F, SDL_SCANCODE_F, SDLK_f},
+    {Key::G, SDL_SCANCODE_G, SDLK_g},
+    {Key::H, SDL_SCANCODE_H, SDLK_h},
+    {Key::I, SDL_SCANCODE_I, SDLK_i},
+    {Key::J, SDL_SCANCODE_J, SDLK_j},
+    {Key::K, SDL_SCANCODE_K, SDLK_k},
+    {Key::L, SDL_SCANCODE_L, SDLK_l},
+    {Key::M, SDL_SCANCODE_M, SDLK_m},
+    {Key::N, SDL_SCANCODE_N, SDLK_n},
+    {Key::O, SDL_SCANCODE_O, SDLK_o},
+    {Key::P, SDL_SCANCODE_P, SDLK_p},
+    {Key::Q, SDL_SCANCODE_Q, SDLK_q},
+    {Key::R, SDL_SCANCODE_R, SDLK_r},
+    {Key::S, SDL_SCANCODE_S, SDLK_s},
+    {Key::T, SDL_SCANCODE_T, SDLK_t},
+    {Key::U, SDL_SCANCODE_U, SDLK_u},
+    {Key::V, SDL_SCANCODE_V, SDLK_v},
+    {Key::W, SDL_SCANCODE_W, SDLK_w},
+    {Key::X, SDL_SCANCODE_X, SDLK_x},
+    {Key::Y, SDL_SCANCODE_Y, SDLK_y},
+    {Key::Z, SDL_SCANCODE_Z, SDLK_z},
+    {Key::Num0, SDL_SCANCODE_0, SDLK_0},
+    {Key::Num1, SDL_SCANCODE_1, SDLK_1},
+    {Key::Num2, SDL_SCANCODE_2, SDLK_2},
+    {Key::Num3, SDL_SCANCODE_3, SDLK_3},
+    {Key::Num4, SDL_SCANCODE_4, SDLK_4},
+    {Key::Num5, SDL_SCANCODE_5, SDLK_5},
+    {Key::Num6, SDL_SCANCODE_6, SDLK_6},
+    {Key::Num7, SDL_SCANCODE_7, SDLK_7},
+    {Key::Num8, SDL_SCANCODE_8, SDLK_8},
+    {Key::Num9, SDL_SCANCODE_9, SDLK_9},
+};
+// clang-format on
+
+// The other key of a pair that the game does not tell apart, and the back button of a phone.
+struct SameKey {
+    Key key;
+    SDL_Scancode place;
+    SDL_Keycode code;
+};
+
+constexpr SameKey kSameKeys[] = {
+    {Key::Shift, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT}, {Key::Ctrl, SDL_SCANCODE_RCTRL, SDLK_RCTRL},
+    {Key::Alt, SDL_SCANCODE_RALT, SDLK_RALT},       {Key::Enter, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER},
+    {Key::Escape, SDL_SCANCODE_AC_BACK, SDLK_AC_BACK},
+};
+
+}  // namespace
+
+Key SdlInput::keyFromSdl(SDL_Keycode code) {
+    for (const KeyboardKey& k : kKeyboard)
+        if (k.code == code) return k.key;
+    for (const SameKey& k : kSameKeys)
+        if (k.code == code) return k.key;
+    return Key::Unknown;
+}
+
+Key SdlInput::keyFromScancode(SDL_Scancode place) {
+    for (const KeyboardKey& k : kKeyboard)
+        if (k.place == place) return k.key;
+    for (const SameKey& k : kSameKeys)
+        if (k.place == place) return k.key;
+    return Key::Unknown;
 }
 
 SDL_Keycode SdlInput::sdlFromKey(Key key) {
-    switch (key) {
-        case Key::Up:
-            return SDLK_UP;
-        case Key::Down:
-            return SDLK_DOWN;
-        case Key::Left:
-            return SDLK_LEFT;
-        case Key::Right:
-            return SDLK_RIGHT;
-        case Key::Space:
-            return SDLK_SPACE;
-        case Key::Escape:
-            return SDLK_ESCAPE;
-        case Key::Enter:
-            return SDLK_RETURN;
-        case Key::Backspace:
-            return SDLK_BACKSPACE;
-        default:
-            break;
-    }
-    // letters and digits go by their one-character names
-    const std::string_view name = keyName(key);
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return SDLK_a + (name[0] - 'A');
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return SDLK_0 + (name[0] - '0');
-    for (SDL_Keycode code : {SDLK_TAB, SDLK_LSHIFT, SDLK_RSHIFT})
-        if (keyFromSdl(code) == key) return code;
+    for (const KeyboardKey& k : kKeyboard)
+        if (k.key == key) return k.code;
     return SDLK_UNKNOWN;
+}
+
+SDL_Scancode SdlInput::scancodeFromKey(Key key) {
+    for (const KeyboardKey& k : kKeyboard)
+        if (k.key == key) return k.place;
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+// What the layout types at a place, when that is one plain character: "Z" where a US keyboard has W on a
+// French one. Keys whose character the game's font may lack keep their US name.
+std::string SdlInput::layoutLabel(Key position) {
+    const SDL_Scancode place = scancodeFromKey(position);
+    if (place == SDL_SCANCODE_UNKNOWN || SDL_WasInit(SDL_INIT_VIDEO) == 0) return {};
+    const SDL_Keycode code = SDL_GetKeyFromScancode(place);
+    if (code <= ' ' || code >= 127) return {};
+    const char typed = static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
+    // only the letters, digits and marks move between layouts; Space, Tab and the like keep their names
+    if (!std::isgraph(static_cast<unsigned char>(typed))) return {};
+    return std::string(1, typed);
 }
 
 void SdlInput::handle(const SDL_Event& event, InputSink& sink) {
@@ -220,9 +254,10 @@ void SdlInput::handle(const SDL_Event& event, InputSink& sink) {
         case SDL_KEYUP:
             if (event.key.repeat == 0) {
                 const Key key = keyFromSdl(event.key.keysym.sym);
-                if (key == Key::Unknown) break;
+                const Key position = keyFromScancode(event.key.keysym.scancode);
+                if (key == Key::Unknown && position == Key::Unknown) break;
                 if (event.type == SDL_KEYDOWN) ActiveInputDevice::use(InputDevice::Keyboard);
-                sink.key(key, event.type == SDL_KEYDOWN);
+                sink.key(key, event.type == SDL_KEYDOWN, position);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

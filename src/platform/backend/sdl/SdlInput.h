@@ -3,6 +3,7 @@
 // in drawable pixels; keyboard and game controller become keys; focus and minimising become app pause.
 #include <array>
 #include <filesystem>
+#include <string>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
@@ -38,9 +39,14 @@ class SdlInput {
 
     void handle(const SDL_Event& event, InputSink& sink);
 
+    // A key by what it types, and by where it sits (named as on a US keyboard).
     static Key keyFromSdl(SDL_Keycode key);
-    // The key code that stands for a key (SDLK_UNKNOWN for none).
+    static Key keyFromScancode(SDL_Scancode place);
+    // The key code that stands for a key, and its place (SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN for none).
     static SDL_Keycode sdlFromKey(Key key);
+    static SDL_Scancode scancodeFromKey(Key key);
+    // The key the player's layout puts at a place, for keyLabel (empty where it cannot tell).
+    static std::string layoutLabel(Key position);
 
   private:
     struct Finger {

@@ -39,7 +39,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
 }
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
-    return static_cast<WebInput*>(self)->keyEvent(event->code, type == EMSCRIPTEN_EVENT_KEYDOWN,
+    return static_cast<WebInput*>(self)->keyEvent(event->code, event->key, type == EMSCRIPTEN_EVENT_KEYDOWN,
                                                   event->repeat);
 }
 
@@ -167,13 +167,22 @@ void WebInput::mouse(int type, unsigned short button, long x, long y) {
     }
 }
 
-bool WebInput::keyEvent(std::string_view code, bool down, bool repeat) {
-    const Key key = keyFromCode(code);
-    if (key == Key::Unknown) return false;  // the browser's own keys (reload, developer tools) stay its own
+// `code` is the key's place, `typed` what the layout makes of it ("z" at KeyW on a French keyboard).
+bool WebInput::keyEvent(std::string_view code, std::string_view typed, bool down, bool repeat) {
+    const Key position = keyFromCode(code);
+    if (position == Key::Unknown) return false;  // the browser's own keys (reload, developer tools) stay its own
     if (!sink_ || repeat) return true;
     if (down) ActiveInputDevice::use(InputDevice::Keyboard);
-    sink_->key(key, down);
+    sink_->key(keyFromTyped(typed, position), down, position);
     return true;
+}
+
+Key WebInput::keyFromTyped(std::string_view typed, Key position) {
+    if (typed.size() != 1) return position;  // "Enter", "Shift", "ArrowUp": the same key everywhere
+    const char c = typed[0];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return keyFromName(typed);
+    return isKeyboardKey(position) && keyName(position).size() == 1 ? Key::Unknown : position;
 }
 
 // A finger or button held while the page goes away may never report its release, so lift it here.
@@ -217,7 +226,16 @@ Key WebInput::keyFromCode(std::string_view code) {
         {"ArrowRight", Key::Right}, {"Space", Key::Space},       {"Escape", Key::Escape},
         {"Enter", Key::Enter},      {"NumpadEnter", Key::Enter}, {"Backspace", Key::Backspace},
         {"Tab", Key::Tab},          {"ShiftLeft", Key::Shift},   {"ShiftRight", Key::Shift},
+        {"ControlLeft", Key::Ctrl}, {"ControlRight", Key::Ctrl}, {"AltLeft", Key::Alt},
+        {"AltRight", Key::Alt},     {"Comma", Key::Comma},       {"Period", Key::Period},
+        {"Slash", Key::Slash},      {"Semicolon", Key::Semicolon}, {"Quote", Key::Apostrophe},
+        {"BracketLeft", Key::LeftBracket}, {"BracketRight", Key::RightBracket}, {"Minus", Key::Minus},
+        {"Equal", Key::Equals},     {"Backslash", Key::Backslash}, {"Backquote", Key::Grave},
+        {"Insert", Key::Insert},    {"Delete", Key::Delete},     {"Home", Key::Home},
+        {"End", Key::End},          {"PageUp", Key::PageUp},     {"PageDown", Key::PageDown},
     };
+    if (code.size() == 7 && code.starts_with("Numpad") && code[6] >= '0' && code[6] <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Keypad0) + (code[6] - '0'));
     for (const Named& n : kNamed)
         if (n.code == code) return n.key;
     return Key::Unknown;

@@ -35,11 +35,14 @@ class WebInput {
     void poll(InputSink& sink);
 
     static Key keyFromCode(std::string_view code);
+    // What a key types, from the event's `key` and its place: a letter or digit by the layout, another
+    // key as its place.
+    static Key keyFromTyped(std::string_view typed, Key position);
 
     // Handlers, public for the C callbacks of the page's events.
     void touch(int type, int count, const long* ids, const long* xs, const long* ys, const int* changed);
     void mouse(int type, unsigned short button, long x, long y);
-    bool keyEvent(std::string_view code, bool down, bool repeat);
+    bool keyEvent(std::string_view code, std::string_view typed, bool down, bool repeat);
     void visibility(bool hidden);
     void closing();
 

@@ -14,10 +14,12 @@ namespace {
 
 using test::RecordingSink;
 
-TEST(SdlInput, EveryKeyHasTheKeyCodeThatStandsForIt) {
+TEST(SdlInput, EveryKeyboardKeyHasTheKeyCodeAndThePlaceThatStandForIt) {
     for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
         const Key key = static_cast<Key>(k);
+        if (!isKeyboardKey(key)) continue;
         EXPECT_EQ(SdlInput::keyFromSdl(SdlInput::sdlFromKey(key)), key) << keyName(key);
+        EXPECT_EQ(SdlInput::keyFromScancode(SdlInput::scancodeFromKey(key)), key) << keyName(key);
     }
 }
 
@@ -57,10 +59,14 @@ SDL_Event window(Uint8 what) {
     return e;
 }
 
-SDL_Event keyboard(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+// A key of a US keyboard, unless told where it sits.
+SDL_Event keyboard(Uint32 type, SDL_Keycode key, Uint8 repeat = 0,
+                   SDL_Scancode place = SDL_NUM_SCANCODES) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = key;
+    e.key.keysym.scancode =
+        place == SDL_NUM_SCANCODES ? SdlInput::scancodeFromKey(SdlInput::keyFromSdl(key)) : place;
     e.key.repeat = repeat;
     return e;
 }
@@ -133,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
               keyboard(SDL_KEYDOWN, SDLK_UP), keyboard(SDL_KEYDOWN, SDLK_ESCAPE), keyboard(SDL_KEYDOWN, SDLK_1),
               keyboard(SDL_KEYDOWN, SDLK_F5), keyboard(SDL_KEYDOWN, SDLK_SPACE)},
              {"key G down", "key G up", "key Up down", "key Escape down", "key 1 down", "key Space down"}},
+        // a French keyboard: Z where W sits, Q where A sits, an accented letter where 2 sits
+        Case{"KeysByWhatTheyTypeAndWhereTheySit",
+             {keyboard(SDL_KEYDOWN, SDLK_z, 0, SDL_SCANCODE_W), keyboard(SDL_KEYUP, SDLK_z, 0, SDL_SCANCODE_W),
+              keyboard(SDL_KEYDOWN, SDLK_q, 0, SDL_SCANCODE_A), keyboard(SDL_KEYDOWN, 0xE9, 0, SDL_SCANCODE_2),
+              keyboard(SDL_KEYDOWN, SDLK_RCTRL, 0, SDL_SCANCODE_RCTRL),
+              keyboard(SDL_KEYDOWN, SDLK_UNKNOWN, 0, SDL_SCANCODE_UNKNOWN)},
+             {"key Z down at W", "key Z up at W", "key Q down at A", "key Unknown down at 2", "key Ctrl down"}},
         Case{"ControllerButtonsAreGestureKeys",
              {button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
               button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP),
