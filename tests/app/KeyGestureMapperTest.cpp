@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "move 100 500,200", "move 100 500,180", "up 100 500,180"}},
                       // a French keyboard: the gestures keep their places, whatever the keys type
                       Case{"TheKeyAtWsPlaceJumpsWhateverItTypes",
-                           concat({{Step{Step::Press, Key::Z, 0.0f, Key::W}, Step{Step::Press, Key::W, 0.0f, Key::Z}},
+                           concat({{Step{Step::Press, Key::Z, 0.0f, Key::W},
+                                    Step{Step::Press, Key::W, 0.0f, Key::Z}},
                                    frames(6)}),
                            {"down 100 500,300", "move 100 500,240", "move 100 500,200", "move 100 500,180",
                             "up 100 500,180"}},

@@ -15,10 +15,10 @@
 
 #include "app/FrameLoop.h"
 #include "app/GameSession.h"
-#include "platform/backend/sdl/SdlInput.h"
 #include "app/StateDump.h"
 #include "arena/ArenaBotCue.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlInput.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Keyboard.h"

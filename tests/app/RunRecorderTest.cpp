@@ -117,11 +117,10 @@ TEST_F(RunRecorderTest, EventsBelongToTheFrameTheyCameBeforeAndReachTheGame) {
         Kind kind;
         bool down;  // a key pressed, the app paused
     };
-    const std::vector<Expected> expected = {{1, Kind::PointerDown, false}, {1, Kind::Key, true},
-                                            {3, Kind::Screen, false},      {3, Kind::PointerUp, false},
-                                            {3, Kind::AppPause, true},     {4, Kind::AppPause, false},
-                                            {4, Kind::Key, false},         {4, Kind::Key, true},
-                                            {5, Kind::Quit, false}};
+    const std::vector<Expected> expected = {
+        {1, Kind::PointerDown, false}, {1, Kind::Key, true},      {3, Kind::Screen, false},
+        {3, Kind::PointerUp, false},   {3, Kind::AppPause, true}, {4, Kind::AppPause, false},
+        {4, Kind::Key, false},         {4, Kind::Key, true},      {5, Kind::Quit, false}};
     ASSERT_EQ(r.events.size(), expected.size()) << fileText(file);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(r.events[i].at, expected[i].frame) << i;
@@ -136,8 +135,9 @@ TEST_F(RunRecorderTest, EventsBelongToTheFrameTheyCameBeforeAndReachTheGame) {
     EXPECT_EQ(r.events[7].event.place, platform::Key::W);
     EXPECT_EQ(r.steps.size(), 6u);
     // the recorder only listens: the game got every call, in order
-    EXPECT_EQ(game.events, (std::vector<std::string>{"down 0 640,360", "key Space down", "up 0 700,100",
-                                                     "pause", "resume", "key Space up", "key Z down at W", "quit"}));
+    EXPECT_EQ(game.events,
+              (std::vector<std::string>{"down 0 640,360", "key Space down", "up 0 700,100", "pause", "resume",
+                                        "key Space up", "key Z down at W", "quit"}));
 }
 
 TEST_F(RunRecorderTest, MovesOfAPointerInOneFrameAreWrittenAsTheLast) {

@@ -18,8 +18,8 @@ struct InputEvent {
     glm::vec2 position{0.0f};  // pointers: screen pixels, origin top left, y downwards; Screen: the size
     Key key = Key::Unknown;
     Key place = Key::Unknown;  // Key: its place on the keyboard (InputSink::key)
-    bool down = false;  // Key: pressed, else released; AppPause: paused, else resumed
-    std::string path;   // PressButton: the button's object path
+    bool down = false;         // Key: pressed, else released; AppPause: paused, else resumed
+    std::string path;          // PressButton: the button's object path
 
     // The sink's call this event stands for. A Screen event is no call: the backend that plays it takes
     // the size (a replay's screen is the window's).

@@ -188,8 +188,8 @@ struct SameKey {
 };
 
 constexpr SameKey kSameKeys[] = {
-    {Key::Shift, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT}, {Key::Ctrl, SDL_SCANCODE_RCTRL, SDLK_RCTRL},
-    {Key::Alt, SDL_SCANCODE_RALT, SDLK_RALT},       {Key::Enter, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER},
+    {Key::Shift, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT},    {Key::Ctrl, SDL_SCANCODE_RCTRL, SDLK_RCTRL},
+    {Key::Alt, SDL_SCANCODE_RALT, SDLK_RALT},          {Key::Enter, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER},
     {Key::Escape, SDL_SCANCODE_AC_BACK, SDLK_AC_BACK},
 };
 

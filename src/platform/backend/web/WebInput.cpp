@@ -170,7 +170,8 @@ void WebInput::mouse(int type, unsigned short button, long x, long y) {
 // `code` is the key's place, `typed` what the layout makes of it ("z" at KeyW on a French keyboard).
 bool WebInput::keyEvent(std::string_view code, std::string_view typed, bool down, bool repeat) {
     const Key position = keyFromCode(code);
-    if (position == Key::Unknown) return false;  // the browser's own keys (reload, developer tools) stay its own
+    if (position == Key::Unknown)
+        return false;  // the browser's own keys (reload, developer tools) stay its own
     if (!sink_ || repeat) return true;
     if (down) ActiveInputDevice::use(InputDevice::Keyboard);
     sink_->key(keyFromTyped(typed, position), down, position);
@@ -180,8 +181,7 @@ bool WebInput::keyEvent(std::string_view code, std::string_view typed, bool down
 Key WebInput::keyFromTyped(std::string_view typed, Key position) {
     if (typed.size() != 1) return position;  // "Enter", "Shift", "ArrowUp": the same key everywhere
     const char c = typed[0];
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-        return keyFromName(typed);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return keyFromName(typed);
     return isKeyboardKey(position) && keyName(position).size() == 1 ? Key::Unknown : position;
 }
 
@@ -222,17 +222,39 @@ Key WebInput::keyFromCode(std::string_view code) {
         Key key;
     };
     static constexpr Named kNamed[] = {
-        {"ArrowUp", Key::Up},       {"ArrowDown", Key::Down},    {"ArrowLeft", Key::Left},
-        {"ArrowRight", Key::Right}, {"Space", Key::Space},       {"Escape", Key::Escape},
-        {"Enter", Key::Enter},      {"NumpadEnter", Key::Enter}, {"Backspace", Key::Backspace},
-        {"Tab", Key::Tab},          {"ShiftLeft", Key::Shift},   {"ShiftRight", Key::Shift},
-        {"ControlLeft", Key::Ctrl}, {"ControlRight", Key::Ctrl}, {"AltLeft", Key::Alt},
-        {"AltRight", Key::Alt},     {"Comma", Key::Comma},       {"Period", Key::Period},
-        {"Slash", Key::Slash},      {"Semicolon", Key::Semicolon}, {"Quote", Key::Apostrophe},
-        {"BracketLeft", Key::LeftBracket}, {"BracketRight", Key::RightBracket}, {"Minus", Key::Minus},
-        {"Equal", Key::Equals},     {"Backslash", Key::Backslash}, {"Backquote", Key::Grave},
-        {"Insert", Key::Insert},    {"Delete", Key::Delete},     {"Home", Key::Home},
-        {"End", Key::End},          {"PageUp", Key::PageUp},     {"PageDown", Key::PageDown},
+        {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down},
+        {"ArrowLeft", Key::Left},
+        {"ArrowRight", Key::Right},
+        {"Space", Key::Space},
+        {"Escape", Key::Escape},
+        {"Enter", Key::Enter},
+        {"NumpadEnter", Key::Enter},
+        {"Backspace", Key::Backspace},
+        {"Tab", Key::Tab},
+        {"ShiftLeft", Key::Shift},
+        {"ShiftRight", Key::Shift},
+        {"ControlLeft", Key::Ctrl},
+        {"ControlRight", Key::Ctrl},
+        {"AltLeft", Key::Alt},
+        {"AltRight", Key::Alt},
+        {"Comma", Key::Comma},
+        {"Period", Key::Period},
+        {"Slash", Key::Slash},
+        {"Semicolon", Key::Semicolon},
+        {"Quote", Key::Apostrophe},
+        {"BracketLeft", Key::LeftBracket},
+        {"BracketRight", Key::RightBracket},
+        {"Minus", Key::Minus},
+        {"Equal", Key::Equals},
+        {"Backslash", Key::Backslash},
+        {"Backquote", Key::Grave},
+        {"Insert", Key::Insert},
+        {"Delete", Key::Delete},
+        {"Home", Key::Home},
+        {"End", Key::End},
+        {"PageUp", Key::PageUp},
+        {"PageDown", Key::PageDown},
     };
     if (code.size() == 7 && code.starts_with("Numpad") && code[6] >= '0' && code[6] <= '9')
         return static_cast<Key>(static_cast<int>(Key::Keypad0) + (code[6] - '0'));

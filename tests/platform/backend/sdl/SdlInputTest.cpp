@@ -60,8 +60,7 @@ SDL_Event window(Uint8 what) {
 }
 
 // A key of a US keyboard, unless told where it sits.
-SDL_Event keyboard(Uint32 type, SDL_Keycode key, Uint8 repeat = 0,
-                   SDL_Scancode place = SDL_NUM_SCANCODES) {
+SDL_Event keyboard(Uint32 type, SDL_Keycode key, Uint8 repeat = 0, SDL_Scancode place = SDL_NUM_SCANCODES) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = key;
