@@ -16,8 +16,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/backend/sdl/GlProgram.h"
-#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/backend/gl/GlProgram.h"
+#include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "support/AllocationCount.h"
 

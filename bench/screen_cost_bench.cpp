@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"

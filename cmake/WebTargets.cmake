@@ -11,10 +11,7 @@ target_link_options(soulrun_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLO
 
 # The page: the renderer's sources are the desktop's, drawing with WebGL 2
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/backend/web/*.cpp src/app/web/*.cpp)
-set(SHARED_GL_SOURCES GlRenderer GlProgram GlTextureCache GlFontCache FontAtlas FontFile TextLayout PictureFile
-                      TrueTypeCheck)
-list(TRANSFORM SHARED_GL_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/backend/sdl/)
-list(TRANSFORM SHARED_GL_SOURCES APPEND .cpp)
+file(GLOB SHARED_GL_SOURCES CONFIGURE_DEPENDS src/platform/backend/gl/*.cpp)
 add_executable(soulrun ${WEB_BACKEND_SOURCES} ${SHARED_GL_SOURCES})
 target_link_libraries(soulrun PRIVATE soulrun_app soulrun_game soulrun_engine soulrun_stb)
 # stb's own code trips warnings that are not ours to fix

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/FontAtlas.h"
-#include "platform/backend/sdl/FontFile.h"
-#include "platform/backend/sdl/TextLayout.h"
+#include "platform/backend/gl/FontAtlas.h"
+#include "platform/backend/gl/FontFile.h"
+#include "platform/backend/gl/TextLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::FontFile font;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <stb_image_write.h>
-#include "platform/backend/sdl/GlApi.h"
+#include "platform/backend/gl/GlApi.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // The desktop backend: an SDL window with GL drawing, the sound device and mouse, touch, keyboard
 // and game-controller input.
 #include "platform/backend/Backend.h"
+#include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/sdl/FrameCapture.h"
-#include "platform/backend/sdl/GlRenderer.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlWindow.h"

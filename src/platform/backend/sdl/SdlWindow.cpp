@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
-#include "platform/backend/sdl/PictureFile.h"
+#include "platform/backend/gl/PictureFile.h"
 #include "platform/backend/sdl/QuietStderr.h"
 #include "platform/backend/sdl/SdlLifetime.h"
 #include "platform/backend/sdl/SystemLeaks.h"

@@ -5,7 +5,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/backend/Backend.h"
-#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/web/WebAudio.h"
 #include "platform/backend/web/WebInput.h"
 #include "platform/backend/web/WebStorage.h"

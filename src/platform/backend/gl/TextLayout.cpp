@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/TextLayout.h"
+#include "platform/backend/gl/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // dialect's version and precision (kGlslHeader) go before it.
 #include <string>
 
-#include "platform/backend/sdl/GlApi.h"
+#include "platform/backend/gl/GlApi.h"
 
 namespace platform {
 

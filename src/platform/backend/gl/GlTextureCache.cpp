@@ -1,8 +1,8 @@
-#include "platform/backend/sdl/GlTextureCache.h"
+#include "platform/backend/gl/GlTextureCache.h"
 
 #include <cstdio>
 
-#include "platform/backend/sdl/PictureFile.h"
+#include "platform/backend/gl/PictureFile.h"
 #include "platform/core/Log.h"
 
 namespace platform {

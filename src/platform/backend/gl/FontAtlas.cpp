@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/FontAtlas.h"
+#include "platform/backend/gl/FontAtlas.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/GlProgram.h"
+#include "platform/backend/gl/GlProgram.h"
 
 #include <vector>
 

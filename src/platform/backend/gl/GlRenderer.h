@@ -6,12 +6,12 @@
 #include <vector>
 
 #include <glm/glm.hpp>
-#include "platform/backend/sdl/GlApi.h"
+#include "platform/backend/gl/GlApi.h"
 
-#include "platform/backend/sdl/GlFontCache.h"
-#include "platform/backend/sdl/GlProgram.h"
-#include "platform/backend/sdl/GlTextureCache.h"
-#include "platform/backend/sdl/TextLayout.h"
+#include "platform/backend/gl/GlFontCache.h"
+#include "platform/backend/gl/GlProgram.h"
+#include "platform/backend/gl/GlTextureCache.h"
+#include "platform/backend/gl/TextLayout.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {

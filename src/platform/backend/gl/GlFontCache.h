@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/backend/sdl/GlApi.h"
+#include "platform/backend/gl/GlApi.h"
 
-#include "platform/backend/sdl/FontAtlas.h"
-#include "platform/backend/sdl/FontFile.h"
+#include "platform/backend/gl/FontAtlas.h"
+#include "platform/backend/gl/FontFile.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/backend/sdl/TextMetrics.h"
+#include "platform/backend/gl/TextMetrics.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
-#include "platform/backend/sdl/FontAtlas.h"
+#include "platform/backend/gl/FontAtlas.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/backend/sdl/TextLayout.h"
+#include "platform/backend/gl/TextLayout.h"
 
 namespace platform {
 namespace {

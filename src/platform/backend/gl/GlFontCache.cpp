@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/GlFontCache.h"
+#include "platform/backend/gl/GlFontCache.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "platform/backend/sdl/FontFile.h"
+#include "platform/backend/gl/FontFile.h"
 
 #include <stb_truetype.h>
 
-#include "platform/backend/sdl/TrueTypeCheck.h"
+#include "platform/backend/gl/TrueTypeCheck.h"
 #include "platform/storage/FileStore.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/PictureFile.h"
+#include "platform/backend/gl/PictureFile.h"
 
 #include <memory>
 

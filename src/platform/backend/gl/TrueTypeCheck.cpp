@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/TrueTypeCheck.h"
+#include "platform/backend/gl/TrueTypeCheck.h"
 
 #include <algorithm>
 #include <array>

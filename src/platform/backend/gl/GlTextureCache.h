@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend/sdl/GlApi.h"
+#include "platform/backend/gl/GlApi.h"
 
 namespace platform {
 

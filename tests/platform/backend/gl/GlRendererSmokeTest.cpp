@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/backend/gl/GlRenderer.h"
 
 #include <gtest/gtest.h>
 

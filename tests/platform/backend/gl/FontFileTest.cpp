@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/FontFile.h"
+#include "platform/backend/gl/FontFile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/backend/sdl/FontAtlas.h"
+#include "platform/backend/gl/FontAtlas.h"
 #include "platform/storage/FileStore.h"
 #include "support/HostileFiles.h"
 #include "support/TempDir.h"

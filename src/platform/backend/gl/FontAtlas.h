@@ -9,8 +9,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/backend/sdl/FontFile.h"
-#include "platform/backend/sdl/TextMetrics.h"
+#include "platform/backend/gl/FontFile.h"
+#include "platform/backend/gl/TextMetrics.h"
 
 namespace platform {
 
