@@ -51,9 +51,11 @@ struct StagedScene {
     std::string file;
 };
 
-// Builds scene objects from JSON scene files (and the prefab files they name) under the content folder.
-// A broken file fails the whole load with a ContentError line — file, JSON pointer, problem — and leaves
-// the world as it was.
+// Builds scene objects from JSON scene files (and the prefab files they name) under the content folder:
+// the prefabs are laid in first (PrefabExpansion), then every object and component is built here, then
+// references and calls are given their targets (ReferenceResolver) and the types' checks run. A broken
+// file fails the whole load with a ContentError line — file, JSON pointer, problem — and leaves the world
+// as it was.
 class SceneLoader {
   public:
     SceneLoader(SceneGraph& world, std::filesystem::path contentDirectory);
@@ -76,43 +78,13 @@ class SceneLoader {
     std::filesystem::path resolve(const std::filesystem::path& file) const;
 
   private:
-    // Where a part of a scene expanded with its prefabs was written: the file and the pointer inside it.
-    struct Origin {
-        std::string file;
-        std::string pointer;
-    };
-    struct Expansion {
-        std::map<std::string, Origin> origins;  // by pointer in the expanded document
-        std::size_t objects = 0;
-        // The origin of the value at `expanded`, from the nearest part whose origin is noted.
-        Origin locate(const std::string& expanded, const std::string& file) const;
-    };
-
-    struct MissingChild {
-        std::string objectPointer;  // of the last object found along the path
-        std::string name;           // of the child it lacks
-    };
-    struct UnresolvedPath : ContentError {
-        UnresolvedPath(const std::string& file, const std::string& pointer, const std::string& problem,
-                       MissingChild child)
-            : ContentError(file, pointer, problem), missing(std::move(child)) {}
-        MissingChild missing;
-    };
-    std::optional<MissingChild> missingChild(const std::string& path, Component& owner,
-                                             const LoadContext& context) const;
-
     nlohmann::json readJson(const std::filesystem::path& file) const;
     bool keptAlready(const nlohmann::json& node) const;
-    void expandPrefabs(nlohmann::json& node, const std::string& file, const std::string& pointer,
-                       const std::string& expanded, int prefabDepth, int objectDepth,
-                       Expansion& expansion) const;
     GameObject& buildObject(const nlohmann::json& node, const std::string& pointer, LoadContext& context,
                             const std::shared_ptr<const nlohmann::json>& document);
     void buildComponent(GameObject& object, const nlohmann::json& node, const std::string& pointer,
                         LoadContext& context);
-    void resolveReferences(LoadContext& context);
     static void checkContent(const LoadContext& context);
-    GameObject* findForReference(const std::string& path, Component& owner, const LoadContext& context) const;
     static void applyRenderSettings(const nlohmann::json& document, const std::string& file, bool store);
 
     SceneGraph& world_;
