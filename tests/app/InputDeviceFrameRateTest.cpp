@@ -17,6 +17,7 @@
 #include "platform/physics/CharacterBody.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Registry.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -53,41 +54,14 @@ std::string deviceName(Device d) {
 }
 
 SDL_Event mouseButton(Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(x);
-    e.button.y = static_cast<int>(y);
-    return e;
+    return test::sdl::mouseButton(type, static_cast<int>(x), static_cast<int>(y));
 }
 SDL_Event mouseMotion(float x, float y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<int>(x);
-    e.motion.y = static_cast<int>(y);
-    return e;
+    return test::sdl::mouseMotion(static_cast<int>(x), static_cast<int>(y));
 }
+// One finger, at a place in screen pixels.
 SDL_Event finger(Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = 7;
-    e.tfinger.x = x / kScreenW;
-    e.tfinger.y = y / kScreenH;
-    return e;
-}
-SDL_Event key(Uint32 type, SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = platform::SdlInput::scancodeFromKey(platform::SdlInput::keyFromSdl(k));
-    return e;
-}
-SDL_Event padButton(Uint32 type, Uint8 b) {
-    SDL_Event e{};
-    e.type = type;
-    e.cbutton.button = b;
-    return e;
+    return test::sdl::finger(type, 7, x / kScreenW, y / kScreenH);
 }
 
 // The events a device sends for the gesture, frame by frame from the gesture's first frame; a real
@@ -123,15 +97,15 @@ std::vector<SDL_Event> eventsAt(Device device, Gesture gesture, int frame, int f
             break;
         case Device::Keyboard: {
             const SDL_Keycode k = gesture == Gesture::Jump ? SDLK_w : SDLK_DOWN;
-            if (frame == 0) out.push_back(key(SDL_KEYDOWN, k));
-            if (frame == 1) out.push_back(key(SDL_KEYUP, k));
+            if (frame == 0) out.push_back(test::sdl::keyboard(SDL_KEYDOWN, k));
+            if (frame == 1) out.push_back(test::sdl::keyboard(SDL_KEYUP, k));
             break;
         }
         case Device::Gamepad: {
             const Uint8 b =
                 gesture == Gesture::Jump ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-            if (frame == 0) out.push_back(padButton(SDL_CONTROLLERBUTTONDOWN, b));
-            if (frame == 1) out.push_back(padButton(SDL_CONTROLLERBUTTONUP, b));
+            if (frame == 0) out.push_back(test::sdl::button(SDL_CONTROLLERBUTTONDOWN, b));
+            if (frame == 1) out.push_back(test::sdl::button(SDL_CONTROLLERBUTTONUP, b));
             break;
         }
         case Device::Script:
