@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -46,19 +49,17 @@ void applyCommon(const app::RunOptions& options) {
     Cheats::allowed = options.cheats;
 }
 
-}  // namespace
+// The command line's `save show` and `save write`, and what they were given.
+struct SaveCommands {
+    CLI::App* show = nullptr;
+    CLI::App* write = nullptr;
+    app::SaveShowOptions showOptions;
+    std::string showDir, showFile;
+    std::string writeFile;
+    std::vector<std::string> assignments;
+};
 
-int main(int argc, char** argv) {
-    CLI::App cli{"Soulrun, a 3D runner. With no command, opens the window and plays.", "soulrun"};
-    cli.footer(
-        "Files: the save file and preferences are in $XDG_DATA_HOME/soulrun (else ~/.local/share/soulrun).\n"
-        "Run `soulrun COMMAND --help` for a command's options.");
-    cli.set_version_flag("--version", app::versionLine());
-    cli.require_subcommand(0, 1);
-    app::RunOptions options;
-    app::addCommonOptions(cli, options);
-    app::addWindowOptions(cli, options);
-
+CLI::App* addPlayCommand(CLI::App& cli, app::RunOptions& options) {
     CLI::App* play = cli.add_subcommand("play", "open the window and play (the default)");
     app::addCommonOptions(*play, options);
     app::addWindowOptions(*play, options);
@@ -68,7 +69,10 @@ int main(int argc, char** argv) {
     play->add_option("--input", options.input,
                      "input script played into the window as mouse and keyboard events at its times");
     play->add_option("--watch", options.watch, "add the object at this path to the dump (repeatable)");
+    return play;
+}
 
+CLI::App* addRunCommand(CLI::App& cli, app::RunOptions& options) {
     CLI::App* run = cli.add_subcommand("run", "run scenes without window or sound, in fixed frames");
     app::addCommonOptions(*run, options);
     // `run` has no other mode; the flag stays for the scripts that pass it
@@ -79,20 +83,22 @@ int main(int argc, char** argv) {
                     "input script (a JSON array of timed events) or a recording of a windowed run");
     run->add_option("--dump-state", options.dumpState, "write the final state as JSON");
     run->add_option("--watch", options.watch, "add the object at this path to the dump (repeatable)");
+    return run;
+}
 
-    CLI::App* save = cli.add_subcommand("save", "show or write a save file");
-    save->require_subcommand(1);
-    app::SaveShowOptions showOptions;
-    std::string showDir, showFile;
-    CLI::App* show = save->add_subcommand("show", "print the save file's fields as name=value");
-    show->add_option("--data-dir", showDir, "the save file in this folder");
-    show->add_option("file", showFile, "a save file");
-    std::string writeFile;
-    std::vector<std::string> assignments;
-    CLI::App* write = save->add_subcommand("write", "write a save file from a first start's values");
-    write->add_option("file", writeFile, "the file to write")->required();
-    write->add_option("fields", assignments, "name=value ...");
+void addSaveCommands(CLI::App& cli, SaveCommands& save) {
+    CLI::App* command = cli.add_subcommand("save", "show or write a save file");
+    command->require_subcommand(1);
+    save.show = command->add_subcommand("show", "print the save file's fields as name=value");
+    save.show->add_option("--data-dir", save.showDir, "the save file in this folder");
+    save.show->add_option("file", save.showFile, "a save file");
+    save.write = command->add_subcommand("write", "write a save file from a first start's values");
+    save.write->add_option("file", save.writeFile, "the file to write")->required();
+    save.write->add_option("fields", save.assignments, "name=value ...");
+}
 
+// The exit status when the command line says to stop here (help, the version, a mistake).
+std::optional<int> parseCommandLine(CLI::App& cli, int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -105,6 +111,52 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soulrun: %s (see soulrun --help)\n", e.what());
         return app::kExitBadInput;
     }
+    return std::nullopt;
+}
+
+int runSaveCommand(SaveCommands& save) {
+    if (*save.show) {
+        if (!save.showDir.empty()) save.showOptions.dataDir = save.showDir;
+        if (!save.showFile.empty()) save.showOptions.file = save.showFile;
+        return app::runSaveShow(save.showOptions, std::cout, std::cerr);
+    }
+    return app::runSaveWrite(save.writeFile, save.assignments, std::cout, std::cerr);
+}
+
+int runGameCommand(const app::RunOptions& options, bool headless, const char* program) {
+    // An installed game's content is SOULRUN_INSTALLED_CONTENT away from the program (../share/games/soulrun)
+    std::string contentError;
+    if (!app::chooseContentFolder(options.contentDir,
+                                  app::installedContent(program, SOULRUN_INSTALLED_CONTENT), contentError))
+        return app::fail(contentError, app::kExitFailed);
+    platform::Log::debug("content folder: " + platform::ContentDirectory::path().string());
+    platform::Log::debug("data folder: " + platform::storage::dataDirectory().string());
+    if (headless) return app::runHeadless(options);
+    // the player's assist and display settings hold in the window; headless runs play at the defaults
+    platform::PlaySettings::file() = platform::defaultConfigDirectory() / "config.json";
+    std::string playWarning;
+    AssistPage::load(playWarning);
+    if (!playWarning.empty()) platform::Log::warning(playWarning);
+    return app::runWindowed(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Soulrun, a 3D runner. With no command, opens the window and plays.", "soulrun"};
+    cli.footer(
+        "Files: the save file and preferences are in $XDG_DATA_HOME/soulrun (else ~/.local/share/soulrun).\n"
+        "Run `soulrun COMMAND --help` for a command's options.");
+    cli.set_version_flag("--version", app::versionLine());
+    cli.require_subcommand(0, 1);
+    app::RunOptions options;
+    app::addCommonOptions(cli, options);
+    app::addWindowOptions(cli, options);
+    addPlayCommand(cli, options);
+    const CLI::App* run = addRunCommand(cli, options);
+    SaveCommands save;
+    addSaveCommands(cli, save);
+    if (const std::optional<int> stop = parseCommandLine(cli, argc, argv)) return *stop;
 
     applyLogLevel(options.verbose);
     applyCommon(options);  // before the save commands too: `soulrun --data-dir DIR save show`
@@ -112,25 +164,6 @@ int main(int argc, char** argv) {
     if (!app::applyAdSettings(options, settingsWarning, settingsError))
         return app::fail(settingsError, app::kExitBadInput);
     if (!settingsWarning.empty()) platform::Log::warning(settingsWarning);
-    if (*show) {
-        if (!showDir.empty()) showOptions.dataDir = showDir;
-        if (!showFile.empty()) showOptions.file = showFile;
-        return app::runSaveShow(showOptions, std::cout, std::cerr);
-    }
-    if (*write) return app::runSaveWrite(writeFile, assignments, std::cout, std::cerr);
-    // An installed game's content is SOULRUN_INSTALLED_CONTENT away from the program (../share/games/soulrun)
-    const char* program = argc > 0 ? argv[0] : "soulrun";
-    std::string contentError;
-    if (!app::chooseContentFolder(options.contentDir,
-                                  app::installedContent(program, SOULRUN_INSTALLED_CONTENT), contentError))
-        return app::fail(contentError, app::kExitFailed);
-    platform::Log::debug("content folder: " + platform::ContentDirectory::path().string());
-    platform::Log::debug("data folder: " + platform::storage::dataDirectory().string());
-    if (*run) return app::runHeadless(options);
-    // the player's assist and display settings hold in the window; headless runs play at the defaults
-    platform::PlaySettings::file() = platform::defaultConfigDirectory() / "config.json";
-    std::string playWarning;
-    AssistPage::load(playWarning);
-    if (!playWarning.empty()) platform::Log::warning(playWarning);
-    return app::runWindowed(options);
+    if (*save.show || *save.write) return runSaveCommand(save);
+    return runGameCommand(options, static_cast<bool>(*run), argc > 0 ? argv[0] : "soulrun");
 }
