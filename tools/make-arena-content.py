@@ -375,7 +375,8 @@ def generated(document):
     return stamped(document, "make-arena-content")
 
 
-# where "Shop & records" and "Leave" go: the main menu, with the experience bar, gold, shop and leaderboards
+# where "Leave" goes: the main menu, with the experience bar, gold, shop and leaderboards ("Shop & records" opens
+# it at the shop)
 HUB_SCENE = 0
 
 
@@ -482,7 +483,8 @@ def arena_canvas():
                      {"type": "Animator", "controller": "arena_win_buttons.json"},
                      children=[button("Play again", [click, call("ArenaCanvas", "SceneSwitch", "Reload")], 40,
                                       key="Enter"),
-                               button("Shop & records", [click, load_hub], -40, key="Backspace", name="Menu")])])
+                               button("Shop & records", [click, call("ArenaCanvas", "SceneSwitch", "LoadMenuAtShop")], -40,
+                                      key="Backspace", name="Menu")])])
     pause = ui("PausePanel", [0.5, 0.5], [0.5, 0.5], [0, 0], [420, 320], image((0.06, 0.07, 0.12, 0.92), True),
                active=False, children=[
                    centre_text("Title", "Paused", 100, (1, 1, 1, 1), active=True),

@@ -441,7 +441,10 @@ def level_canvas(level):
                  "zuzuze": "Player/Zuzuze"},
                 active=False, children=[
                     ui("Label", [0, 1], [1, 1], [0, -36], [0, 50], text("Go on from the last checkpoint?", 30)),
-                    ui("Count", [0, 1], [1, 1], [0, -78], [0, 36], text("0", 26, (0.8, 1, 0.9, 1))),
+                    # the count is the bare number of revival items held; its label stands beside it
+                    ui("CountLabel", [0, 1], [0.5, 1], [0, -78], [0, 36],
+                       text("Revival items held:", 26, (0.8, 1, 0.9, 1), align=5)),
+                    ui("Count", [0.5, 1], [1, 1], [8, -78], [-8, 36], text("0", 26, (0.8, 1, 0.9, 1), True, align=3)),
                     button("Use a revival (R)", [call("LevelCanvas/RevivePanel", "RevivePanel", "YesButton")], -160,
                            -50, key="R", name="Yes", width=290, colour=(0.16, 0.42, 0.3, 0.95)),
                     button("Watch a video (V)", [call("LevelCanvas/RevivePanel", "RevivePanel", "WatchVideoButton")],

@@ -35,6 +35,8 @@ BUTTON = [0.17, 0.21, 0.34, 1]
 GO = [0.2, 0.62, 0.38, 1]
 DANGER = [0.7, 0.22, 0.22, 1]
 WHITE = [1, 1, 1, 1]
+NEED = [0.92, 0.92, 0.97, 1]
+MISSING = [1.0, 0.42, 0.32, 1]
 
 # (card name, scene number, title, blurb, data object, previous board); the player level a card asks for is
 # REQUIRED_PLAYER_LEVEL's, its picture card_picture's
@@ -85,6 +87,22 @@ def button(name, label, calls, position, size=(300, 64), colour=BUTTON, keys=(),
 
 def label(name, value, position, size, font=28, colour=WHITE, bold=False, align=4, active=True):
     return centred(name, list(position), list(size), text(value, font, colour, bold, align), active=active)
+
+
+def privacy_opener(page):
+    """A privacy-policy button's component: it opens the page in the browser, or shows the address to copy
+    on the notice over the button's page when no browser could (its close button, or leaving the page,
+    closes it)."""
+    return {"type": "PrivacyNotice", "notice": page + "/PrivacyNotice", "address": page + "/PrivacyNotice/Text"}
+
+
+def privacy_notice(page):
+    return fill("PrivacyNotice", image(PANEL, True), active=False, children=[
+        label("Title", "PRIVACY POLICY", [0, 110], [700, 50], 34, ACCENT, True),
+        label("Text", "", [0, 10], [740, 130], 22, WHITE),
+        button("Close", "CLOSE", [call(page + "/Privacy", "PrivacyNotice", "Close")], [0, -110], (240, 56),
+               BUTTON, keys=("Escape", "Enter"), font=24),
+    ])
 
 
 # ---- pictures -------------------------------------------------------------------------------------------
@@ -250,7 +268,9 @@ def gdpr_scene():
                keys=("Enter",)),
         button("Refuse", "NO, THANKS", [call("Canvas", "GDPR", "Refuse")], [170, -150], (300, 64), BUTTON),
         button("Privacy", "Privacy policy", [call("Canvas", "GDPR", "PrivacyPolicy")], [0, -230], (300, 44),
-               [0.12, 0.14, 0.24, 1], font=22),
+               [0.12, 0.14, 0.24, 1], font=22,
+               extra=(privacy_opener("Canvas/Question"),)),
+        privacy_notice("Canvas/Question"),
     ])
 
     def answered(name, title, body):
@@ -268,12 +288,11 @@ def gdpr_scene():
                                            "You can change your mind in the settings."),
         answered("Refused", "Understood", "You will still see ads, but they will not be chosen\n"
                                           "from your personal data."),
-        label("Address", "", [0, -320], [1100, 60], 22, ACCENT, active=False),
     ])
     canvas["components"] = [{"type": "Canvas", "sortingOrder": 0},
                             {"type": "GDPR", "questionPanel": "Canvas/Question",
                              "questionText": "Canvas/Question/Text", "acceptedPanel": "Canvas/Accepted",
-                             "refusedPanel": "Canvas/Refused", "addressText": "Canvas/Address"}]
+                             "refusedPanel": "Canvas/Refused", "privacyNotice": "Canvas/Question/Privacy"}]
     return {"comment": "The consent screen of the first start. Written by tools/make-menu-content.py.",
             "objects": keepers() + [canvas]}
 
@@ -294,13 +313,15 @@ def card(index, level):
             ui("Caption", [0, 0], [1, 0], [0, 0], [0, 40], image([0.02, 0.02, 0.06, 0.62]), pivot=[0.5, 0],
                children=[fill("Blurb", text(blurb, 22, [0.92, 0.94, 1, 1]))]),
         ]),
-        label("AwardsHeading", "REWARDS", [0, 35], [500, 30], 22, MUTED, True),
+        label("AwardsHeading", "REWARDS", [0, 35], [520, 30], 20, MUTED, True),
         centred("AwardObjects", [0, -10], [520, 60], children=[
             label("exp_icon", "XP", [-205, 0], [50, 40], 22, SOUL, True),
             label("exp_text", "0", [-110, 0], [120, 40], 28, WHITE, True, align=3),
             label("gold_icon", "GOLD", [20, 0], [70, 40], 22, ACCENT, True),
             label("gold_text", "0", [127, 0], [120, 40], 28, WHITE, True, align=3),
             label("chest_text", "", [0, -36], [500, 30], 22, [0.95, 0.8, 0.5, 1]),
+            # what a finished level pays when played again (the levels have no chests)
+            label("repeat_text", "", [0, -36], [500, 30], 22, SOUL, True),
         ]),
         centred("RequireObjects", [0, -95], [520, 40], children=[
             label("lvl_label", "Needs player level", [-40, 0], [300, 36], 22, MUTED) if asks_level else
@@ -316,34 +337,47 @@ def card(index, level):
         children.append(button("Records", "RECORDS", [call("Menu", "MenuController", "localRecord",
                                                            BOARD_OF_CARD[name])],
                                [130, -185], (200, 64), BUTTON, font=24))
+    # the sign that the level is finished, on the picture's corner
+    children.append(ui("Finished", [1, 1], [1, 1], [-12, -12], [150, 40], image(GO), pivot=[1, 1], active=False,
+                       children=[fill("Label", text("FINISHED", 22, WHITE, True))]))
+    completion = {"type": "CardCompletion", "lvlCanvas": data, "finishedMark": path + "/Finished",
+                  "heading": path + "/AwardsHeading", "repeatText": path + "/AwardObjects/repeat_text",
+                  "playLabel": path + "/Play/Label"}
+    if name == "Training":
+        completion["finishedPrefKey"] = tool("make-training-content").FINISHED_KEY
+    else:
+        completion["completedEntry"] = int(name[len("Level"):]) - 1
     lock = {"type": "RequireLocalSystem", "_playButton": path + "/Play", "xp_system": "Canvas/XpBar",
             "requireLevel": lock_level}
     # a card open to every runner can never be locked, so it has no plate to say why
     if asks_level or previous:
-        children.append(lock_plate(path, lock_level if asks_level else None, previous is not None))
+        previous_level = int(previous[len("Boards/Level"):]) if previous else None
+        children.append(lock_plate(path, lock_level if asks_level else None, previous_level))
         lock["_plashka"] = path + "/Plashka"
     if previous:
         lock["_lastLvlDataRecords"] = previous
     o = centred("Lvl%d Canvas" % index, [CARD_SPACING * (index - 1), 0], CARD_SIZE, image(PANEL),
-                {"type": "LvlCanvasController", "lvlCanvas": data}, lock,
+                {"type": "LvlCanvasController", "lvlCanvas": data}, lock, completion,
                 {"type": "Animator", "controller": "menu_card_lock.json"}, children=children)
     return o
 
 
-def lock_plate(card_path, level, needs_first_place):
-    """The plate over a locked card: it says what the card asks for, and a tap on it shows which is missing."""
-    wants = []
-    if level is not None:
-        wants.append("reach player level %d" % level)
-    if needs_first_place:
-        wants.append("take 1st place\nin the previous level")
-    why = " and ".join(wants)
+def lock_plate(card_path, level, previous_level):
+    """The plate over a locked card: a line for each thing the card asks for, and a tap on it (or Enter) makes
+    the missing one flash."""
+    need_level = "Reach player level %d" % level if level is not None else ""
+    need_record = "take 1st place in level %d" % previous_level if previous_level is not None else ""
+    if not need_level:
+        need_record = need_record[0].upper() + need_record[1:]
+    elif need_record:
+        need_record = "and " + need_record
     # under the card's picture and title, so a locked level still shows which level it is
     plate = ui("Plashka", [0, 0], [1, 1], [0, 0], [0, -170], image([0.03, 0.03, 0.07, 1], True), pivot=[0.5, 0],
                active=False, children=[
-        label("Lock", "LOCKED", [0, 60], [500, 60], 44, [1, 0.85, 0.6, 1], True),
-        label("Why", why[0].upper() + why[1:], [0, -10], [500, 80], 24, [0.9, 0.9, 0.95, 1]),
-        label("Tap", "Tap to see why", [0, -80], [500, 30], 20, MUTED),
+        label("Lock", "LOCKED", [0, 75], [500, 60], 44, [1, 0.85, 0.6, 1], True),
+        label("NeedLevel", need_level, [0, 18], [520, 36], 26, NEED, True),
+        label("NeedRecord", need_record, [0, -20], [520, 36], 24, NEED, True),
+        label("Tap", "Tap or press Enter to see what is missing", [0, -90], [520, 30], 20, MUTED),
     ])
     # the keys reach a locked card's plate as a finger does: Enter on it shows what is missing
     plate["components"].append({"type": "Button", "onClick": [
@@ -429,8 +463,8 @@ def settings_panel():
                (400, 54), BUTTON),
         button("Assist", "ASSIST AND DISPLAY", [call(ASSIST_PAGE, "AssistPage", "Open")], [0, rows[1]],
                (400, 54), BUTTON, font=26),
-        button("Privacy", "PRIVACY POLICY", [call("Canvas/Consent", "Ads", "onPLClick")], [0, rows[2]], (400, 54),
-               BUTTON),
+        button("Privacy", "PRIVACY POLICY", [call("Canvas/Settings/Main/Privacy", "PrivacyNotice", "Open")],
+               [0, rows[2]], (400, 54), BUTTON, extra=(privacy_opener("Canvas/Settings/Main"),)),
         # the consent both consent questions say can be changed here (the switch writes its own label)
         button("AdConsent", "Personalised ads: Off",
                [call("Canvas/Settings/Main/AdConsent", "AdConsentSetting", "Toggle")], [0, rows[3]], (400, 54),
@@ -443,6 +477,7 @@ def settings_panel():
                (400, 54), DANGER),
         button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -234],
                (260, 52), BUTTON, keys=("Escape",), font=24),
+        privacy_notice("Canvas/Settings/Main"),
     ])
     manual = fill("Manual", active=False, children=[
         label("Title", "HOW TO PLAY", [0, 220], [600, 60], 40, ACCENT, True),
@@ -481,10 +516,12 @@ def consent_panel():
                    keys=("Enter",)),
             button("No", "NO THANKS", [call("Canvas/Consent", "Ads", "NoThanks")], [150, -40], (260, 64), BUTTON),
             button("Privacy", "Privacy policy", [call("Canvas/Consent", "Ads", "onPLClick")], [0, -130], (300, 44),
-                   [0.12, 0.14, 0.24, 1], font=22),
+                   [0.12, 0.14, 0.24, 1], font=22,
+                   extra=(privacy_opener("Canvas/Consent/Window"),)),
+            privacy_notice("Canvas/Consent/Window"),
         ]),
     ])
-    panel["components"].append({"type": "Ads", "addressText": "Canvas/Address"})
+    panel["components"].append({"type": "Ads", "privacyNotice": "Canvas/Consent/Window/Privacy"})
     return panel
 
 
@@ -555,9 +592,8 @@ def menu_scene():
         {"name": "Records", "prefab": "progression/leaderboard_panel.json"},
         settings_panel(),
         {"name": "Shop", "prefab": "progression/shop.json"},
-        {"name": "LevelUp", "prefab": "progression/level_up_panel.json"},
+        {"name": "LevelUp", "prefab": "progression/level_up_panel.json", "components": [level_up_text()]},
         consent_panel(),
-        label("Address", "", [0, -300], [1100, 60], 22, ACCENT, active=False),
         save_notice(),
         loading_screen(),
     ])
@@ -569,11 +605,20 @@ def menu_scene():
          "_recordPanel": "Canvas/Records", "dataRecord": BOARDS,
          "particles": ["Scenery/ParticlesBack", "Scenery/ParticlesFront"], "settingsPanel": "Canvas/Settings",
          "brindlexPanel": "Canvas/Consent"},
-        {"type": "Animator", "controller": "menu_intro.json"}]}
+        {"type": "Animator", "controller": "menu_intro.json"},
+        {"type": "ShopOnArrival", "shopButton": "Canvas/MainPage/Shop"}]}
     return {"comment": "The main menu (scene 0): play, story levels on a carousel, the endless arena, shop, "
                        "records, settings and the consent panel. Written by tools/make-menu-content.py.",
             "objects": keepers() + menu_keepers() + [
                 menu, scenery, {"name": "GoldCanvas", "prefab": "progression/gold_counter.json"}, canvas]}
+
+
+def level_up_text():
+    """The level-up panel names the levels the new player level opens."""
+    opened = [(REQUIRED_PLAYER_LEVEL[name], title.title()) for name, _, title, _, _, _ in LEVELS
+              if REQUIRED_PLAYER_LEVEL[name] > FIRST_PLAYER_LEVEL]
+    return {"type": "LevelUpText", "xp": "Canvas/XpBar", "unlockLevels": [level for level, _ in opened],
+            "unlockNames": [title for _, title in opened]}
 
 
 def records_back_button(scene):
@@ -601,18 +646,28 @@ def records_assist_tags(scene):
 
 
 def animations():
-    pulse = lambda path, big: {"path": path, "property": "localScale",
-                               "keys": [[0, [1, 1, 1]], [0.15, [big, big, 1]], [0.3, [1, 1, 1]],
-                                        [0.45, [big, big, 1]], [0.6, [1, 1, 1]]]}
+    def pulse(path, big):
+        return {"path": path, "property": "localScale",
+                "keys": [[0, [1, 1, 1]], [0.15, [big, big, 1]], [0.3, [1, 1, 1]], [0.45, [big, big, 1]],
+                         [0.6, [1, 1, 1]]]}
+
+    def flash(path):
+        """The missing requirement turns red twice and grows, then is itself again."""
+        return {"path": path, "property": "color",
+                "keys": [[0, NEED], [0.1, MISSING], [0.25, MISSING], [0.32, NEED], [0.4, MISSING], [0.55, MISSING],
+                         [0.65, NEED]]}
+
     write(os.path.join(ROOT, "animations", "menu_card_lock.json"), {
         "parameters": [{"name": "bool1"}, {"name": "bool2"}],
         "states": [
             {"name": "Idle", "length": 1, "loop": True},
             {"name": "RequireObjects_Lvl", "length": 0.7, "loop": False,
-             "tracks": [pulse("RequireObjects/lvl_num", 1.5), pulse("Plashka/Why", 1.08)],
+             "tracks": [pulse("RequireObjects/lvl_num", 1.5), pulse("Plashka/NeedLevel", 1.2),
+                        flash("Plashka/NeedLevel")],
              "events": [{"time": 0.65, "component": "RequireLocalSystem", "call": "time"}]},
             {"name": "RequireObjects_Skin", "length": 0.7, "loop": False,
-             "tracks": [pulse("RequireObjects/record_label", 1.15), pulse("Plashka/Why", 1.08)],
+             "tracks": [pulse("RequireObjects/record_label", 1.15), pulse("Plashka/NeedRecord", 1.2),
+                        flash("Plashka/NeedRecord")],
              "events": [{"time": 0.65, "component": "RequireLocalSystem", "call": "time"}]},
         ],
         "transitions": [{"from": "RequireObjects_Lvl", "to": "Idle", "atEnd": True},

@@ -246,11 +246,13 @@ canvas = {
                     {"type": "Image", "color": [1.6, 1.8, 1.9, 1], "raycastTarget": False},
                 ]},
             ]},
+            # on a dark strip of its own: the track's fog behind it is grey-blue in every world
             {"name": "Label", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
-                 "anchoredPosition": [0, -4], "sizeDelta": [260, 24]},
+                 "anchoredPosition": [0, -4], "sizeDelta": [140, 26]},
+                {"type": "Image", "color": [0.03, 0.03, 0.08, 0.9], "raycastTarget": False},
                 {"type": "Text", "text": "SOUL GAUGE  -  hold still or Space for the ghost world",
-                 "fontSize": 17, "color": [0.75, 0.9, 1.0, 0.9], "raycastTarget": False},
+                 "fontSize": 17, "color": [1, 1, 1, 1], "bold": True, "raycastTarget": False},
             ]},
         ]},
         {"name": "DeathFade", "active": False, "components": [

@@ -65,6 +65,7 @@ void GameSession::setScreen(glm::vec2 screen) {
 
 void GameSession::frame(float realSeconds) {
     applyAutoplay();
+    platform::Application::pollBrowser();
     world_.tick(realSeconds);
     platform::Keyboard::endFrame();
     if (platform::Application::quitAsked()) {

@@ -2,25 +2,14 @@
 
 #include <string>
 
-#include "platform/ads/AdSettings.h"
-#include "platform/core/Application.h"
+#include "frontend/PrivacyNotice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/Text.h"
 #include "progression/Xp_manager.h"
 
-void openPrivacyPolicy(platform::Text* fallback) {
-    const std::string& url = platform::AdSettings::current().privacyPolicyUrl;
-    if (platform::Application::openUrl(url)) return;
-    if (fallback) {
-        fallback->text = "Open this address in your browser:\n" + url;
-        fallback->gameObject().setActive(true);
-    }
-}
-
 void Ads::describe(platform::Schema<Ads>& s) {
-    s.ref("addressText", &Ads::addressText)
+    s.ref("privacyNotice", &Ads::privacyNotice)
         .call("YesButton", &Ads::YesButton)
         .call("NoThanks", &Ads::NoThanks)
         .call("onPLClick", &Ads::onPLClick);
@@ -45,7 +34,7 @@ void Ads::NoThanks() {
 }
 
 void Ads::onPLClick() {
-    openPrivacyPolicy(addressText);
+    if (privacyNotice) privacyNotice->Open();
 }
 
 SOULRUN_COMPONENT(Ads)

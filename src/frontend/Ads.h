@@ -1,8 +1,9 @@
 #pragma once
 #include "platform/core/Component.h"
 
+class PrivacyNotice;
+
 namespace platform {
-class Text;
 template <class T>
 class Schema;
 }  // namespace platform
@@ -18,10 +19,6 @@ class Ads : public platform::Component {
     void NoThanks();
     void onPLClick();
 
-    // Where the privacy-policy address is shown when no browser can open it.
-    platform::Text* addressText = nullptr;
+    // Opens the privacy page, or shows its address where no browser can.
+    PrivacyNotice* privacyNotice = nullptr;
 };
-
-// Opens the ad service's privacy-policy page; when nothing can open it, `fallback` shows the address to
-// copy into a browser.
-void openPrivacyPolicy(platform::Text* fallback);

@@ -1,6 +1,6 @@
 #include "frontend/GDPR.h"
 
-#include "frontend/Ads.h"
+#include "frontend/PrivacyNotice.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
@@ -13,7 +13,7 @@ void GDPR::describe(platform::Schema<GDPR>& s) {
         .ref("questionText", &GDPR::questionText)
         .ref("acceptedPanel", &GDPR::acceptedPanel)
         .ref("refusedPanel", &GDPR::refusedPanel)
-        .ref("addressText", &GDPR::addressText)
+        .ref("privacyNotice", &GDPR::privacyNotice)
         .call("Accept", &GDPR::Accept)
         .call("Refuse", &GDPR::Refuse)
         .call("PrivacyPolicy", &GDPR::PrivacyPolicy)
@@ -41,7 +41,7 @@ void GDPR::Refuse() {
 }
 
 void GDPR::PrivacyPolicy() {
-    openPrivacyPolicy(addressText);
+    if (privacyNotice) privacyNotice->Open();
 }
 
 void GDPR::Close() {

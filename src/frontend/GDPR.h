@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/Component.h"
 
+class PrivacyNotice;
+
 namespace platform {
 class GameObject;
 class Text;
@@ -31,8 +33,8 @@ class GDPR : public platform::Component {
     platform::Text* questionText = nullptr;
     platform::GameObject* acceptedPanel = nullptr;
     platform::GameObject* refusedPanel = nullptr;
-    // Where the privacy-policy address is shown when no browser can open it.
-    platform::Text* addressText = nullptr;
+    // Opens the privacy page, or shows its address where no browser can.
+    PrivacyNotice* privacyNotice = nullptr;
 
   private:
     void answer(int personalised);

@@ -1,5 +1,7 @@
 #include "frontend/SceneSwitch.h"
 
+#include "frontend/ShopOnArrival.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -7,7 +9,9 @@
 #include "platform/world/World.h"
 
 void SceneSwitch::describe(platform::Schema<SceneSwitch>& s) {
-    s.call("Reload", &SceneSwitch::Reload).call("LoadByNumber", &SceneSwitch::LoadByNumber);
+    s.call("Reload", &SceneSwitch::Reload)
+        .call("LoadByNumber", &SceneSwitch::LoadByNumber)
+        .call("LoadMenuAtShop", &SceneSwitch::LoadMenuAtShop);
 }
 
 void SceneSwitch::Reload() {
@@ -24,6 +28,14 @@ void SceneSwitch::LoadByNumber(int number) {
     if (!scenes) return;
     platform::Time::timeScale = 1.0f;
     scenes->loadScene(number);
+}
+
+void SceneSwitch::LoadMenuAtShop() {
+    platform::SceneManager* scenes = world().scenes();
+    if (!scenes) return;
+    ShopOnArrival::ask();
+    platform::Time::timeScale = 1.0f;
+    scenes->loadScene("BrindlexDemo");
 }
 
 SOULRUN_COMPONENT(SceneSwitch)

@@ -14,4 +14,6 @@ class SceneSwitch : public platform::Component {
 
     void Reload();
     void LoadByNumber(int number);
+    // The main menu "BrindlexDemo", with its shop open.
+    void LoadMenuAtShop();
 };

@@ -28,6 +28,8 @@ class XPsystem : public platform::Component {
     void SetLevel(int v) { _level = v; }
     int GetBetweenValue() const { return _inBetweenValue; }
     void SetBetweenValue(int v) { _inBetweenValue = v; }
+    // The experience that fills the bar at the current level.
+    int GetMaxValue() const { return maxBetweenValue; }
 
     // Shows `award` as "+award" and adds the pending `awardXp` to the bar.
     void AwardValue(int award);

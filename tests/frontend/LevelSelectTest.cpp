@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,11 +16,14 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Keyboard.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/world/DrawListBuilder.h"
 #include "progression/DataRecord.h"
+#include "progression/LevelComplete.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/Xp_manager.h"
 
@@ -259,9 +263,11 @@ TEST_F(LevelSelectTest, EveryCardSaysWhatItsLockAsksFor) {
         }
         ASSERT_NE(plate(i), nullptr);
         EXPECT_EQ(lock._plashka, plate(i));
-        const std::string why = text("Plashka/Why");
+        const std::string why = text("Plashka/NeedLevel") + " " + text("Plashka/NeedRecord");
         EXPECT_EQ(why.find("player level " + level) != std::string::npos, asksLevel) << why;
-        EXPECT_EQ(why.find("1st place") != std::string::npos, asksFirstPlace) << why;
+        EXPECT_EQ(why.find("1st place in level " + std::to_string(i - 1)) != std::string::npos,
+                  asksFirstPlace)
+            << why;
         EXPECT_EQ(text("RequireObjects/lvl_num"), asksLevel ? level : "");
         EXPECT_EQ(text("RequireObjects/record_label").empty(), !asksFirstPlace);
     }
@@ -303,21 +309,100 @@ TEST_F(LevelSelectTest, EveryCardShowsThePictureItsDataNames) {
     EXPECT_EQ(pictures.size(), ScrollSnap::cards) << "a picture for every level";
 }
 
-TEST_F(LevelSelectTest, TheLockPlateSaysWhatIsMissing) {
-    openCarousel(1);
-    showCards();
-    auto& lock = scene.component<RequireLocalSystem>(card(3));
-    auto& animator = scene.component<platform::Animator>(card(3));
-    platform::Log::clear();
-    ASSERT_TRUE(scene.events.click(scene.object(card(3) + "/Plashka")));
-    EXPECT_EQ(platform::Log::lines(), (std::vector<std::string>{"use_plashka", "recordReq"}));
-    EXPECT_TRUE(animator.getBool("bool1"));
-    EXPECT_TRUE(animator.getBool("bool2"));
-    EXPECT_EQ(animator.currentState(), "RequireObjects_Lvl") << "both missing: the level's animation";
-    scene.run(1.0f);
-    EXPECT_FALSE(animator.getBool("bool1")) << "the animation's end calls time()";
-    EXPECT_FALSE(animator.getBool("bool2"));
-    (void)lock;
+// A finished level's card says so, and what playing it again pays: a third of its awards.
+TEST_F(LevelSelectTest, AFinishedLevelsCardSaysSoAndWhatARepeatPays) {
+    struct Case {
+        const char* name;
+        int card;
+        bool finished;
+    } cases[] = {
+        {"level 1 finished", 1, true},
+        {"level 1 not yet", 1, false},
+        {"level 2 finished", 2, true},
+        {"the training finished", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelComplete::boole = {};
+        platform::Prefs::deleteKey("training_finished");
+        if (c.finished && c.card > 0) LevelComplete::boole[static_cast<std::size_t>(c.card - 1)] = true;
+        if (c.finished && c.card == 0) platform::Prefs::setInt("training_finished", 1);
+        openCarousel();
+        showCards();
+        const auto* data = scene.component<LvlCanvasController>(card(c.card)).lvlCanvas;
+        ASSERT_NE(data, nullptr);
+        const auto text = [&](const char* path) {
+            return scene.component<platform::Text>(card(c.card) + "/" + path).text;
+        };
+        EXPECT_EQ(scene.object(card(c.card) + "/Finished").activeInHierarchy(), c.finished);
+        EXPECT_EQ(text("AwardObjects/exp_text"), std::to_string(data->experienceAward))
+            << "the card's awards";
+        const std::string repeat = text("AwardObjects/repeat_text");
+        if (!c.finished) {
+            EXPECT_EQ(repeat, "");
+            EXPECT_EQ(text("Play/Label"), "PLAY");
+            continue;
+        }
+        EXPECT_NE(text("AwardsHeading").find("A THIRD"), std::string::npos);
+        EXPECT_NE(repeat.find("+" + std::to_string(data->experienceAward / 3) + " XP"), std::string::npos)
+            << repeat;
+        EXPECT_NE(repeat.find("+" + std::to_string(data->goldAward / 3) + " gold"), std::string::npos)
+            << repeat;
+        EXPECT_EQ(text("Play/Label"), "PLAY AGAIN");
+    }
+    LevelComplete::boole = {};
+}
+
+// A tap on a locked card's plate plays the requirement's animation, which the player sees: the missing
+// requirement's line on the plate turns red and grows while the other keeps its looks.
+TEST_F(LevelSelectTest, ATapOnTheLockPlateShowsWhatIsMissing) {
+    struct Case {
+        const char* name;
+        int playerLevel;
+        std::vector<std::string> log;
+        const char* flashes;  // the plate's line that flashes
+        const char* stays;    // and the one that does not
+    } cases[] = {
+        {"level and first place missing", 1, {"use_plashka", "recordReq"}, "NeedLevel", "NeedRecord"},
+        {"first place missing", 4, {"recordReq"}, "NeedRecord", "NeedLevel"},
+    };
+    platform::DrawListBuilder builder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openCarousel(c.playerLevel);
+        showCards();
+        for (int i = 0; i < 3; ++i) {  // to the card
+            press(platform::Key::Right);
+            scene.run(1.0f);
+        }
+        auto& animator = scene.component<platform::Animator>(card(3));
+        platform::Log::clear();
+        ASSERT_TRUE(scene.events.click(scene.object(card(3) + "/Plashka")));
+        EXPECT_EQ(platform::Log::lines(), c.log);
+        scene.run(0.15f);
+        const auto drawn = [&](const char* line) {
+            const std::string* text = &scene.component<platform::Text>(card(3) + "/Plashka/" + line).text;
+            for (const platform::UiItem& item : builder.build(scene.world, {1280, 720}).ui)
+                if (item.text == text) return std::optional<platform::UiItem>(item);
+            return std::optional<platform::UiItem>();
+        };
+        const auto flashing = drawn(c.flashes);
+        ASSERT_TRUE(flashing.has_value()) << "the missing requirement is on show";
+        EXPECT_GT(flashing->color.r, 0.9f);
+        EXPECT_LT(flashing->color.g, 0.6f) << "in red";
+        EXPECT_GT(flashing->textScale, 1.1f) << "and larger";
+        if (const auto other = drawn(c.stays)) {
+            EXPECT_GT(other->color.g, 0.8f);
+            EXPECT_EQ(other->textScale, 1.0f);
+        }
+        scene.run(1.0f);
+        EXPECT_FALSE(animator.getBool("bool1")) << "the animation's end calls time()";
+        EXPECT_FALSE(animator.getBool("bool2"));
+        const auto after = drawn(c.flashes);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_GT(after->color.g, 0.8f) << "itself again";
+        EXPECT_EQ(after->textScale, 1.0f);
+    }
 }
 
 }  // namespace

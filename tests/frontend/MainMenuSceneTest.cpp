@@ -1,6 +1,12 @@
 // The main menu scene as the game ships it: its panels, fade overlay, particles, ads, consent panel,
 // settings and reset, played through the menu's own buttons.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "frontend/MenuController.h"
 #include "frontend/SettingsController.h"
@@ -22,6 +28,7 @@
 #include "progression/ProgressionFixture.h"
 #include "progression/SaveFile.h"
 #include "progression/Xp_manager.h"
+#include "support/FakeBrowser.h"
 #include "support/PromptKinds.h"
 
 namespace {
@@ -249,23 +256,73 @@ TEST_F(MainMenuSceneTest, AConfirmedResetStartsOverSavesAndKeepsThePreviousSave)
     EXPECT_EQ(Gold_manager::currentGold, 0) << "the file is not read again over the fresh state";
 }
 
-TEST_F(MainMenuSceneTest, ThePrivacyPageOpensOrTheAddressIsShownToCopy) {
-    for (bool opens : {true, false}) {
-        SCOPED_TRACE(opens);
-        std::vector<std::string> opened;
-        platform::Application::setUrlOpener([&](const std::string& url) {
-            opened.push_back(url);
-            return opens;
-        });
-        openMenu();
-        click("Canvas/Consent/Window/Privacy");
-        EXPECT_EQ(opened, std::vector<std::string>{platform::AdSettings::current().privacyPolicyUrl});
-        EXPECT_EQ(active("Canvas/Address"), !opens);
-        if (!opens) {
-            EXPECT_NE(scene.component<platform::Text>("Canvas/Address").text.find(opened.front()),
-                      std::string::npos);
+// The privacy page opens in the browser; where none could open it, the address shows on a notice of the
+// page its button is on, saying why, until the notice is closed or the page is left.
+TEST_F(MainMenuSceneTest, ThePrivacyPageOpensOrItsPageShowsTheAddressToCopy) {
+    struct Page {
+        const char* name;
+        std::vector<const char*> clicks;  // to the privacy button
+        const char* page;
+        const char* leave;  // a button that leaves the page
+    } pages[] = {
+        {"the consent panel", {}, "Canvas/Consent/Window", "Canvas/Consent/Window/No"},
+        {"the settings", {"Canvas/MainPage/Settings"}, "Canvas/Settings/Main", "Canvas/Settings/Main/Back"},
+    };
+    struct Outcome {
+        const char* name;
+        std::optional<int> starterExit;  // the browser's starter on PATH and how it ends; none: no starter
+        const char* says;                // in the notice; null: no notice
+    } outcomes[] = {
+        {"the browser opens", 0, nullptr},
+        {"the browser fails", 3, "exit status 3"},
+        {"no browser at all", std::nullopt, "No browser"},
+    };
+    platform::Application::setUrlOpener(nullptr);
+    const std::string url = platform::AdSettings::current().privacyPolicyUrl;
+    for (const Page& p : pages)
+        for (const Outcome& o : outcomes) {
+            SCOPED_TRACE(std::string(p.name) + ", " + o.name);
+            test::FakeBrowser browser(o.starterExit);
+            Xp_manager::firstTime = p.clicks.empty();
+            openMenu();
+            for (const char* path : p.clicks) click(path);
+            click(std::string(p.page) + "/Privacy");
+            const std::string notice = std::string(p.page) + "/PrivacyNotice";
+            for (int i = 0; i < 300 && !active(notice) &&
+                            platform::Application::browserOutcome().state ==
+                                platform::Application::BrowserState::Opening;
+                 ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                platform::Application::pollBrowser();
+                scene.frame();
+            }
+            scene.frame();
+            errno = 0;
+            EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the browser's starter is reaped";
+            ASSERT_EQ(active(notice), o.says != nullptr);
+            if (!o.says) continue;
+            const std::string& text = scene.component<platform::Text>(notice + "/Text").text;
+            EXPECT_NE(text.find(o.says), std::string::npos) << text;
+            EXPECT_NE(text.find(url), std::string::npos) << text;
+            const glm::vec4 r = platform::UiLayout::screenRect(scene.object(p.leave), {1280, 720});
+            const platform::GameObject* hit = scene.events.hitTest({r.x + r.z / 2, 720 - (r.y + r.w / 2)});
+            ASSERT_NE(hit, nullptr);
+            EXPECT_NE(hit->path().find(notice), std::string::npos)
+                << "the page's buttons are under the notice";
+            click(notice + "/Close");
+            EXPECT_FALSE(active(notice));
+            click(std::string(p.page) + "/Privacy");
+            for (int i = 0; i < 300 && !active(notice); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                platform::Application::pollBrowser();
+                scene.frame();
+            }
+            click(p.leave);
+            EXPECT_FALSE(active(notice)) << "the notice goes with its page";
+            if (p.clicks.empty()) continue;
+            for (const char* path : p.clicks) click(path);
+            EXPECT_FALSE(active(notice)) << "and does not come back with it";
         }
-    }
 }
 
 TEST_F(MainMenuSceneTest, KeysAloneReachTheCarouselAndBack) {

@@ -34,22 +34,31 @@ bool openWithXdgOpen(const std::string&) {
 
 #else
 
-pid_t lastBrowserStart = 0;
+// Starters not yet reaped; the last is the one whose answer counts.
+std::vector<pid_t> browserStarters;
 
 // The browser is started by xdg-open with the address as its one argument, never through a shell, so
 // no character of the address can become a command. The game does not wait for it (a browser opened
-// for the first time may keep xdg-open running); the previous start is reaped at the next one.
+// for the first time may keep xdg-open running): the frame loop reaps it once it ends.
 bool openWithXdgOpen(const std::string& url) {
-    if (lastBrowserStart > 0 && waitpid(lastBrowserStart, nullptr, WNOHANG) != 0) lastBrowserStart = 0;
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
-    lastBrowserStart = child;
+    browserStarters.push_back(child);
     return true;
 }
 
+int exitStatusOf(int waitStatus) {
+    if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+    return -1;
+}
+
 #endif
+
+// What became of the last address handed over.
+Application::BrowserOutcome lastOutcome;
 
 Application::UrlOpener& opener() {
     static Application::UrlOpener current = openWithXdgOpen;
@@ -77,7 +86,46 @@ bool Application::openUrl(std::string_view url) {
         Log::info("not opened, not an http or https address: " + std::string(url));
         return false;
     }
-    return opener()(std::string(url));
+    const unsigned request = lastOutcome.request + 1;
+    lastOutcome = {BrowserState::Opened, 0, request};
+#if !defined(__EMSCRIPTEN__)
+    const std::size_t startersBefore = browserStarters.size();
+#endif
+    if (!opener()(std::string(url))) {
+        lastOutcome = {BrowserState::Failed, -1, request};
+        return false;
+    }
+#if !defined(__EMSCRIPTEN__)
+    // the desktop's starter answers when it ends
+    if (browserStarters.size() > startersBefore) lastOutcome.state = BrowserState::Opening;
+#endif
+    return true;
+}
+
+Application::BrowserOutcome Application::browserOutcome() {
+    return lastOutcome;
+}
+
+void Application::pollBrowser() {
+#if !defined(__EMSCRIPTEN__)
+    for (std::size_t i = 0; i < browserStarters.size();) {
+        int status = 0;
+        const pid_t ended = waitpid(browserStarters[i], &status, WNOHANG);
+        if (ended == 0) {
+            ++i;
+            continue;
+        }
+        const bool last = i + 1 == browserStarters.size();
+        browserStarters.erase(browserStarters.begin() + static_cast<std::ptrdiff_t>(i));
+        if (last && lastOutcome.state == BrowserState::Opening)
+            browserEnded(ended < 0 ? -1 : exitStatusOf(status));
+    }
+#endif
+}
+
+void Application::browserEnded(int exitStatus) {
+    lastOutcome.state = exitStatus == 0 ? BrowserState::Opened : BrowserState::Failed;
+    lastOutcome.exitStatus = exitStatus;
 }
 
 void Application::setUrlOpener(UrlOpener newOpener) {

@@ -48,6 +48,7 @@ struct UiItem {
     // The text's own size when the player's text size draws it larger: it comes down as far as this to
     // fit its rect. 0: drawn at fontSize whatever the rect.
     float smallestFontSize = 0.0f;
+    float textScale = 1.0f;  // drawn this many times fontSize (a pulse); glyphs come at fontSize
     TextAlign align = TextAlign::MiddleCenter;
     bool bold = false;
     const std::string* texture = nullptr;  // Kind::Texture: a file name under content/textures

@@ -29,6 +29,20 @@ class RectTransform : public Component {
         const glm::vec2 low = pivotPoint - size * pivot;
         return {low.x, low.y, size.x, size.y};
     }
+    // The same inside parents whose local scales multiply to `parentScale`, which grows this element's
+    // size and offset, and with the element's own local scale `ownScale`, which grows it about its pivot
+    // (an animated pulse).
+    glm::vec4 resolve(const glm::vec4& parent, float scale, glm::vec2 parentScale, glm::vec2 ownScale) const {
+        const glm::vec2 origin{parent.x, parent.y};
+        const glm::vec2 span{parent.z, parent.w};
+        const glm::vec2 anchorLow = origin + span * anchorMin;
+        const glm::vec2 anchorHigh = origin + span * anchorMax;
+        const glm::vec2 size = ((anchorHigh - anchorLow) + sizeDelta * scale * parentScale) * ownScale;
+        const glm::vec2 pivotPoint =
+            anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition * scale * parentScale;
+        const glm::vec2 low = pivotPoint - size * pivot;
+        return {low.x, low.y, size.x, size.y};
+    }
 };
 
 }  // namespace platform

@@ -28,6 +28,7 @@ DrawListBuilder::DrawListBuilder() {
     nodes_.reserve(1024);
     graphics_.reserve(1024);
     rects_.reserve(1024);
+    scales_.reserve(1024);
 }
 
 const DrawList& DrawListBuilder::build(World& world, glm::vec2 screen) {
@@ -154,6 +155,7 @@ void DrawListBuilder::planInterface() {
         plans_.push_back(plan);
     }
     rects_.resize(nodes_.size());
+    scales_.resize(nodes_.size());
 }
 
 void DrawListBuilder::planElement(const GameObject& object, std::ptrdiff_t parent) {
@@ -188,20 +190,29 @@ void DrawListBuilder::addCanvas(const CanvasPlan& plan, glm::vec2 screen) {
             i = node.subtreeEnd;
             continue;
         }
-        const glm::vec4& parentRect = node.parent < 0 ? full : rects_[static_cast<std::size_t>(node.parent)];
-        const glm::vec4 rect = node.rect ? node.rect->resolve(parentRect, scale) : parentRect;
+        const auto parent = static_cast<std::size_t>(node.parent);
+        const glm::vec4& parentRect = node.parent < 0 ? full : rects_[parent];
+        const glm::vec2 parentScale = node.parent < 0 ? glm::vec2(1.0f) : scales_[parent];
+        const glm::vec2 ownScale{node.object->transform.localScale()};
+        glm::vec4 rect = parentRect;
+        if (node.rect)
+            rect = parentScale == glm::vec2(1.0f) && ownScale == glm::vec2(1.0f)
+                       ? node.rect->resolve(parentRect, scale)
+                       : node.rect->resolve(parentRect, scale, parentScale, ownScale);
         rects_[i] = rect;
+        scales_[i] = parentScale * ownScale;
         // the draw list's rectangles have their origin at the top left, y downwards
         const glm::vec4 screenRect{rect.x, screen.y - (rect.y + rect.w), rect.z, rect.w};
         for (std::size_t g = node.firstGraphic; g < node.graphicEnd; ++g)
-            addGraphic(graphics_[g], screenRect, scale);
+            addGraphic(graphics_[g], screenRect, scale, scales_[i].y);
         ++i;
     }
 }
 
 // Each item is written in place in the list: one built aside and copied in costs more than the rest of
 // the interface.
-void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale) {
+void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale,
+                                 float elementScale) {
     if (const Image* image = graphic.image) {
         if (!image->enabled() || image->color.a <= 0.0f) return;
         UiItem& item = list_.ui.emplace_back();
@@ -213,7 +224,7 @@ void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& scre
         item.fillOrigin = image->fillOrigin;
         item.texture = image->sprite.empty() ? nullptr : &image->sprite;
         if (image->outlineWidth > 0.0f)
-            addOutline(screenRect, image->outlineWidth * scale, image->outlineColor);
+            addOutline(screenRect, image->outlineWidth * scale * elementScale, image->outlineColor);
     } else if (const RawImage* raw = graphic.raw) {
         if (!raw->enabled() || raw->color.a <= 0.0f || raw->texture.empty()) return;
         UiItem& item = list_.ui.emplace_back();
@@ -230,6 +241,7 @@ void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& scre
         item.text = &text->text;
         item.fontSize = text->fontSize * scale * Text::sizeScale;
         item.smallestFontSize = Text::sizeScale > 1.0f ? text->fontSize * scale : 0.0f;
+        item.textScale = elementScale;
         item.align = text->alignment;
         item.bold = text->bold;
     }

@@ -57,7 +57,8 @@ class DrawListBuilder {
     void planInterface();
     void planElement(const GameObject& object, std::ptrdiff_t parent);
     void addCanvas(const CanvasPlan& plan, glm::vec2 screen);
-    void addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale);
+    // `scale` is the canvas's, `elementScale` what the local scales of the element and its parents add.
+    void addGraphic(const UiGraphic& graphic, const glm::vec4& screenRect, float scale, float elementScale);
     void addOutline(const glm::vec4& rect, float width, const glm::vec4& color);
     void dropHidden(glm::vec2 screen);
 
@@ -74,8 +75,9 @@ class DrawListBuilder {
     std::vector<CanvasPlan> plans_;
     std::vector<UiNode> nodes_;
     std::vector<UiGraphic> graphics_;
-    std::vector<glm::vec4> rects_;  // this frame's rectangle of each node
-    std::uint64_t plannedAt_ = 0;   // the hierarchy's generation the plan was made in
+    std::vector<glm::vec4> rects_;   // this frame's rectangle of each node
+    std::vector<glm::vec2> scales_;  // this frame's local scales of each node and its parents, multiplied
+    std::uint64_t plannedAt_ = 0;    // the hierarchy's generation the plan was made in
 };
 
 }  // namespace platform

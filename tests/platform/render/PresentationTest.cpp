@@ -116,4 +116,27 @@ TEST_F(PresentationTest, InterfaceElementsFollowActivityComponentsAndReparenting
     EXPECT_TRUE(texts().empty());
 }
 
+// An element's local scale (an animated pulse) grows it about its pivot, and its children with it, text too.
+TEST_F(PresentationTest, AnElementsLocalScaleGrowsItAndWhatItHolds) {
+    const auto items = [&] {
+        std::vector<platform::UiItem> out(draw().ui.begin(), draw().ui.end());
+        return out;
+    };
+    const std::vector<platform::UiItem> before = items();
+    ASSERT_EQ(before.size(), 1u);
+    scene.object("Canvas/Panel").transform.setLocalScale({2.0f, 2.0f, 1.0f});
+    const std::vector<platform::UiItem> after = items();
+    ASSERT_EQ(after.size(), 1u);
+    const glm::vec4 a = before[0].rect, b = after[0].rect;
+    EXPECT_FLOAT_EQ(b.z, 2.0f * a.z);
+    EXPECT_FLOAT_EQ(b.w, 2.0f * a.w);
+    EXPECT_FLOAT_EQ(b.x + b.z / 2, a.x + a.z / 2) << "about the same centre";
+    EXPECT_FLOAT_EQ(b.y + b.w / 2, a.y + a.w / 2);
+    EXPECT_EQ(before[0].textScale, 1.0f);
+    EXPECT_EQ(after[0].textScale, 2.0f);
+    EXPECT_EQ(after[0].fontSize, before[0].fontSize) << "the glyphs come at the font's own size";
+    scene.object("Canvas/Panel").transform.setLocalScale({1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(items()[0].rect, a);
+}
+
 }  // namespace

@@ -333,7 +333,7 @@ void GlRenderer::addText(const UiItem& item) {
     const float size = fittedFontSize(item);
     const GlFontCache::Entry* font = fonts_.get(size, item.bold);
     if (!font) return;
-    const float scale = size > GlFontCache::kMaxSize ? size / GlFontCache::kMaxSize : 1.0f;
+    const float scale = (size > GlFontCache::kMaxSize ? size / GlFontCache::kMaxSize : 1.0f) * item.textScale;
     const ScaledMetrics metrics(font->atlas, scale);
     layout_.layout(*item.text, metrics, item.rect, item.align);
     const glm::vec4 noFill{0.0f, 1.0f, 0.0f, 1.0f};
