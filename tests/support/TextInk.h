@@ -9,9 +9,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/backend/sdl/FontAtlas.h"
-#include "platform/backend/sdl/FontFile.h"
-#include "platform/backend/sdl/TextLayout.h"
+#include "platform/backend/gl/FontAtlas.h"
+#include "platform/backend/gl/FontFile.h"
+#include "platform/backend/gl/TextLayout.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/render/DrawList.h"
 
