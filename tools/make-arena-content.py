@@ -389,8 +389,8 @@ def button(label, calls, y, colour=(0.16, 0.2, 0.3, 0.95), key=None, name=None):
     return o
 
 
-def centre_text(name, value, y, colour, active=False, size=44):
-    return ui(name, [0.5, 0.5], [0.5, 0.5], [0, y], [700, 60], text(value, size, colour, True), active=active)
+def centre_text(name, value, y, colour, active=False, size=44, height=60):
+    return ui(name, [0.5, 0.5], [0.5, 0.5], [0, y], [700, height], text(value, size, colour, True), active=active)
 
 
 def results_row():

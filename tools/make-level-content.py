@@ -411,7 +411,8 @@ def level_canvas(level):
     replay = call("LevelCanvas", "SceneSwitch", "Reload")
     buttons_anim = {"type": "Animator", "controller": "arena_win_buttons.json"}
     lose = ui("LosePanel", [0, 0], [1, 1], [0, 0], [0, 0], image((0.04, 0.03, 0.08, 0.7)), active=False, children=[
-        centre_text("Title", "Run over", 230, (1, 1, 1, 1), active=True, size=52),
+        # below the level's name at the top, which shows through the shade
+        centre_text("Title", "Run over", 190, (1, 1, 1, 1), active=True, size=52),
         death_tips(),
         ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [600, 80], buttons_anim, children=[
             button("Play again", [click, replay], -150, 0, key="Enter"),
@@ -423,9 +424,11 @@ def level_canvas(level):
               "experience": "./Experience"},
              active=False, children=[
                  centre_text("Title", f"{level['title']} complete", 150, (1, 0.92, 0.55, 1), active=True, size=46),
-                 centre_text("Time", "Time 0:00", 80, (1, 1, 1, 1), active=True, size=34),
-                 centre_text("Gold", "+0 gold", 30, (1, 0.85, 0.35, 1), active=True, size=30),
-                 centre_text("Experience", "+0 experience", -14, (0.6, 0.9, 1, 1), active=True, size=30),
+                 # lines of their own, which the largest text size fills without touching
+                 centre_text("Time", "Time 0:00", 88, (1, 1, 1, 1), active=True, size=34, height=56),
+                 centre_text("Gold", "+0 gold", 32, (1, 0.85, 0.35, 1), active=True, size=30, height=56),
+                 centre_text("Experience", "+0 experience", -24, (0.6, 0.9, 1, 1), active=True, size=30,
+                             height=56),
                  ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [760, 80], buttons_anim, children=[
                      button("Play again", [click, replay], -250, 0, key="R", width=230),
                      button("Next level" if n < 5 else "Finish", next_calls, 0, 0, key="Enter", width=230,

@@ -405,7 +405,7 @@ def choice_panel():
     # opaque: the play panel and the menu under it neither show through nor cost a pass over the screen
     return fill("Choice", image([0.03, 0.04, 0.08, 1], True), active=False, children=[
         label("Title", "CHOOSE A LEVEL", [0, 262], [800, 60], 42, ACCENT, True),
-        label("Hint", "Swipe or use the arrow keys", [0, 222], [800, 30], 22, MUTED),
+        label("Hint", "Swipe or use the arrow keys", [0, 214], [800, 30], 22, MUTED),
         centred("LeftMarker", [-MARKER_OFFSET, 0], [10, 10]),
         centred("RightMarker", [MARKER_OFFSET, 0], [10, 10]),
         viewport,

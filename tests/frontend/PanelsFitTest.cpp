@@ -1,0 +1,265 @@
+// Every panel of the menu and the levels at the largest text size: each button and each text lies inside
+// the screen, and no two texts drawn at once cover each other. The texts are measured with the game's own
+// font and layout, at the size the renderer gives them (as large as their rectangle holds, never below
+// their own size).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frontend/MenuController.h"
+#include "platform/backend/gl/FontAtlas.h"
+#include "platform/backend/gl/FontFile.h"
+#include "platform/backend/gl/TextLayout.h"
+#include "platform/core/ContentDirectory.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/world/DrawListBuilder.h"
+#include "progression/DataRecord.h"
+#include "progression/Registry.h"
+#include "progression/Xp_manager.h"
+#include "support/TestScene.h"
+
+namespace {
+
+const glm::vec2 kScreen{1280.0f, 720.0f};
+constexpr float kLargestTextSize = 1.5f;
+// Measures come from one atlas, scaled: the font's measures are linear in its size.
+constexpr float kMeasuredAt = 64.0f;
+// Rectangles worked out from scaled reference pixels may stand out by a fraction of a pixel.
+constexpr float kSlack = 1.0f;
+
+struct Panel {
+    const char* scene;
+    const char* name;
+    std::vector<const char*> show;  // in this order, each with its parents
+    std::vector<const char*> hide;
+};
+
+const char* const kLevels[] = {"DawnColonnade", "CrystalHollow", "LanternRoad", "SunkenCliffs", "EmberSpire"};
+
+std::vector<Panel> panels() {
+    std::vector<Panel> list = {
+        {"BrindlexDemo", "MainMenu", {}, {}},
+        {"BrindlexDemo", "PlayPanel", {"Canvas/PlayPanel"}, {}},
+        {"BrindlexDemo", "LevelChoice", {"Canvas/Choice"}, {}},
+        {"BrindlexDemo", "Leaderboard", {"Canvas/Records"}, {}},
+        {"BrindlexDemo", "Settings", {"Canvas/Settings"}, {}},
+        {"BrindlexDemo",
+         "HowToPlay",
+         {"Canvas/Settings", "Canvas/Settings/Manual"},
+         {"Canvas/Settings/Main"}},
+        {"BrindlexDemo", "ResetQuestion", {"Canvas/Settings", "Canvas/Settings/AreYouSure"}, {}},
+        {"BrindlexDemo",
+         "AssistAndDisplay",
+         {"Canvas/Settings", "Canvas/Settings/Assist"},
+         {"Canvas/Settings/Main"}},
+        {"BrindlexDemo", "Shop", {"Canvas/Shop"}, {}},
+        {"BrindlexDemo", "LevelUp", {"Canvas/LevelUp"}, {}},
+        {"BrindlexDemo", "Consent", {"Canvas/Consent"}, {}},
+        {"BrindlexDemo", "Loading", {"Canvas/Loading"}, {}},
+        {"Arena", "ArenaPlay", {}, {}},
+        {"Arena", "ArenaPause", {"ArenaCanvas/PauseFade", "ArenaCanvas/PausePanel"}, {}},
+        {"Arena",
+         "ArenaLose",
+         {"ArenaCanvas/LoseFade", "ArenaCanvas/LosePanel", "ArenaCanvas/LosePanel/TextNEWRECORD",
+          "ArenaCanvas/LosePanel/Tips/Jump"},
+         {}},
+        {"Arena", "ArenaCountdown", {"ArenaCanvas/Countdown"}, {}},
+        {"Training", "TrainingStep1", {"TrainingCanvas/Overlay", "TrainingCanvas/Overlay/Steps/Step1"}, {}},
+        {"Training", "TrainingStep2", {"TrainingCanvas/Overlay", "TrainingCanvas/Overlay/Steps/Step2"}, {}},
+        {"Training", "TrainingStep3", {"TrainingCanvas/Overlay", "TrainingCanvas/Overlay/Steps/Step3"}, {}},
+        {"Training", "TrainingStep4", {"TrainingCanvas/Overlay", "TrainingCanvas/Overlay/Steps/Step4"}, {}},
+        {"Training", "TrainingDone", {"TrainingCanvas/Done"}, {}},
+        {"Training", "TrainingLose", {"TrainingCanvas/LosePanel"}, {}},
+    };
+    for (const char* level : kLevels) {
+        list.push_back({level, "Play", {}, {}});
+        list.push_back({level, "Pause", {"LevelCanvas/PauseFade", "LevelCanvas/PausePanel"}, {}});
+        list.push_back({level,
+                        "Lose",
+                        {"LevelCanvas/LoseFade", "LevelCanvas/LosePanel", "LevelCanvas/LosePanel/Tips/Hold"},
+                        {}});
+        list.push_back({level,
+                        "ReviveWithAnItem",
+                        {"LevelCanvas/LoseFade", "LevelCanvas/LosePanel", "LevelCanvas/RevivePanel"},
+                        {}});
+        list.push_back({level,
+                        "ReviveWithAVideo",
+                        {"LevelCanvas/LoseFade", "LevelCanvas/LosePanel", "LevelCanvas/RevivePanel",
+                         "LevelCanvas/RevivePanel/Video"},
+                        {"LevelCanvas/RevivePanel/Yes"}});
+        list.push_back(
+            {level, "Win", {"LevelCanvas/WinFade", "LevelCanvas/Victory", "LevelCanvas/WinPanel"}, {}});
+        list.push_back({level,
+                        "Countdown",
+                        {"LevelCanvas/Countdown", "LevelCanvas/Countdown/Two"},
+                        {"LevelCanvas/Countdown/Three", "LevelCanvas/Countdown/One"}});
+        for (const char* prompt : {"LevelCanvas/Prompts/Intro", "LevelCanvas/Prompts/Jump",
+                                   "LevelCanvas/Prompts/Slide", "LevelCanvas/Prompts/Hold"})
+            list.push_back({level, prompt + 20, {prompt}, {}});  // after "LevelCanvas/Prompts/"
+    }
+    return list;
+}
+
+// The drawn extent of one text: the ink of its glyphs, in screen pixels (y downwards).
+struct DrawnText {
+    std::string text;
+    glm::vec4 box;         // x0, y0, x1, y1
+    std::size_t item = 0;  // its place in the draw list
+};
+
+bool opaqueOver(const platform::UiItem& item, const glm::vec4& region) {
+    if (item.kind == platform::UiItem::Kind::Text || item.color.a < 0.99f) return false;
+    if (item.fill != platform::FillMethod::None && item.fillAmount < 1.0f) return false;
+    const glm::vec4& r = item.rect;
+    return r.x <= region.x && r.y <= region.y && r.x + r.z >= region.z && r.y + r.w >= region.w;
+}
+
+// Whether the two texts meet where both can be seen: an opaque panel drawn between them covers the place.
+bool overlapSeen(const DrawnText& below, const DrawnText& above, const platform::DrawList& list) {
+    const glm::vec4 region{std::max(below.box.x, above.box.x), std::max(below.box.y, above.box.y),
+                           std::min(below.box.z, above.box.z), std::min(below.box.w, above.box.w)};
+    if (region.z - region.x <= kSlack || region.w - region.y <= kSlack) return false;
+    for (std::size_t i = below.item + 1; i < above.item; ++i)
+        if (opaqueOver(list.ui[i], region)) return false;
+    return true;
+}
+
+class Measures {
+  public:
+    Measures() {
+        std::string error;
+        const std::string fonts = (platform::ContentDirectory::path() / "fonts").string();
+        EXPECT_TRUE(regular_.load(fonts + "/DejaVuSans.ttf", error)) << error;
+        EXPECT_TRUE(bold_.load(fonts + "/DejaVuSans-Bold.ttf", error)) << error;
+        EXPECT_TRUE(regularAtlas_.bake(regular_, kMeasuredAt, error)) << error;
+        EXPECT_TRUE(boldAtlas_.bake(bold_, kMeasuredAt, error)) << error;
+    }
+
+    // As the renderer draws it: the fitted size, in whole pixels, then the lines.
+    DrawnText drawn(const platform::UiItem& item) {
+        const platform::FontAtlas& atlas = item.bold ? boldAtlas_ : regularAtlas_;
+        float size = item.fontSize;
+        if (item.smallestFontSize > 0.0f && item.smallestFontSize < size) {
+            const float fit =
+                layout_.fittingScale(*item.text, platform::ScaledMetrics(atlas, size / kMeasuredAt),
+                                     item.rect, item.smallestFontSize / size);
+            size = std::max(item.smallestFontSize, std::floor(size * fit));
+        }
+        const platform::ScaledMetrics metrics(atlas, size / kMeasuredAt);
+        layout_.layout(*item.text, metrics, item.rect, item.align);
+        // the ink of its glyphs, as the renderer places their quads
+        const float scale = size / kMeasuredAt;
+        glm::vec4 box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const platform::TextLayout::Glyph& g : layout_.glyphs()) {
+            platform::FontAtlas::Quad q;
+            if (!atlas.quad(g.codepoint, g.pen / scale, q)) continue;
+            q.rect *= scale;
+            box = {std::min(box.x, q.rect.x), std::min(box.y, q.rect.y), std::max(box.z, q.rect.x + q.rect.z),
+                   std::max(box.w, q.rect.y + q.rect.w)};
+        }
+        return {*item.text, box};
+    }
+
+  private:
+    platform::FontFile regular_, bold_;
+    platform::FontAtlas regularAtlas_, boldAtlas_;
+    platform::TextLayout layout_;
+};
+
+bool inside(const glm::vec4& box) {
+    return box.x >= -kSlack && box.y >= -kSlack && box.z <= kScreen.x + kSlack && box.w <= kScreen.y + kSlack;
+}
+
+std::string boxText(const glm::vec4& b) {
+    return "(" + std::to_string(int(b.x)) + ", " + std::to_string(int(b.y)) + ") to (" +
+           std::to_string(int(b.z)) + ", " + std::to_string(int(b.w)) + ")";
+}
+
+void showPanel(test::TestScene& scene, const Panel& panel) {
+    for (const char* path : panel.hide) scene.object(path).setActive(false);
+    for (const char* path : panel.show) {
+        // the panel with every parent above it
+        std::vector<platform::GameObject*> chain;
+        for (platform::GameObject* o = &scene.object(path); o; o = o->parent()) chain.push_back(o);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->setActive(true);
+    }
+}
+
+// The menu's board shows its rows, one of them an assisted finish with its tag.
+void fillTheBoard(test::TestScene& scene) {
+    auto& menu = scene.component<MenuController>("Menu");
+    DataRecord& board = *menu.dataRecord[0];
+    board.insertTime(0.3f, true);
+    board.insertTime(0.4f);
+    menu.localRecord(board);
+}
+
+class PanelsFit : public testing::TestWithParam<Panel> {
+  protected:
+    void TearDown() override { platform::Text::sizeScale = 1.0f; }
+};
+
+TEST_P(PanelsFit, EveryButtonAndTextIsOnTheScreenAndNoTwoTextsOverlapAtTheLargestTextSize) {
+    const Panel& panel = GetParam();
+    resetRegistryToInitial();
+    // the consent question comes up over the menu of a first start only
+    Xp_manager::firstTime = std::string(panel.name) == "Consent";
+    test::TestScene scene;
+    scene.loadScene(panel.scene);
+    scene.frame();
+    showPanel(scene, panel);
+    if (std::string(panel.name) == "Leaderboard") fillTheBoard(scene);
+    platform::Text::sizeScale = kLargestTextSize;
+    scene.frame();
+    showPanel(scene, panel);  // as it stands while shown, whatever its first frame changed
+    platform::DrawListBuilder builder;
+    const platform::DrawList& list = builder.build(scene.world, kScreen);
+
+    const std::vector<platform::GameObject*> roots = scene.world.roots();
+    std::vector<const platform::GameObject*> open(roots.begin(), roots.end());
+    while (!open.empty()) {
+        const platform::GameObject* object = open.back();
+        open.pop_back();
+        if (!object->activeInHierarchy()) continue;
+        // the carousel's cards are scrolled into view one at a time
+        if (object->getComponent<platform::ScrollRect>()) continue;
+        open.insert(open.end(), object->children().begin(), object->children().end());
+        const auto* button = object->getComponent<platform::Button>();
+        if (!button || !button->enabled()) continue;
+        const glm::vec4 r = platform::UiLayout::screenRect(*object, kScreen);
+        const glm::vec4 box{r.x, r.y, r.x + r.z, r.y + r.w};
+        EXPECT_TRUE(inside(box)) << object->path() << ": the button at " << boxText(box)
+                                 << " is off the screen";
+    }
+    Measures measures;
+    std::vector<DrawnText> texts;
+    for (std::size_t i = 0; i < list.ui.size(); ++i) {
+        const platform::UiItem& item = list.ui[i];
+        if (item.kind != platform::UiItem::Kind::Text || !item.text || item.text->empty()) continue;
+        DrawnText t = measures.drawn(item);
+        t.item = i;
+        if (t.box.z <= t.box.x) continue;  // blanks only
+        // a card of the carousel beyond the screen's edge is scrolled to, not shown
+        if (t.box.x >= kScreen.x || t.box.z <= 0.0f) continue;
+        EXPECT_TRUE(inside(t.box)) << "\"" << t.text << "\" at " << boxText(t.box) << " is off the screen";
+        for (const DrawnText& other : texts)
+            EXPECT_FALSE(overlapSeen(other, t, list))
+                << "\"" << t.text << "\" at " << boxText(t.box) << " covers \"" << other.text << "\" at "
+                << boxText(other.box);
+        texts.push_back(std::move(t));
+    }
+    EXPECT_FALSE(texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndLevels, PanelsFit, testing::ValuesIn(panels()), [](const auto& info) {
+    return std::string(info.param.scene) + "_" + info.param.name;
+});
+
+}  // namespace
