@@ -1,7 +1,6 @@
 #include "progression/GhostTrack.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -22,7 +21,12 @@ class Writer {
     void u64(std::uint64_t v) {
         for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
-    void f32(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
+    // by memcpy: the browser build's C++ library has no std::bit_cast
+    void f32(float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        u32(bits);
+    }
     std::vector<std::uint8_t> out;
 };
 
@@ -47,7 +51,12 @@ class Reader {
         const std::uint64_t low = u32();
         return low | (static_cast<std::uint64_t>(u32()) << 32);
     }
-    float f32() { return std::bit_cast<float>(u32()); }
+    float f32() {
+        const std::uint32_t bits = u32();
+        float v = 0.0f;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
     std::string text(std::size_t size) {
         if (!take(size)) return {};
         std::string s(reinterpret_cast<const char*>(in_.data() + at_), size);

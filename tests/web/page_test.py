@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
 start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
-arena on screen, the page hidden and shown, and a reload that keeps the progress (IndexedDB).
+arena on screen, the page hidden and shown, a reload that keeps the progress (IndexedDB), and a quick flick
+at ten frames a second that still makes the runner jump.
 
   usage: tests/web/page_test.py [--site build/web] [--shots DIR]
 Prints one line a check and "N passed, N failed"; exits non-zero when a check fails."""
@@ -39,8 +40,9 @@ class Server:
 class Game:
     """The page in the browser, with the game's own state read through its hooks."""
 
-    def __init__(self, browser):
+    def __init__(self, browser, url=""):
         self.browser = browser
+        self.url = url
 
     def start(self, url):
         self.browser.navigate(url)
@@ -63,6 +65,39 @@ class Game:
         time.sleep(0.6)
         x, y = (rect[0] + rect[2] / 2) / ratio, (rect[1] + rect[3] / 2) / ratio
         self.browser.tap(x, y)
+
+    def watch_jump(self):
+        """From now on, each of the game's frames notes whether the runner is in a jump: the browser answers
+        the test's touch events only once its busy frames let it, so a jump can be over before they return."""
+        self.browser.evaluate("""(function () {
+            window.soulrunJumped = false;
+            if (window.soulrunJumpWatch) return true;
+            window.soulrunJumpWatch = true;
+            const request = window.requestAnimationFrame;
+            window.requestAnimationFrame = function (frame) {
+                return request.call(window, function (time) {
+                    frame(time);
+                    const runner = soulrun.state().runner;
+                    if (runner && runner.Ijumping) window.soulrunJumped = true;
+                });
+            };
+            return true;
+        })()""")
+
+    def quick_flick(self, x, y, dy):
+        """A flick up or down that begins and ends between two of the game's frames: the touches go to the
+        canvas in one task of the page, as a browser hands over a whole slow frame's touches at once."""
+        self.browser.evaluate(f"""(function (x, y, dy) {{
+            const canvas = document.getElementById('canvas');
+            const touch = at => new Touch({{identifier: 7, target: canvas, clientX: x, clientY: at}});
+            const send = (type, held, at) => canvas.dispatchEvent(new TouchEvent(type, {{touches: held,
+                targetTouches: held, changedTouches: [touch(at)], bubbles: true, cancelable: true}}));
+            send('touchstart', [touch(y)], y);
+            send('touchmove', [touch(y + dy / 2)], y + dy / 2);
+            send('touchmove', [touch(y + dy)], y + dy);
+            send('touchend', [], y + dy);
+            return true;
+        }})({x}, {y}, {dy})""")
 
     def file_time(self, path):
         return self.browser.evaluate(f"(function () {{ try {{ return Module.FS.stat({path!r}).mtime.getTime(); }}"
@@ -103,20 +138,41 @@ def check_touch_starts_the_arena(game, shots):
 
 
 def check_swipe_up_jumps(game, shots):
-    ground = game.state()["runner"]["position"][1]
     width = game.browser.evaluate("innerWidth")
     height = game.browser.evaluate("innerHeight")
-    jumped = f"(r => r.Ijumping || r.position[1] > {ground} + 0.2 ? r.position[1] : 0)(soulrun.state().runner)"
-    # a quick flick, as a thumb does it; software WebGL draws some 15 frames a second here, and a flick that
-    # falls on the runner's landing frame is lost as on the desktop, so a second one is allowed
+    # a quick flick, as a thumb does it; a flick that falls on the runner's landing frame is lost as on the
+    # desktop, so a second one is allowed
     for _ in range(2):
+        game.watch_jump()
         game.browser.swipe(width / 2, height * 0.6, 0, -height * 0.25, steps=3, seconds=0.05)
         try:
-            top = game.browser.wait_for(jumped, "the runner's jump after a swipe up", timeout=3)
-            break
+            game.browser.wait_for("window.soulrunJumped", "the runner's jump after a swipe up", timeout=3)
+            return
         except cdp.BrowserError:
-            top = None
-    assert top and top > ground, ("no jump after two swipes up", game.state()["runner"])
+            pass
+    raise AssertionError(("no jump after two swipes up", game.state()["runner"]))
+
+
+def check_quick_flick_at_a_low_frame_rate_jumps(game, shots):
+    # at ten frames a second (a phone's screen in software WebGL draws about that) a flick's touches all
+    # come between two frames; on its own page, so that the run before is not slowed
+    game.browser.evaluate("delete window.soulrunFirstFrame")
+    game.start(game.url + "?seed=7&scene=2&max-fps=10")
+    game.wait_scene("Arena", timeout=60)
+    width = game.browser.evaluate("innerWidth")
+    height = game.browser.evaluate("innerHeight")
+    for _ in range(2):
+        game.browser.wait_for("(s => s.runner && s.runner.live && s.runner.grounded && s.timeScale === 1)"
+                              "(soulrun.state())", "the runner running on the ground", timeout=30)
+        time.sleep(0.3)
+        game.watch_jump()
+        game.quick_flick(width / 2, height * 0.6, -height * 0.25)
+        try:
+            game.browser.wait_for("window.soulrunJumped", "the runner's jump after a quick flick", timeout=3)
+            return
+        except cdp.BrowserError:
+            pass
+    raise AssertionError(("no jump after two quick flicks at 10 frames a second", game.state()["runner"]))
 
 
 def check_arena_shows_the_track(game, shots):
@@ -198,6 +254,7 @@ CHECKS = [
     check_hidden_page_pauses_and_saves,
     check_reload_keeps_progress,
     check_refused_storage_is_told,
+    check_quick_flick_at_a_low_frame_rate_jumps,
 ]
 
 
@@ -216,7 +273,7 @@ def main():
     try:
         browser.open_page()
         browser.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        game = Game(browser)
+        game = Game(browser, server.url)
         game.start(server.url + "?seed=7&colour=blue")
         for check in CHECKS:
             name = check.__name__[len("check_"):].replace("_", " ")
