@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the game's music loops and sound effects into content/audio/*.wav.
+"""Synthesises the game's music loops (the menu's and the track's three) and sound effects into
+content/audio/*.wav.
 
 16-bit PCM, 22050 Hz mono. The music loops are whole bars long and every note or echo that runs past
 the end is folded back onto the start, so each loop repeats without a seam. The same seed always
@@ -159,8 +160,13 @@ def chord_notes(root, quality, octave):
 
 
 def song(style):
-    rng = random.Random({"easy": 11, "medium": 22, "hard": 33}[style])
-    if style == "easy":
+    rng = random.Random({"menu": 44, "easy": 11, "medium": 22, "hard": 33}[style])
+    if style == "menu":
+        # the main menu's: slower and softer than the track's, over the same kit
+        bpm, bars = 84, 8
+        progression = [("A", "min"), ("F", "maj"), ("C", "maj"), ("G", "maj")]
+        lead_shape, lead_octave, arp_div = "triangle", 5, 2
+    elif style == "easy":
         bpm, bars = 96, 8
         progression = [("C", "maj"), ("G", "maj"), ("A", "min"), ("F", "maj")]
         lead_shape, lead_octave, arp_div = "triangle", 5, 2
@@ -186,23 +192,26 @@ def song(style):
         pad = chord_notes(root, quality, 4)
 
         # Bass: easy walks on the beats, the faster songs drive in eighths.
-        if style == "easy":
+        if style == "menu":
+            pattern = [(0, 2.0, 1.0), (2, 2.0, 1.0)]
+        elif style == "easy":
             pattern = [(0, 1.5, 1.0), (1.5, 0.5, 1.0), (2, 1.5, 1.0), (3.5, 0.5, 2.0)]
         elif style == "medium":
             pattern = [(i * 0.5, 0.45, 2.0 if i in (3, 7) else 1.0) for i in range(8)]
         else:
             pattern = [(i * 0.5, 0.4, 2.0 if i % 4 == 3 else 1.0) for i in range(8)]
-        shape = "sine" if style == "easy" else ("triangle" if style == "medium" else "saw")
+        shape = "sine" if style in ("easy", "menu") else ("triangle" if style == "medium" else "saw")
         for start, length, mult in pattern:
             note = tone(bass_root * mult, length * beat, shape, attack=0.004, release=0.04, decay=2.0,
                         harmonics=8)
             if shape == "saw":
                 note = lowpass(note, 900.0)
-            track.add(t0 + start * beat, note, 0.42 if style != "easy" else 0.5)
+            track.add(t0 + start * beat, note, 0.42 if style not in ("easy", "menu") else 0.5)
 
         # Pad: a soft chord under each bar.
         for f in pad:
-            track.add(t0, tone(f, bar, "sine", attack=0.15, release=0.3), 0.07 if style == "hard" else 0.09)
+            track.add(t0, tone(f, bar, "sine", attack=0.15, release=0.3),
+                      {"hard": 0.07, "menu": 0.14}.get(style, 0.09))
 
         # Lead arpeggio up and down the chord, an octave or two above.
         arp = chord_notes(root, quality, lead_octave)
@@ -215,13 +224,16 @@ def song(style):
             if style == "hard" and b % 4 == 3 and s >= steps - 4:
                 f *= 2.0  # a lift into the next phrase
             note = tone(f, step_len * 0.9, lead_shape, attack=0.003, release=0.03,
-                        decay=6.0 if style == "easy" else 9.0, harmonics=5)
+                        decay=6.0 if style in ("easy", "menu") else 9.0, harmonics=5)
             if lead_shape != "triangle":
                 note = lowpass(note, 2600.0 if style == "medium" else 3200.0)
-            gain = {"easy": 0.22, "medium": 0.13, "hard": 0.12}[style]
+            gain = {"menu": 0.16, "easy": 0.22, "medium": 0.13, "hard": 0.12}[style]
             leads.add(t0 + s * step_len, note, gain * (1.15 if s % arp_div == 0 else 1.0))
 
-        # Drums.
+        # Drums; the menu has none but a soft kick on the bar.
+        if style == "menu":
+            track.add(t0, kick(punch=0.5), 0.35)
+            continue
         for q in range(4):
             beat_t = t0 + q * beat
             if style == "hard" or q in (0, 2):
@@ -319,6 +331,7 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     sounds = {
+        "music_menu.wav": (lambda: song("menu"), 0.8),
         "music_easy.wav": (lambda: song("easy"), 0.8),
         "music_medium.wav": (lambda: song("medium"), 0.8),
         "music_hard.wav": (lambda: song("hard"), 0.8),

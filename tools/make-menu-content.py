@@ -17,7 +17,7 @@ import math
 import os
 
 from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, call, card_picture, image, mix, png
-from content_builders import registry_keepers, tool, ui, write
+from content_builders import interface_sounds, registry_keepers, tool, ui, write
 from content_builders import text as plain_text
 
 MENU_SCENE, START_SCENE, GDPR_SCENE = 0, 8, 9
@@ -77,7 +77,13 @@ def text(value, size, colour=WHITE, bold=False, align=4):
     return plain_text(value, size, colour, bold, align)
 
 
-def button(name, label, calls, position, size=(300, 64), colour=BUTTON, keys=(), font=30, extra=()):
+# every button of the menu and the consent screen clicks, through the canvas's interface sounds
+CLICK = call("Canvas/Sounds", "SoundsManager", "Select")
+MUSIC_VOLUME = 0.8  # the track's music plays at the same
+
+
+def button(name, label, calls, position, size=(300, 64), colour=BUTTON, keys=(), font=30, extra=(), click=True):
+    calls = ([CLICK] if click else []) + list(calls)
     o = centred(name, list(position), list(size), image(colour, True), {"type": "Button", "onClick": calls},
                 *extra, children=[fill("Label", text(label, font, WHITE, True))])
     for k in keys:
@@ -205,7 +211,7 @@ def ad_card():
             ]),
             label("Countdown", "", [0, -120], [700, 40], 26, [0.25, 0.25, 0.35, 1]),
         ]),
-        button("Close", "Close", [call("../..", "AdCard", "Close")], [0, -270], (320, 60), DANGER,
+        button("Close", "Close", [call("../..", "AdCard", "Close")], [0, -270], (320, 60), DANGER, click=False,
                keys=("Escape",), font=26),
     ])
     banner = ui("Banner", [0.5, 1], [0.5, 1], [0, -8], [300, 50], image([0.93, 0.93, 0.97, 1]), pivot=[0.5, 1],
@@ -288,6 +294,7 @@ def gdpr_scene():
                                            "You can change your mind in the settings."),
         answered("Refused", "Understood", "You will still see ads, but they will not be chosen\n"
                                           "from your personal data."),
+        interface_sounds(),
     ])
     canvas["components"] = [{"type": "Canvas", "sortingOrder": 0},
                             {"type": "GDPR", "questionPanel": "Canvas/Question",
@@ -381,7 +388,7 @@ def lock_plate(card_path, level, previous_level):
     ])
     # the keys reach a locked card's plate as a finger does: Enter on it shows what is missing
     plate["components"].append({"type": "Button", "onClick": [
-        call(card_path, "RequireLocalSystem", "UsePlashka"),
+        CLICK, call(card_path, "RequireLocalSystem", "UsePlashka"),
         call(card_path, "RequireLocalSystem", "RecordReq_Animation"),
         call(card_path, "RequireLocalSystem", "Both_Animation")]})
     return plate
@@ -596,9 +603,12 @@ def menu_scene():
         consent_panel(),
         save_notice(),
         loading_screen(),
+        interface_sounds(),
     ])
     canvas["components"] = [{"type": "Canvas", "sortingOrder": 0},
                             {"type": "Cheats", "goldSystem": "GoldCanvas/Gold", "xpSystem": "Canvas/XpBar"}]
+    music = {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_menu.wav", "loop": True,
+                                              "playOnAwake": True, "volume": MUSIC_VOLUME}]}
     menu = {"name": "Menu", "components": [
         {"type": "MenuController", "_loadingPanel": "Canvas/Loading", "_imageFade": "Canvas/Fade",
          "_playPanel": "Canvas/PlayPanel", "_choicePanel": "Canvas/Choice", "_recTextS": "Canvas/Records/Texts",
@@ -610,7 +620,7 @@ def menu_scene():
     return {"comment": "The main menu (scene 0): play, story levels on a carousel, the endless arena, shop, "
                        "records, settings and the consent panel. Written by tools/make-menu-content.py.",
             "objects": keepers() + menu_keepers() + [
-                menu, scenery, {"name": "GoldCanvas", "prefab": "progression/gold_counter.json"}, canvas]}
+                menu, music, scenery, {"name": "GoldCanvas", "prefab": "progression/gold_counter.json"}, canvas]}
 
 
 def level_up_text():
@@ -627,7 +637,7 @@ def records_back_button(scene):
     for child in canvas["children"]:
         if child.get("name") == "Records":
             back = ui("BackToLevels", [1, 0], [1, 0], [-16, 16], [150, 52], image(BUTTON, True),
-                      {"type": "Button", "onClick": [call(".", "ExitButton", "Exit1", "Canvas/Choice")]},
+                      {"type": "Button", "onClick": [CLICK, call(".", "ExitButton", "Exit1", "Canvas/Choice")]},
                       {"type": "ExitButton"}, {"type": "KeyShortcut", "key": "Escape"}, pivot=[1, 0], children=[fill("Label", text("LEVELS", 22, WHITE, True))])
             child["children"] = [back]
 

@@ -3,9 +3,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
-void LvlUpCloser::describe(platform::Schema<LvlUpCloser>&) {}
+void LvlUpCloser::describe(platform::Schema<LvlUpCloser>& s) {
+    s.call("Close", &LvlUpCloser::Close);
+}
 
 void LvlUpCloser::onPointerDown(const platform::PointerEventData&) {
+    Close();
+}
+
+void LvlUpCloser::Close() {
     gameObject().setActive(false);
 }
 

@@ -8,10 +8,12 @@ template <class T>
 class Schema;
 }
 
-// Sits on the level-up panel: a touch closes the panel before its time is up.
+// Sits on the level-up panel: a touch (or a key) closes the panel before its time is up.
 class LvlUpCloser : public platform::Component, public platform::PointerHandler {
   public:
     static void describe(platform::Schema<LvlUpCloser>& s);
 
     void onPointerDown(const platform::PointerEventData&) override;
+    // The panel's button: Enter or Escape closes it as a touch does.
+    void Close();
 };

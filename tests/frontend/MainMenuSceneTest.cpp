@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #include "platform/ads/AdSettings.h"
 #include "platform/ads/SimulatedAdClient.h"
 #include "platform/core/Application.h"
+#include "platform/core/ContentDirectory.h"
 #include "platform/core/Keyboard.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
@@ -27,6 +30,7 @@
 #include "progression/LevelComplete.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/SaveFile.h"
+#include "progression/XPsystem.h"
 #include "progression/Xp_manager.h"
 #include "support/FakeBrowser.h"
 #include "support/PromptKinds.h"
@@ -51,6 +55,12 @@ class MainMenuSceneTest : public test::ProgressionTest {
     }
     void openMenu() {
         scene.loadScene("BrindlexDemo");
+        scene.frame();
+    }
+    void press(platform::Key key) {
+        platform::Keyboard::set(key, true);
+        scene.frame();
+        platform::Keyboard::set(key, false);
         scene.frame();
     }
     void click(const std::string& path) { ASSERT_TRUE(scene.events.click(scene.object(path))) << path; }
@@ -474,6 +484,74 @@ TEST_F(MainMenuSceneTest, TheSettingsChangeTheAdConsent) {
         EXPECT_EQ(calls.back(), "disableLocationPermissionCheck");
         EXPECT_EQ(scene.component<platform::Text>("Canvas/Settings/Main/AdConsent/Label").text,
                   consent ? "Personalised ads: On" : "Personalised ads: Off");
+    }
+}
+
+// Enter on a popup answers the popup alone, never also the button that had the focus behind it.
+TEST_F(MainMenuSceneTest, EnterOnAPopupAnswersThePopupOnly) {
+    struct Case {
+        const char* name;
+        const char* focusBehind;  // the button that has the focus when the popup comes
+        std::function<void()> popUp;
+        const char* popup;
+        const char* notOpened;  // what the button behind would have opened
+    } cases[] = {
+        {"the level-up panel", "Canvas/MainPage/Play",
+         [this] { scene.component<XPsystem>("Canvas/XpBar").ShowLevelUpPanel(); }, "Canvas/LevelUp",
+         "Canvas/PlayPanel"},
+        {"the shop's welcome plate", "Canvas/MainPage/Shop", [this] { press(platform::Key::Enter); },
+         "Canvas/Shop/Plate", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Xp_manager::firstTime = false;
+        Gold_manager::currentGold = 5000;
+        platform::Prefs::deleteKey("shop_welcome_seen");
+        openMenu();
+        scene.run(2.0f);
+        scene.events.focus().moveTo(&scene.component<platform::Button>(c.focusBehind));
+        c.popUp();
+        scene.frame();
+        ASSERT_TRUE(active(c.popup));
+        press(platform::Key::Enter);
+        EXPECT_FALSE(active(c.popup)) << "Enter closes the popup";
+        if (c.notOpened) {
+            EXPECT_FALSE(active(c.notOpened)) << "and presses nothing behind it";
+        }
+        EXPECT_EQ(Gold_manager::currentGold, 5000) << "nothing bought";
+        scene.events.focus().moveTo(nullptr);
+    }
+}
+
+// The menu plays its own music at the track's music volume, and its buttons click.
+TEST_F(MainMenuSceneTest, TheMenuPlaysItsMusicAndItsButtonsClick) {
+    Xp_manager::firstTime = false;
+    openMenu();
+    scene.run(1.0f);
+    platform::DrawListBuilder builder;
+    // of the sources playing the clip, the one played last
+    const auto voice = [&](const char* clip) {
+        std::optional<platform::VoiceState> found;
+        for (const platform::VoiceState& v : builder.voices(scene.world))
+            if (v.clip && *v.clip == clip && (!found || v.playSerial > found->playSerial)) found = v;
+        return found;
+    };
+    const auto music = voice("music_menu.wav");
+    ASSERT_TRUE(music.has_value());
+    EXPECT_TRUE(music->playing && music->loop && !music->mute);
+    EXPECT_FLOAT_EQ(music->volume, 0.8f);
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(platform::ContentDirectory::path() / "audio" / "music_menu.wav"));
+    for (const char* path :
+         {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Back", "Canvas/MainPage/Play"}) {
+        SCOPED_TRACE(path);
+        const auto before = voice("ui_click.wav");
+        click(path);
+        scene.frame();
+        const auto after = voice("ui_click.wav");
+        ASSERT_TRUE(after.has_value());
+        EXPECT_TRUE(after->playing);
+        EXPECT_GT(after->playSerial, before ? before->playSerial : 0u) << "a click for every press";
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneGraph.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 
 namespace platform {
@@ -17,6 +19,11 @@ bool Button::press() {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const BoundCall& call : onClick) call.invoke();
     return true;
+}
+
+void Button::onEnable() {
+    if (!focusOnShow) return;
+    if (EventSystem* events = graph().eventSystem()) events->focus().moveTo(this);
 }
 
 void Button::setFocused(bool focused) {
@@ -39,6 +46,7 @@ namespace {
 void describeButton(Schema<Button>& s) {
     s.field("interactable", &Button::interactable)
         .field("navigable", &Button::navigable)
+        .field("focusOnShow", &Button::focusOnShow)
         .calls("onClick", &Button::onClick);
 }
 }  // namespace

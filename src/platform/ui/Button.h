@@ -17,6 +17,9 @@ class Button : public Component, public PointerHandler {
   public:
     bool interactable = true;
     bool navigable = true;
+    // A popup's button: it takes the keys' focus whenever it is shown, so that Enter answers the popup and
+    // never also presses the button that had the focus behind it.
+    bool focusOnShow = false;
     std::vector<BoundCall> onClick;
 
     void onPointerClick(const PointerEventData&) override { press(); }
@@ -28,6 +31,7 @@ class Button : public Component, public PointerHandler {
     void setFocused(bool focused);
     bool focused() const { return focused_; }
 
+    void onEnable() override;
     void onDisable() override { setFocused(false); }
 
   private:
