@@ -514,8 +514,10 @@ def arena_canvas():
             ui("Metronom", [1, 1], [1, 1], [-30, -24], [260, 70],
                {"type": "MetronomCtrl", "timer": "ArenaCanvas/Timer", "_zuzuzeCtrl": "Player"},
                {"type": "Animator", "controller": "arena_metronom.json"}, pivot=[1, 1],
-               # the number against its unit, right-aligned, so that "7 m" reads as one
-               children=[ui("Metr's", [0, 0], [1, 1], [-28, 0], [-56, 0], text("0", 46, (1, 1, 1, 1), True, align=5)),
+               # the number against its unit, right-aligned, so that "7 m" reads as one; its pulses grow it
+               # from its right edge, away from the unit
+               children=[ui("Metr's", [0, 0], [1, 1], [-56, 0], [-56, 0], text("0", 46, (1, 1, 1, 1), True, align=5),
+                            pivot=[1, 0.5]),
                          ui("Unit", [1, 0], [1, 1], [-24, 0], [48, 0], text("m", 30, (0.85, 0.9, 1, 1), align=3))]),
             timer_display("arena_timer.json"),
             ui("Record", [1, 1], [1, 1], [-30, -96], [260, 40], pivot=[1, 1], children=[
