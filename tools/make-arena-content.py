@@ -28,16 +28,21 @@ PALETTES = [  # floor colour per twin: the pair shares the layout, each twin has
     ([0.28, 0.38, 0.36, 1], [0.31, 0.36, 0.30, 1]),
 ]
 # Colours above 1 stay bright on faces the light misses: they read as glowing.
-SPIKE = [0.78, 0.10, 0.06, 1]
-SPIKE_TEETH = [1.7, 0.42, 0.08, 1]
+# Each hazard is told by its shape and its light, not by its colour alone (tools/simulate-colour-vision.py
+# shows a screenshot as the three colour-vision deficiencies and in grey): spikes are a dark bed under a row
+# of white-hot teeth (red alone went the track's olive for red-blind eyes), bars stripes of light and dark,
+# pits a black gap behind a glowing lip, steps a glowing band, the world-switch wall a dark slab in a
+# bright frame (the lilac slab was the sky's grey in light alone).
+SPIKE = [0.36, 0.04, 0.03, 1]
+SPIKE_TEETH = [2.0, 1.65, 1.2, 1]
 BAR = [1.0, 0.70, 0.10, 1]
 BAR_STRIPE = [0.12, 0.10, 0.12, 1]
 BAR_GLOW = [1.8, 1.5, 0.7, 1]
 POST = [0.18, 0.18, 0.22, 1]
 SOUL = [0.55, 1.7, 1.9, 1]
 SOUL_GOLD = [1.9, 1.5, 0.45, 1]
-WALL = [0.50, 0.34, 0.92, 1]
-WALL_RIM = [1.2, 0.85, 2.0, 1]
+WALL = [0.24, 0.15, 0.50, 1]
+WALL_RIM = [1.7, 1.4, 2.2, 1]
 GHOST = [0.70, 1.2, 1.5, 1]
 PIT_LIP = [1.8, 0.8, 0.15, 1]
 PIT_VOID = [0.015, 0.01, 0.03, 1]
