@@ -315,7 +315,8 @@ def card(index, level):
                   call("Canvas/Loading", "LoadingShkala", "LoadLevel", scene)]
     children = [
         ui("Art", [0, 1], [1, 1], [0, 0], [0, 170], image(WHITE, sprite=card_picture(name)), pivot=[0.5, 1], children=[
-            label("Title", title, [0, 42], [520, 60], 46, WHITE, True),
+            # below the best-run row along the picture's top
+            label("Title", title, [0, 14], [520, 60], 46, WHITE, True),
             # the level's name on a strip along the picture's foot
             ui("Caption", [0, 0], [1, 0], [0, 0], [0, 40], image([0.02, 0.02, 0.06, 0.62]), pivot=[0.5, 0],
                children=[fill("Blurb", text(blurb, 22, [0.92, 0.94, 1, 1]))]),
@@ -363,10 +364,24 @@ def card(index, level):
         lock["_plashka"] = path + "/Plashka"
     if previous:
         lock["_lastLvlDataRecords"] = previous
+    # the fastest finish kept of the level, and the button that watches it again (shown once there is one)
+    children[0]["children"].append(best_run_row(path))
+    best = {"type": "BestRunCard", "scene": scene, "label": path + "/Art/BestRun/Time",
+            "watchButton": path + "/Art/BestRun/Watch", "bestText": "BEST ", "ghostText": "  \u00b7  GHOST"}
     o = centred("Lvl%d Canvas" % index, [CARD_SPACING * (index - 1), 0], CARD_SIZE, image(PANEL),
-                {"type": "LvlCanvasController", "lvlCanvas": data}, lock, completion,
+                {"type": "LvlCanvasController", "lvlCanvas": data}, lock, completion, best,
                 {"type": "Animator", "controller": "menu_card_lock.json"}, children=children)
     return o
+
+
+def best_run_row(card_path):
+    """Along the top of a card's picture: the time of the fastest finish kept and "WATCH BEST RUN"."""
+    return ui("BestRun", [0, 1], [1, 1], [0, 0], [0, 36], image([0.02, 0.02, 0.06, 0.55]), pivot=[0.5, 1],
+              children=[
+                  ui("Time", [0.5, 0], [0.5, 1], [110, 0], [320, 0],
+                     text("", 20, [0.95, 0.85, 0.5, 1], True, 5), active=False),
+                  button("Watch", "WATCH BEST RUN", [call(card_path, "BestRunCard", "Watch")], [-150, 0], (230, 32),
+                         BUTTON, font=18) | {"active": False}])
 
 
 def lock_plate(card_path, level, previous_level):
@@ -463,27 +478,30 @@ def assist_page():
 
 
 def settings_panel():
-    rows = [124, 64, 4, -56, -116, -176]
+    rows = [136, 82, 28, -26, -80, -134, -188]
     main = fill("Main", children=[
         label("Title", "SETTINGS", [0, 204], [600, 60], 44, ACCENT, True),
         button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, rows[0]],
-               (400, 54), BUTTON),
+               (400, 48), BUTTON),
         button("Assist", "ASSIST AND DISPLAY", [call(ASSIST_PAGE, "AssistPage", "Open")], [0, rows[1]],
-               (400, 54), BUTTON, font=26),
+               (400, 48), BUTTON, font=26),
         button("Privacy", "PRIVACY POLICY", [call("Canvas/Settings/Main/Privacy", "PrivacyNotice", "Open")],
-               [0, rows[2]], (400, 54), BUTTON, extra=(privacy_opener("Canvas/Settings/Main"),)),
+               [0, rows[2]], (400, 48), BUTTON, extra=(privacy_opener("Canvas/Settings/Main"),)),
         # the consent both consent questions say can be changed here (the switch writes its own label)
         button("AdConsent", "Personalised ads: Off",
-               [call("Canvas/Settings/Main/AdConsent", "AdConsentSetting", "Toggle")], [0, rows[3]], (400, 54),
+               [call("Canvas/Settings/Main/AdConsent", "AdConsentSetting", "Toggle")], [0, rows[3]], (400, 48),
                BUTTON, font=26, extra=({"type": "AdConsentSetting", "label": "./Label", "menu": "Menu"},)),
         # runs recorded for a bug report (the switch writes its own label)
         button("RecordRuns", "Record runs: Off",
-               [call("Canvas/Settings/Main/RecordRuns", "RecordRunsSetting", "Toggle")], [0, rows[4]], (400, 54),
+               [call("Canvas/Settings/Main/RecordRuns", "RecordRunsSetting", "Toggle")], [0, rows[4]], (400, 48),
                BUTTON, font=26, extra=({"type": "RecordRunsSetting", "label": "./Label"},)),
-        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, rows[5]],
-               (400, 54), DANGER),
-        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -234],
-               (260, 52), BUTTON, keys=("Escape",), font=24),
+        # the ghost of the fastest finish in every level (the switch writes its own label)
+        button("Ghost", "Ghost runner: On", [call("Canvas/Settings/Main/Ghost", "GhostSetting", "Toggle")],
+               [0, rows[5]], (400, 48), BUTTON, font=26, extra=({"type": "GhostSetting", "label": "./Label"},)),
+        button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, rows[6]],
+               (400, 48), DANGER),
+        button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -246],
+               (260, 48), BUTTON, keys=("Escape",), font=24),
         privacy_notice("Canvas/Settings/Main"),
     ])
     manual = fill("Manual", active=False, children=[

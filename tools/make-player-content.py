@@ -171,7 +171,7 @@ dump("prefabs/player/runner.json", runner)
 
 # The ghost runner of the story levels and the training: the model's parts in one translucent colour, playing
 # the model's own clips under a controller with no transitions (the state it plays is the recorded run's).
-GHOST_COLOUR = [0.72, 0.86, 1.0, 0.42]
+GHOST_COLOUR = [0.75, 0.9, 1.0, 0.5]
 GHOST_AHEAD = [0.35, 0.95, 0.45, 1]
 GHOST_BEHIND = [1.0, 0.38, 0.32, 1]
 ghost_controller = {"defaultState": zuzuze["defaultState"], "states": zuzuze["states"]}

@@ -43,6 +43,8 @@ void BestRunKeeper::afterFrame() {
         startSeen_ = true;
     }
     if (ghost_ && recorder_.recording() && ghost_->finished()) keep();
+    if (const std::optional<std::string> scene = BestRuns::takeWatchRequest(); scene && watch_)
+        watch_(BestRuns::recordingFile(*scene));
 }
 
 // A level started in the middle of a run starts from the registry in memory, which the save file on the

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -32,8 +33,10 @@ class BestRunKeeper {
     platform::InputSink& sink() { return recorder_; }
     void frame(float seconds) { recorder_.frame(seconds); }
     void screen(glm::vec2 size) { recorder_.screen(size); }
-    // After each frame (and once before the first): a scene loaded, a level finished.
+    // After each frame (and once before the first): a scene loaded, a level finished, a kept run to watch.
     void afterFrame();
+    // What a level card's "Watch best run" does with the kept recording.
+    void setWatcher(std::function<void(const std::filesystem::path&)> watch) { watch_ = std::move(watch); }
 
   private:
     void begin();
@@ -51,6 +54,7 @@ class BestRunKeeper {
     std::string scene_;
     std::uint64_t content_ = 0;
     std::filesystem::path part_;
+    std::function<void(const std::filesystem::path&)> watch_;
 };
 
 }  // namespace app

@@ -6,16 +6,22 @@
 
 #include "app/BestRunKeeper.h"
 #include "app/GameSession.h"
+#include "app/ReplayViewer.h"
 #include "app/RunRecorder.h"
 #include "app/StopSignals.h"
 #include "platform/core/Time.h"
 
 namespace app {
 
+namespace {
+constexpr std::size_t kPausedVoices = 256;
+}  // namespace
+
 FrameLoop::FrameLoop(GameSession& session, platform::Backend& backend, FramePacing pacing)
     : session_(session), backend_(backend), pacing_(pacing), keys_(session) {
     // a script's key in the first frame starts its gesture at the centre of the screen the run has
     keys_.setScreenSize(backend_.screenSize());
+    if (pacing_.viewer) pausedVoices_.reserve(kPausedVoices);
 }
 
 FrameLoop::~FrameLoop() {
@@ -23,12 +29,15 @@ FrameLoop::~FrameLoop() {
 }
 
 bool FrameLoop::over() const {
+    if (pacing_.viewer && (pacing_.viewer->closeAsked() || pacing_.viewer->restartAsked())) return true;
+    const bool stepsDone = pacing_.recordedSteps && frames_ >= pacing_.recordedSteps->size();
     return session_.quitting() || StopSignals::received() ||
            (pacing_.frameLimit && frames_ >= *pacing_.frameLimit) ||
-           (pacing_.recordedSteps && frames_ >= pacing_.recordedSteps->size());
+           (stepsDone && (!pacing_.viewer || pacing_.closeAtEnd));
 }
 
 void FrameLoop::run() {
+    if (pacing_.viewer) return runViewed();
     while (!over()) {
         frame(nextFrameSeconds());
         waitForFrameCap();
@@ -51,6 +60,33 @@ bool FrameLoop::step() {
     }
     frame(nextFrameSeconds());
     return !over();
+}
+
+// A watched replay: a recorded frame runs when the viewer says it is due; between, the window answers the
+// viewer's keys and, while the replay stands still, shows the frame it stands on with its sound paused.
+void FrameLoop::runViewed() {
+    ReplayViewer& viewer = *pacing_.viewer;
+    const std::vector<float>& steps = *pacing_.recordedSteps;
+    while (!over()) {
+        if (frames_ >= steps.size()) viewer.ended();
+        if (frames_ < steps.size() && viewer.frameDue(steps[frames_], std::chrono::steady_clock::now())) {
+            frame(steps[frames_]);
+            continue;
+        }
+        backend_.pollEvents(viewer, {frames_, session_.elapsed()});
+        if (viewer.paused() || frames_ >= steps.size()) showViewed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(viewer.paused() ? 15 : 1));
+    }
+}
+
+void FrameLoop::showViewed() {
+    backend_.present(drawList());
+    pausedVoices_.clear();
+    for (platform::VoiceState voice : voices()) {
+        voice.paused = true;
+        if (pausedVoices_.size() < pausedVoices_.capacity()) pausedVoices_.push_back(voice);
+    }
+    backend_.submitAudio(pausedVoices_);
 }
 
 int FrameLoop::frameCap() const {
@@ -94,7 +130,13 @@ void FrameLoop::frame(float seconds) {
     platform::InputSink& head = recorder_ ? static_cast<platform::InputSink&>(*recorder_)
                                 : keeper_ ? keeper_->sink()
                                           : keys_;
-    backend_.pollEvents(head, now);
+    if (pacing_.viewer) {
+        // the recording's input reaches the game; the viewer's own devices work the replay
+        pacing_.viewer->playback().play(now, head);
+        backend_.pollEvents(*pacing_.viewer, now);
+    } else {
+        backend_.pollEvents(head, now);
+    }
     const glm::vec2 screen = backend_.screenSize();
     if (screen != session_.screen()) {
         if (recorder_) recorder_->screen(screen);
@@ -115,7 +157,11 @@ void FrameLoop::frame(float seconds) {
 }
 
 const platform::DrawList& FrameLoop::drawList() {
-    return notice_.over(session_.drawing().build(session_.world(), screen_), screen_);
+    const platform::DrawList& list =
+        notice_.over(session_.drawing().build(session_.world(), screen_), screen_);
+    if (!pacing_.viewer) return list;
+    return pacing_.viewer->over(list, screen_, frames_,
+                                pacing_.recordedSteps ? pacing_.recordedSteps->size() : 0);
 }
 
 std::span<const platform::VoiceState> FrameLoop::voices() {

@@ -14,6 +14,7 @@ namespace app {
 
 class BestRunKeeper;
 class GameSession;
+class ReplayViewer;
 class RunRecorder;
 
 // How a run's frames are timed and how many there are.
@@ -30,6 +31,11 @@ struct FramePacing {
     int maxFramesPerSecond = 0;
     // Cap at the display's refresh rate (60 when it is not known), once the backend is open.
     bool capAtRefreshRate = false;
+    // A recording watched in the window: its frames run as the viewer lets them (paused, stepped, faster or
+    // slower), its input comes from the viewer's playback and the devices' events go to the viewer. The run
+    // ends when the viewer closes or restarts it, or (closeAtEnd) after the last recorded frame.
+    ReplayViewer* viewer = nullptr;
+    bool closeAtEnd = false;
     static constexpr int kUnknownRefreshFps = 60;
     static constexpr int kPausedFps = 30;
     static constexpr int kPausedAppFps = 10;
@@ -73,6 +79,8 @@ class FrameLoop final : private platform::FrameContent {
 
     SceneSwitchNotice notice_;
     bool over() const;
+    void runViewed();
+    void showViewed();
     float nextFrameSeconds();
     void waitForFrameCap();
     int frameCap() const;
@@ -85,8 +93,9 @@ class FrameLoop final : private platform::FrameContent {
     BestRunKeeper* keeper_ = nullptr;
     FrameClock clock_;
     std::uint64_t frames_ = 0;
-    glm::vec2 screen_{};                    // the screen the last frame ran on
-    std::optional<std::int64_t> lastTick_;  // the wall clock at the previous frame, in nanoseconds
+    std::vector<platform::VoiceState> pausedVoices_;  // a watched replay's sounds while it stands still
+    glm::vec2 screen_{};                              // the screen the last frame ran on
+    std::optional<std::int64_t> lastTick_;            // the wall clock at the previous frame, in nanoseconds
     std::optional<std::chrono::steady_clock::time_point> frameStart_;  // of the frame being capped
 };
 

@@ -1,7 +1,12 @@
 #include "app/GameRun.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/AdOptions.h"
 #include "app/BestRunCheck.h"
@@ -15,7 +20,10 @@
 #include "app/StopSignals.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/core/ContentDirectory.h"
+#include "platform/core/Log.h"
 #include "platform/scene/ContentError.h"
+
+extern char** environ;
 
 namespace app {
 
@@ -29,6 +37,26 @@ std::string startError(const RunOptions& options, const std::string& error) {
     if (what.starts_with("--ad-") && what.find(':') != std::string::npos)
         what = "\"ads\": \"" + what.substr(5, what.find(':') - 5) + "\"" + what.substr(what.find(':'));
     return options.recording + ": header: " + what;
+}
+
+// "Watch best run": the kept recording in a window of its own, beside the game's, which goes on.
+void watchInAWindow(const std::filesystem::path& recording) {
+#ifdef __EMSCRIPTEN__
+    (void)recording;
+#else
+    static pid_t watching = 0;
+    if (watching > 0 && waitpid(watching, nullptr, WNOHANG) == 0) return;  // one at a time
+    std::vector<std::string> words = {"soulrun",       "play",
+                                      "--replay",      recording.string(),
+                                      "--content-dir", platform::ContentDirectory::path().string()};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&watching, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+        watching = 0;
+        platform::Log::warning("the best run cannot be watched: the game could not start a window for it");
+    }
+#endif
 }
 
 bool pressesByPath(const std::vector<platform::TimedInput>& script) {
@@ -101,6 +129,9 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
             backend.refreshRate() > 0 ? backend.refreshRate() : FramePacing::kUnknownRefreshFps;
     FrameLoop loop(session, backend, paced);
     BestRunKeeper keeper(session, loop.input(), options);
+    keeper.setWatcher(windowed ? watchInAWindow : [](const std::filesystem::path& recording) {
+        platform::Log::info("watch best run " + recording.string());
+    });
     keeper.afterFrame();
     loop.setBestRunKeeper(&keeper);
     RunRecorder recorder(keeper.sink());

@@ -13,6 +13,7 @@
 #include "app/GameRun.h"
 #include "app/RecordedStart.h"
 #include "app/Recording.h"
+#include "app/ReplayViewer.h"
 #include "app/StopSignals.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
@@ -28,7 +29,7 @@ namespace app {
 namespace {
 
 // The replay itself; its temporary data folder is gone when it returns.
-int replay(const RunOptions& given) {
+int replay(const RunOptions& given, platform::Backend& backend, ReplayViewer* viewer) {
     if (given.seed || !given.scene.empty() || given.autoplay || given.cheats)
         return fail("--scene, --seed, --autoplay and --cheats come from the recording " + given.input +
                         "; leave them out",
@@ -58,9 +59,14 @@ int replay(const RunOptions& given) {
     FramePacing pacing;
     pacing.recordedSteps = &recording.steps;
     // the window's input before each frame, on the window's screen: the game cannot tell it from the window
-    platform::HeadlessBackend backend;
-    backend.playback().playRecording(std::move(recording.events));
-    return runGame(replayOptions(given, recording.header), backend, pacing, false);
+    if (viewer) {
+        pacing.viewer = viewer;
+        pacing.closeAtEnd = given.closeAtEnd;
+        viewer->playback().playRecording(std::move(recording.events));
+    } else {
+        backend.playback().playRecording(std::move(recording.events));
+    }
+    return runGame(replayOptions(given, recording.header), backend, pacing, viewer != nullptr);
 }
 
 }  // namespace
@@ -78,8 +84,13 @@ bool isRecordingFile(const std::filesystem::path& file) {
 }
 
 int runReplay(const RunOptions& given) {
+    platform::HeadlessBackend backend;
+    return runReplayOn(given, backend, nullptr);
+}
+
+int runReplayOn(const RunOptions& given, platform::Backend& backend, ReplayViewer* viewer) {
     StopSignals stop;
-    const int status = replay(given);
+    const int status = replay(given, backend, viewer);
     stop.stopAsAsked();
     return status;
 }

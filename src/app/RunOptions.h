@@ -33,7 +33,10 @@ struct RunOptions {
     std::string screenshot;  // write the last of `frames` frames as a PNG, then quit
     int frames = 0;
     std::string record;  // write the run down as it is played, for a replay
-    int maxFps = 0;      // frames a second at most; 0: the display's refresh rate
+    std::string replay;  // watch a recording in the window
+    float replaySpeed = 1.0f;
+    bool closeAtEnd = false;  // a watched recording closes the window after its last frame
+    int maxFps = 0;           // frames a second at most; 0: the display's refresh rate
 
     // run --headless
     bool headless = false;

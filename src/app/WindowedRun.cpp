@@ -6,7 +6,17 @@
 #include "app/GameRun.h"
 
 #if SOULRUN_HAS_SDL
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "app/RecordingsFolder.h"
+#include "app/ReplayRun.h"
+#include "app/ReplayViewer.h"
 #include "frontend/RecordRunsSetting.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
@@ -16,7 +26,39 @@ namespace app {
 
 #if SOULRUN_HAS_SDL
 
+namespace {
+
+// A restart of a watched recording is the program again with the same words: a replay starts from a fresh
+// process, which holds no state of the run before.
+void startAgain() {
+    std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
+    std::vector<std::string> words;
+    for (std::string word; std::getline(cmdline, word, '\0');) words.push_back(word);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    if (!words.empty()) execv("/proc/self/exe", argv.data());
+    std::fprintf(stderr, "soulrun: the replay cannot start again: %s\n", std::strerror(errno));
+}
+
+int watchReplay(const RunOptions& given) {
+    if (!given.record.empty() || !given.input.empty() || !given.screenshot.empty())
+        return fail("--replay plays the recording alone; leave out --record, --input and --screenshot",
+                    kExitBadInput);
+    RunOptions options = given;
+    options.input = given.replay;
+    ReplayViewer viewer;
+    viewer.setSpeed(given.replaySpeed);
+    platform::SdlBackend backend;
+    const int status = runReplayOn(options, backend, &viewer);
+    if (viewer.restartAsked()) startAgain();
+    return status;
+}
+
+}  // namespace
+
 int runWindowed(const RunOptions& given) {
+    if (!given.replay.empty()) return watchReplay(given);
     RunOptions options = given;
     if (options.record.empty() && options.screenshot.empty() && RecordRunsSetting::on()) {
         // the settings page's "Record runs"

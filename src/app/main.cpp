@@ -66,6 +66,12 @@ CLI::App* addPlayCommand(CLI::App& cli, app::RunOptions& options) {
     play->add_option("--record", options.record,
                      "write the run down as it is played, for `soulrun run --headless --input FILE`");
     play->add_option("--dump-state", options.dumpState, "write the state as JSON when the window closes");
+    play->add_option("--replay", options.replay,
+                     "watch a recording in the window: Space pauses, Right steps, Up/Down or 1-4 set the "
+                     "speed, R restarts, Esc closes");
+    play->add_option("--speed", options.replaySpeed, "the watched recording's speed: 0.5, 1, 2 or 4")
+        ->check(CLI::IsMember({0.5f, 1.0f, 2.0f, 4.0f}));
+    play->add_flag("--close-at-end", options.closeAtEnd, "close the window when the watched recording ends");
     play->add_option("--input", options.input,
                      "input script played into the window as mouse and keyboard events at its times");
     play->add_option("--watch", options.watch, "add the object at this path to the dump (repeatable)");

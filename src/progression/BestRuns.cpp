@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileStore.h"
@@ -12,7 +13,16 @@ namespace BestRuns {
 namespace {
 // A track of thirty minutes is under 800 kB.
 constexpr std::size_t kLargestTrack = 2u << 20;
+std::optional<std::string> watchRequest;
 }  // namespace
+
+void requestWatch(std::string_view scene) {
+    watchRequest = std::string(scene);
+}
+
+std::optional<std::string> takeWatchRequest() {
+    return std::exchange(watchRequest, std::nullopt);
+}
 
 std::filesystem::path folder() {
     return platform::storage::dataDirectory() / folderName;

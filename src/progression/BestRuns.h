@@ -32,6 +32,11 @@ void remove(std::string_view scene);
 // Every kept run goes (a reset of progress).
 void removeAll();
 
+// A level card's "Watch best run": the app takes the request after the frame and plays the scene's kept
+// recording in a window of its own (a headless run writes a line instead).
+void requestWatch(std::string_view scene);
+std::optional<std::string> takeWatchRequest();
+
 // "1:23.4" for 83.4 seconds.
 std::string clockText(float seconds);
 

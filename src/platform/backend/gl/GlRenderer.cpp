@@ -27,7 +27,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uFogOn;
 uniform vec2 uFogRange;
-out vec3 vColor;
+out vec4 vColor;
 out float vFog;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -36,7 +36,7 @@ void main() {
     vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
                        dot(iModel[2].xyz, iModel[2].xyz));
     vec3 n = normalize(mat3(iModel) * (aNormal / max(scale2, vec3(1e-12))));
-    vColor = iColor.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0));
+    vColor = vec4(iColor.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)), iColor.a);
     gl_Position = uViewProj * world;
     // The perspective divisor is the eye-space depth.
     vFog = uFogOn == 1 ? clamp((uFogRange.y - gl_Position.w) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0)
@@ -45,11 +45,11 @@ void main() {
 )";
 
 const char* kBoxFragment = R"(
-in vec3 vColor;
+in vec4 vColor;
 in float vFog;
 uniform vec3 uFogColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(mix(uFogColor, vColor, vFog), 1.0); }
+void main() { fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a); }
 )";
 
 const char* kUiVertex = R"(
@@ -171,6 +171,7 @@ bool GlRenderer::init(const std::string& contentDir, std::string& error) {
     if (!initBoxes(error) || !initUi(error)) return false;
     textures_.init(contentDir + "/textures");
     uiVertices_.reserve(6 * 1024);
+    orderedBoxes_.reserve(DrawList::kBoxCapacity);
     batches_.reserve(64);
     return true;
 }
@@ -293,11 +294,33 @@ void GlRenderer::drawBoxes(const DrawList& drawList, glm::ivec2 viewport) {
     glUniform3f(uFogColor_, drawList.fog.color.r, drawList.fog.color.g, drawList.fog.color.b);
     glUniform2f(uFogRange_, drawList.fog.start, drawList.fog.end);
 
+    // solid boxes first, then the translucent ones over them, blended and leaving the depth as it is
+    const std::vector<BoxInstance>* boxes = &drawList.boxes;
+    std::size_t solid = drawList.boxes.size();
+    const auto translucent = [](const BoxInstance& box) { return box.color.a < 1.0f; };
+    if (std::any_of(drawList.boxes.begin(), drawList.boxes.end(), translucent)) {
+        orderedBoxes_.clear();
+        for (const BoxInstance& box : drawList.boxes)
+            if (!translucent(box)) orderedBoxes_.push_back(box);
+        solid = orderedBoxes_.size();
+        for (const BoxInstance& box : drawList.boxes)
+            if (translucent(box)) orderedBoxes_.push_back(box);
+        boxes = &orderedBoxes_;
+    }
     glBindVertexArray(boxVao_);
-    const auto bytes = static_cast<GLsizeiptr>(drawList.boxes.size() * sizeof(BoxInstance));
-    stream(instanceVbo_, instanceCapacity_, drawList.boxes.data(), bytes);
-    glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(drawList.boxes.size()));
+    const auto draw = [&](const BoxInstance* first, std::size_t count) {
+        stream(instanceVbo_, instanceCapacity_, first, static_cast<GLsizeiptr>(count * sizeof(BoxInstance)));
+        glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+    };
+    if (solid > 0) draw(boxes->data(), solid);
+    if (solid < boxes->size()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        draw(boxes->data() + solid, boxes->size() - solid);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     glBindVertexArray(0);
 }
 

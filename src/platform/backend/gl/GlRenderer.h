@@ -70,6 +70,8 @@ class GlRenderer {
     GLint uScreen_ = -1;
     std::vector<UiVertex> uiVertices_;
     std::vector<Batch> batches_;
+    // The frame's boxes, solid ones first: a translucent box (alpha below 1) is drawn after them, blended.
+    std::vector<BoxInstance> orderedBoxes_;
 
     GlTextureCache textures_;
     GlFontCache fonts_;
