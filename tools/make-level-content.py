@@ -501,9 +501,9 @@ def level_canvas(level):
 
 
 def ghost_difference():
-    """Under the clock: how far ahead of the best run (green, "-0.8 s") or behind it (red, "+1.2 s") the run
+    """Beside the clock: how far ahead of the best run (green, "-0.8 s") or behind it (red, "+1.2 s") the run
     passed the last checkpoint; GhostRunner writes and colours it."""
-    return ui("GhostDifference", [0, 1], [0, 1], [30, -88], [240, 44], text("+0.0 s", 30, (1, 1, 1, 1), True, 3),
+    return ui("GhostDifference", [0, 1], [0, 1], [176, -32], [200, 44], text("+0.0 s", 30, (1, 1, 1, 1), True, 3),
               pivot=[0, 1], active=False)
 
 

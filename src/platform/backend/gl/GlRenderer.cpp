@@ -317,7 +317,11 @@ void GlRenderer::drawBoxes(const DrawList& drawList, glm::ivec2 viewport) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        // a translucent box on a solid one of the same place (the ghost on the runner it races) stays behind
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.0f, 4.0f);
         draw(boxes->data() + solid, boxes->size() - solid);
+        glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
