@@ -55,7 +55,7 @@ void ReplayViewer::act(Action action) {
     }
 }
 
-void ReplayViewer::key(platform::Key key, bool down) {
+void ReplayViewer::key(platform::Key key, bool down, platform::Key) {
     using platform::Key;
     if (!down) return;
     switch (key) {

@@ -52,7 +52,9 @@ class ReplayViewer final : public platform::InputSink {
     void pointerDown(int pointerId, float x, float y) override;
     void pointerMove(int, float, float) override {}
     void pointerUp(int, float, float) override {}
-    void key(platform::Key key, bool down) override;
+    using platform::InputSink::key;
+    // By what the layout makes of the key, as the menus go (R restarts on any layout).
+    void key(platform::Key key, bool down, platform::Key position) override;
     void appPause(bool) override {}
     void quitRequested() override { close_ = true; }
     void pressButton(const std::string&) override {}
