@@ -15,6 +15,8 @@
 #include "app/RunRecorder.h"
 #include "levels/GhostRunner.h"
 #include "platform/core/GameObject.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/ScratchFolder.h"
 #include "platform/world/DrawListBuilder.h"
 #include "support/NullInputSink.h"
 
@@ -24,6 +26,12 @@ using Level = bench::BotScene;
 constexpr const char* kLevel = "CrystalHollow";
 constexpr glm::vec2 kScreen{1280.0f, 720.0f};
 
+// The levels read and write a save file: a scratch folder's, never the player's.
+void useScratchData() {
+    static platform::storage::ScratchFolder folder("soulrun-ghost-bench");
+    platform::storage::setDataDirectory(folder.path());
+}
+
 GhostRunner* ghostOf(Level& level) {
     return level.world.find("GhostRunner")->getComponent<GhostRunner>();
 }
@@ -31,6 +39,7 @@ GhostRunner* ghostOf(Level& level) {
 // The bot's whole run of the level, as the level keeps it.
 const GhostTrack& keptRun() {
     static const GhostTrack track = [] {
+        useScratchData();
         Level level(kLevel);
         GhostRunner* ghost = ghostOf(level);
         for (int i = 0; i < 50 * 300 && !ghost->finished(); ++i) level.frame();
