@@ -1,7 +1,8 @@
-// The arena as the program runs it headless: the game session's frame through the one frame loop, the
-// draw list and the voices handed to the headless backend every frame, the bot playing at 60 frames a
-// second. Simulated seconds per wall-clock second, what one frame draws, and heap allocations per frame
-// after warm-up, frames that write a log line included (goal 0).
+// The arena as the program runs it headless: the game session's frame through the one frame loop, each
+// frame handed to the headless backend (which builds its draw list and voices only when asked), the bot
+// playing at 60 frames a second. Simulated seconds per wall-clock second, what one frame draws, and heap
+// allocations per frame after warm-up, frames that write a log line included, with and without the
+// frame's lists asked for every frame as a window presents them (goal 0).
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCount.h"
@@ -122,6 +123,7 @@ BENCHMARK(BM_ArenaDrawListFromScratch);
 // Ten minutes of play after two of warm-up, through chain steps (the ones onto blocks 10 and 11 log two
 // lines), world switches and origin resets.
 void BM_HeadlessArenaAllocationsPerFrame(benchmark::State& state) {
+    const bool presented = state.range(0) != 0;
     HeadlessArena arena;
     for (int i = 0; i < 60 * 120; ++i) arena.frame();
     std::size_t quiet = 0, quietFrames = 0, logging = 0, loggingFrames = 0;
@@ -130,6 +132,10 @@ void BM_HeadlessArenaAllocationsPerFrame(benchmark::State& state) {
             const std::size_t lines = platform::Log::count();
             const std::size_t before = test::allocationCount();
             arena.frame();
+            if (presented) {
+                benchmark::DoNotOptimize(&arena.backend.lastDrawList());
+                benchmark::DoNotOptimize(arena.backend.lastVoices().data());
+            }
             const std::size_t made = test::allocationCount() - before;
             if (platform::Log::count() == lines) {
                 quiet += made;
@@ -145,7 +151,8 @@ void BM_HeadlessArenaAllocationsPerFrame(benchmark::State& state) {
     state.counters["logging_frames"] = static_cast<double>(loggingFrames);
     state.counters["log_lines_kept"] = static_cast<double>(platform::Log::lines().size());
 }
-BENCHMARK(BM_HeadlessArenaAllocationsPerFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// 0: nobody looks at the frames (a headless run); 1: their lists are built every frame, as for a window.
+BENCHMARK(BM_HeadlessArenaAllocationsPerFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
