@@ -329,6 +329,8 @@ void SdlInput::liftAll(InputSink& sink) {
             sink.pointerUp(static_cast<int>(i) + 1, fingers_[i].last.x, fingers_[i].last.y);
         fingers_[i].active = false;
     }
+    // SDL keeps a controller's events from a window without the focus, so its releases would be lost
+    for (Controller& c : controllers_) c.keys.releaseAll(sink);
 }
 
 void SdlInput::handleMouseButton(const SDL_MouseButtonEvent& event, bool down, InputSink& sink) {

@@ -194,6 +194,7 @@ void WebInput::liftAll() {
             sink_->pointerUp(static_cast<int>(i) + 1, fingers_[i].last.x, fingers_[i].last.y);
         fingers_[i].active = false;
     }
+    for (Pad& pad : pads_) pad.keys.releaseAll(*sink_);
 }
 
 void WebInput::visibility(bool hidden) {
