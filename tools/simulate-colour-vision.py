@@ -4,13 +4,17 @@ hazards are told apart by shape and light and not by colour alone: writes NAME-p
 NAME-deuteranopia.png and NAME-tritanopia.png beside the picture, and NAME-grey.png (light alone).
 
 The simulation is Machado, Oliveira and Fernandes's (2009) at full severity, applied in linear light.
-Reads and writes 8-bit RGB or RGBA PNGs (as the game's --screenshot writes them) with the standard library.
+Reads 8-bit RGB or RGBA PNGs (as the game's --screenshot writes them) and writes RGB ones, with the standard
+library.
 Usage: tools/simulate-colour-vision.py PICTURE.png [...]
 """
 import os
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from png import read_png  # noqa: E402
 
 MATRICES = {
     "protanopia": ((0.152286, 1.052583, -0.204868), (0.114503, 0.786281, 0.099216),
@@ -24,48 +28,10 @@ MATRICES = {
 }
 
 
-def read_png(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit("%s: not a PNG" % path)
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace:
-        sys.exit("%s: only 8-bit RGB or RGBA PNGs without interlacing are read" % path)
-    channels = 3 if colour == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous, at = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        at += 1 + stride
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line[k:k + 3]) for k in range(0, stride, channels))
-        rows[-1] = b"".join(rows[-1])
-        previous = line
-    return width, height, rows
+def read_rgb(path):
+    """The picture's rows as RGB bytes, by the PNG reader the page's tests use."""
+    width, height, channels, rows = read_png(path)
+    return width, height, [b"".join(row[k:k + 3] for k in range(0, len(row), channels)) for row in rows]
 
 
 def write_png(path, width, height, rows):
@@ -104,7 +70,7 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     for path in sys.argv[1:]:
-        width, height, rows = read_png(path)
+        width, height, rows = read_rgb(path)
         stem = os.path.splitext(path)[0]
         for name, matrix in MATRICES.items():
             write_png("%s-%s.png" % (stem, name), width, height, simulate(rows, matrix))
