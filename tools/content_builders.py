@@ -7,6 +7,7 @@ own, so Python finds it from wherever the tool runs).
 import importlib.util
 import json
 import os
+import re
 import struct
 import zlib
 
@@ -109,6 +110,41 @@ def image(colour, catches=False, sprite=None):
     o = {"type": "Image", "color": list(colour), "raycastTarget": catches}
     if sprite:
         o["sprite"] = sprite
+    return o
+
+
+# The controls' first keys and controller buttons as the player reads them (ControlSettings' defaults; a
+# test checks that every text written with them reads as the game fills it in).
+DEFAULT_CONTROL_NAMES = {
+    "jump": (["W", "Up"], ["D-pad up", "Stick up"]),
+    "slide": (["S", "Down"], ["D-pad down", "Stick down"]),
+    "rubLeft": (["A"], ["LB", "D-pad left"]),
+    "rubRight": (["D"], ["RB", "D-pad right"]),
+    "hold": (["Space"], ["A button"]),
+    "pause": (["Esc", "P"], ["Start"]),
+}
+
+
+def filled_controls(form):
+    """The text of a ControlsText format with the first keys: "{jump}" is "W  ·  Up", "{jump/or}" is
+    "W or Up", "{jump/pad}" the controller's buttons."""
+    def fill(match):
+        parts = match.group(1).split("/")
+        if parts[0] not in DEFAULT_CONTROL_NAMES:
+            return match.group(0)
+        keys, pad = DEFAULT_CONTROL_NAMES[parts[0]]
+        names = pad if "pad" in parts[1:] else keys
+        return (" or " if "or" in parts[1:] else "  \u00b7  ").join(names)
+    return re.sub(r"\{([A-Za-z]+(?:/[a-z]+)*)\}", fill, form)
+
+
+def controls_text(o):
+    """An interface object whose text names the game's controls as the player has bound them: the marks
+    "{jump}", "{hold/or}", "{slide/pad}" in it are filled in by ControlsText, and the text shows the first
+    keys until the player binds others."""
+    shown = next(c for c in o["components"] if c.get("type") == "Text")
+    o["components"].append({"type": "ControlsText", "text": ".", "format": shown["text"]})
+    shown["text"] = filled_controls(shown["text"])
     return o
 
 

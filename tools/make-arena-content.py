@@ -16,7 +16,7 @@ import random
 
 from content_builders import ROOT, box, call, countdown_panel, end_fade, image, interface_sounds, list_scene, mesh
 from content_builders import pause_button, pause_fade, pause_manager, registry_keepers, run_functions, solid, stamped
-from content_builders import text, timer_display, trigger, ui, write
+from content_builders import controls_text, text, timer_display, trigger, ui, write
 
 WIDTH = 4.0
 FLOOR_DEPTH = 4.0
@@ -415,23 +415,23 @@ def results_row():
 
 
 # The moves a newcomer is told just before needing them, in the order of ArenaBotCue's actions: what to
-# do, how (touch, then keys), the colour of the hazard that asks for it, the preference that counts how
+# do, how (touch, then the keys as the player has bound them, filled in by ControlsText), the colour of the hazard that asks for it, the preference that counts how
 # often the player has cleared one, how many seconds of running ahead of it the prompt comes up (HOLD no
 # sooner than the runner is inside the zone, where a hold switches the world), and when it lights up to say
 # "now" (a usual reaction later the move starts in time: a jump takes off just before the edge, a slide is
 # under way at the bar, the ghost has opened the wall).
 PROMPTS = [
-    ("Jump", "JUMP", "swipe up  \u00b7  W  \u00b7  Up", (1.0, 0.6, 0.15), "cleared_jump", 1.8, 0.45),
-    ("Slide", "SLIDE", "swipe down  \u00b7  S  \u00b7  Down", (1.0, 0.82, 0.2), "cleared_slide", 1.8,
+    ("Jump", "JUMP", "swipe up  \u00b7  {jump}", (1.0, 0.6, 0.15), "cleared_jump", 1.8, 0.45),
+    ("Slide", "SLIDE", "swipe down  \u00b7  {slide}", (1.0, 0.82, 0.2), "cleared_slide", 1.8,
      0.55),
-    ("Hold", "HOLD", "hold still  \u00b7  Space  \u2014  the ghost opens it", (0.8, 0.64, 1.0), "cleared_hold",
+    ("Hold", "HOLD", "hold still  \u00b7  {hold}  \u2014  the ghost opens it", (0.8, 0.64, 1.0), "cleared_hold",
      2.4, 1.2),
 ]
 # What the lose panel says when the run ended at an obstacle of a kind the player has not learned yet.
 DEATH_TIPS = [
-    "Tip: swipe up (W or Up) when JUMP lights up to clear pits, spikes and steps",
-    "Tip: swipe down (S or Down) when SLIDE lights up to pass under a bar",
-    "Tip: run through souls to fill the gauge, then hold still (Space) when HOLD lights up",
+    "Tip: swipe up ({jump/or}) when JUMP lights up to clear pits, spikes and steps",
+    "Tip: swipe down ({slide/or}) when SLIDE lights up to pass under a bar",
+    "Tip: run through souls to fill the gauge, then hold still ({hold/or}) when HOLD lights up",
 ]
 # After this many cleared obstacles of a kind its prompt is no longer shown.
 TIMES_TO_LEARN = 3
@@ -447,7 +447,8 @@ def prompts():
                   {"type": "Animator", "controller": "arena_prompt.json"}, active=False, children=[
                       ui("Edge", [0, 0], [1, 0], [0, 3], [0, 6], image(tint + [1])),
                       ui("Title", [0, 0.42], [1, 1], [0, 0], [0, 0], text(title, 60, tint + [1], True)),
-                      ui("How", [0, 0.06], [1, 0.42], [0, 0], [0, 0], text(how, 26, (0.92, 0.94, 1, 1))),
+                      controls_text(ui("How", [0, 0.06], [1, 0.42], [0, 0], [0, 0],
+                                       text(how, 26, (0.92, 0.94, 1, 1)))),
                       ui("Now", [0, 0], [1, 1], [0, 0], [0, 0], image(tint + [1]), active=False, children=[
                           ui("Title", [0, 0], [1, 1], [0, 0], [0, 0],
                              text(title + " NOW", 68, (0.06, 0.04, 0.08, 1), True))])])
@@ -482,7 +483,8 @@ def arena_canvas():
                   results_row(),
                   # written by HazardPrompt when the run ended at an obstacle of a kind not yet learned
                   ui("Tips", [0.5, 0.5], [0.5, 0.5], [0, -250], [1000, 44], children=[
-                      ui(p[0], [0, 0], [1, 1], [0, 0], [0, 0], text(tip, 26, list(p[3]) + [1]), active=False)
+                      controls_text(ui(p[0], [0, 0], [1, 1], [0, 0], [0, 0], text(tip, 26, list(p[3]) + [1]),
+                                       active=False))
                       for p, tip in zip(PROMPTS, DEATH_TIPS)]),
                   ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -110], [320, 200],
                      {"type": "Animator", "controller": "arena_win_buttons.json"},

@@ -18,7 +18,7 @@ import json
 import os
 
 from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, box, call, card_picture, countdown_panel
-from content_builders import end_fade, image, interface_sounds, mesh, pause_button, pause_fade, pause_manager
+from content_builders import controls_text, end_fade, image, interface_sounds, mesh, pause_button, pause_fade, pause_manager
 from content_builders import registry_keepers, run_functions, solid, text, timer_display, tool, trigger, ui, write
 
 
@@ -541,7 +541,7 @@ def death_tips():
     """The line the lose panel shows when the run ended at an obstacle of a kind not yet learned (written by
     HazardPrompt), between the title and the buttons."""
     return ui("Tips", [0.5, 0.5], [0.5, 0.5], [0, 40], [1000, 44], children=[
-        ui(p[0], [0, 0], [1, 1], [0, 0], [0, 0], text(tip, 26, list(p[3]) + [1]), active=False)
+        controls_text(ui(p[0], [0, 0], [1, 1], [0, 0], [0, 0], text(tip, 26, list(p[3]) + [1]), active=False))
         for p, tip in zip(A.PROMPTS, A.DEATH_TIPS)])
 
 

@@ -17,7 +17,7 @@ import math
 import os
 
 from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, call, card_picture, image, mix, png
-from content_builders import interface_sounds, registry_keepers, tool, ui, write
+from content_builders import controls_text, interface_sounds, registry_keepers, tool, ui, write
 from content_builders import text as plain_text
 
 MENU_SCENE, START_SCENE, GDPR_SCENE = 0, 8, 9
@@ -52,16 +52,19 @@ LEVELS = [
 BOARDS = ["Boards/Level2", "Boards/Level3", "Boards/Level4", "Boards/Level5", "Boards/Level1"]
 BOARD_OF_CARD = {"Level1": 4, "Level2": 0, "Level3": 1, "Level4": 2, "Level5": 3}
 
+# The keys and buttons are the player's: ControlsText fills them in from the controls as bound.
 MANUAL = ("TOUCH / MOUSE\n"
           "Swipe up: jump    Swipe down: slide under bars\n"
           "Rub left and right: boost and fill the soul gauge\n"
           "Hold still: ghost effect (switches the world's blocks)\n\n"
           "KEYBOARD\n"
-          "Up or W: jump    Down or S: slide    A and D in turn: boost\n"
-          "Hold Space: ghost    Esc: pause / back    Arrows, Tab, Enter: menus\n\n"
+          "{jump/keys/or}: jump    {slide/keys/or}: slide    {rubLeft/keys} and {rubRight/keys} in turn: boost\n"
+          "Hold {hold/keys/or}: ghost    {pause/keys/or}: pause / back    Arrows, Tab, Enter: menus\n\n"
           "GAMEPAD\n"
-          "D-pad / stick up and down: jump, slide    Shoulders in turn: boost\n"
-          "Hold A: ghost    A: press    B or Start: pause / back")
+          "{jump/pad/or}: jump    {slide/pad/or}: slide\n"
+          "{rubLeft/pad/or} and {rubRight/pad/or} in turn: boost\n"
+          "Hold {hold/pad}: ghost    A: press    B: back    {pause/pad}: pause\n"
+          "Settings > Controls changes any of them")
 
 
 def centred(name, position, size, *components, **kw):
@@ -477,12 +480,76 @@ def assist_page():
     return page
 
 
+CONTROLS_PAGE = "Canvas/Settings/Controls"
+# The controls in the order of the game's Control list (ControlsPage's slots go four to a control).
+CONTROL_ROWS = [("JUMP", "swipe up"), ("SLIDE", "swipe down"), ("RUB LEFT", "rub left"), ("RUB RIGHT", "rub right"),
+                ("HOLD", "hold still"), ("PAUSE", "pause button")]
+
+
+def controls_entry(y):
+    """The main page's way to the controls page, beside HOW TO PLAY."""
+    return button("Controls", "CONTROLS", [call(CONTROLS_PAGE, "ControlsPage", "Open")], [102, y], (196, 48), BUTTON,
+                  font=24)
+
+
+def controls_page():
+    """Each control's row: its name, the gesture touch and the mouse make for it, two keys and two controller
+    buttons, each a button that waits for the next key pressed (ControlsPage writes the slots' labels); then
+    the layout, the hold's kind, the swipe distance and the hold time, a line for what was done or refused,
+    and a reset to the defaults."""
+    def page_call(operation, arg=None):
+        return call(CONTROLS_PAGE, "ControlsPage", operation, arg) if arg is not None else \
+            call(CONTROLS_PAGE, "ControlsPage", operation)
+
+    columns = [(-106, 130), (30, 130), (180, 150), (342, 150)]  # key 1, key 2, pad 1, pad 2: x, width
+    rows = []
+    for i, (title, gesture) in enumerate(CONTROL_ROWS):
+        y = 150 - 44 * i
+        rows.append(label("Name%d" % i, title, [-378, y], [150, 38], 22, WHITE, True, align=3))
+        rows.append(label("Gesture%d" % i, gesture, [-246, y], [130, 38], 18, MUTED, align=3))
+        for j, (x, w) in enumerate(columns):
+            rows.append(button("Slot%d" % (4 * i + j), "-", [page_call("Rebind", 4 * i + j)], [x, y], (w, 38),
+                               BUTTON, font=20))
+    options = [("Layout", "NextLayout"), ("HoldMode", "ToggleHoldMode"), ("Swipe", "NextSwipeDistance"),
+               ("HoldTime", "NextHoldTime")]
+    capture = fill("Capture", image([0.02, 0.02, 0.05, 0.9], True), active=False, children=[
+        centred("Window", [0, 0], [640, 220], image(PANEL), children=[
+            label("Text", "", [0, 30], [600, 110], 26, WHITE, True),
+            button("Cancel", "GIVE UP", [page_call("CancelRebind")], [0, -70], (220, 50), BUTTON, keys=("Escape",),
+                   font=22, extra=()),
+        ])])
+    page = fill("Controls", active=False, children=[
+        label("Title", "CONTROLS", [0, 236], [600, 50], 38, ACCENT, True),
+        label("KeysHeading", "KEYS", [-38, 194], [280, 30], 18, MUTED, True),
+        label("PadHeading", "CONTROLLER", [261, 194], [310, 30], 18, MUTED, True),
+        *rows,
+        *[button(name, "", [page_call(op)], [-345 + 230 * k, -118], (214, 46), BUTTON, font=20)
+          for k, (name, op) in enumerate(options)],
+        label("Message", "", [0, -160], [900, 30], 20, ACCENT),
+        label("Place", "Keys go by their place on the keyboard: on any layout the game's keys keep the shape "
+                       "of W A S D, and each is named as your keyboard names it.", [0, -190], [900, 26], 16,
+              MUTED),
+        button("Reset", "RESET TO DEFAULTS", [page_call("ResetDefaults")], [-140, -236], (300, 50), DANGER, font=22),
+        button("Back", "BACK", [page_call("Close")], [160, -236], (220, 50), BUTTON, keys=("Escape", "Backspace"),
+               font=22),
+        capture,
+    ])
+    page["components"].append({
+        "type": "ControlsPage", "main": "Canvas/Settings/Main",
+        "slotLabels": ["./Slot%d/Label" % k for k in range(4 * len(CONTROL_ROWS))],
+        "layoutLabel": "./Layout/Label", "holdModeLabel": "./HoldMode/Label", "swipeLabel": "./Swipe/Label",
+        "holdTimeLabel": "./HoldTime/Label", "message": "./Message", "capture": "./Capture",
+        "captureText": "./Capture/Window/Text"})
+    return page
+
+
 def settings_panel():
     rows = [136, 82, 28, -26, -80, -134, -188]
     main = fill("Main", children=[
         label("Title", "SETTINGS", [0, 204], [600, 60], 44, ACCENT, True),
-        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [0, rows[0]],
-               (400, 48), BUTTON),
+        button("Manual", "HOW TO PLAY", [call("Canvas/Settings", "SettingsController", "Manual")], [-102, rows[0]],
+               (196, 48), BUTTON, font=24),
+        controls_entry(rows[0]),
         button("Assist", "ASSIST AND DISPLAY", [call(ASSIST_PAGE, "AssistPage", "Open")], [0, rows[1]],
                (400, 48), BUTTON, font=26),
         button("Privacy", "PRIVACY POLICY", [call("Canvas/Settings/Main/Privacy", "PrivacyNotice", "Open")],
@@ -506,7 +573,7 @@ def settings_panel():
     ])
     manual = fill("Manual", active=False, children=[
         label("Title", "HOW TO PLAY", [0, 220], [600, 60], 40, ACCENT, True),
-        label("Text", MANUAL, [0, 10], [860, 360], 21, [0.9, 0.92, 0.98, 1], align=4),
+        controls_text(label("Text", MANUAL, [0, 10], [860, 380], 20, [0.9, 0.92, 0.98, 1], align=4)),
         button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromManual")], [0, -220],
                (260, 56), BUTTON, keys=("Escape", "Backspace"), font=24),
     ])
@@ -521,7 +588,7 @@ def settings_panel():
                keys=("Escape",)),
     ])
     panel = centred("Settings", [0, -20], [960, 560], image(PANEL, True), active=False,
-                    children=[main, manual, sure, assist_page()])
+                    children=[main, manual, sure, assist_page(), controls_page()])
     # the moves learned and the training finished are progress too; the consent answers are not
     progress_keys = [p[4] for p in tool("make-arena-content").PROMPTS] + [tool("make-training-content").FINISHED_KEY] + ASSIST_PREF_KEYS
     panel["components"].append({"type": "SettingsController", "main": "./Main", "manual": "./Manual",

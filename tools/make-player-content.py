@@ -253,6 +253,8 @@ canvas = {
                 {"type": "Image", "color": [0.03, 0.03, 0.08, 0.9], "raycastTarget": False},
                 {"type": "Text", "text": "SOUL GAUGE  -  hold still or Space for the ghost world",
                  "fontSize": 17, "color": [1, 1, 1, 1], "bold": True, "raycastTarget": False},
+                # the hold's keys as the player has bound them
+                {"type": "ControlsText", "text": ".", "format": "SOUL GAUGE  -  hold still or {hold/or} for the ghost world"},
             ]},
         ]},
         {"name": "DeathFade", "active": False, "components": [

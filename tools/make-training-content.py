@@ -11,7 +11,7 @@ Usage: tools/make-training-content.py   (run from anywhere; rewrites the files)
 import os
 
 from content_builders import ROOT, box, call, image, list_scene, mesh, registry_keepers, runner_objects, solid
-from content_builders import text, tool, trigger, ui
+from content_builders import controls_text, text, tool, trigger, ui
 from content_builders import write as write_file
 
 arena = tool("make-arena-content")
@@ -30,19 +30,20 @@ ACCENT = [0.55, 0.85, 1.0, 1]
 DIM = [0.55, 0.85, 1.0, 0.18]
 HINT = [0.85, 0.88, 0.95, 1]
 
-# (z of the step volume, title, what to do, keys and controller, where the lesson's obstacle is)
+# (z of the step volume, title, what to do, keys and controller, where the lesson's obstacle is); the keys
+# and buttons are the player's, filled in by ControlsText
 STEPS = [
     (14, "Jump", "Spikes ahead! Swipe UP on the screen to jump over them.",
-     "Keyboard: Up or W      Controller: D-pad up"),
+     "Keyboard: {jump/keys/or}      Controller: {jump/pad/or}"),
     (60, "Slide", "A low bar ahead! Swipe DOWN to slide under it.",
-     "Keyboard: Down or S      Controller: D-pad down"),
+     "Keyboard: {slide/keys/or}      Controller: {slide/pad/or}"),
     (104, "Rub", "Rub your finger LEFT and RIGHT to run faster.\nRunning fast fills the soul gauge at the top; "
                  "souls fill it too.",
-     "Keyboard: A and D in turn      Controller: shoulder buttons in turn"),
+     "Keyboard: {rubLeft/keys} and {rubRight/keys} in turn      Controller: {rubLeft/pad} and {rubRight/pad} in turn"),
     (190, "Hold", "You are in a glowing world-switch zone, and a wall blocks the way! Touch and HOLD STILL "
                   "now to set off the ghost effect: it spends the soul gauge and opens the way through the wall. "
                   "Keep holding until you are past it.",
-     "Keyboard: hold Space      Controller: hold A"),
+     "Keyboard: hold {hold/keys/or}      Controller: hold {hold/pad/or}"),
 ]
 # the preference that says the training was finished before (its awards then pay a third)
 FINISHED_KEY = "training_finished"
@@ -163,7 +164,7 @@ def step_panel(n, title, what, keys):
     return ui(f"Step{n}", [0.5, 0.5], [0.5, 0.5], [0, 40], [980, 400], image(PANEL), active=False, children=[
         ui("Title", [0.5, 1], [0.5, 1], [0, -50], [900, 60], text(f"Step {n} of 4:  {title}", 46, ACCENT, True)),
         ui("Instruction", [0.5, 0.5], [0.5, 0.5], [0, 40], [920, 120], text(what, 28)),
-        ui("Keys", [0.5, 0], [0.5, 0], [0, 40], [900, 40], text(keys, 22, HINT)),
+        controls_text(ui("Keys", [0.5, 0], [0.5, 0], [0, 40], [900, 40], text(keys, 22, HINT))),
         ui("Gesture", [0.5, 0.5], [0.5, 0.5], [0, -70], [300, 160], children=gesture_dots(title)),
     ])
 

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ContentError.h"
+#include "player/Controls.h"
 
 namespace app {
 
@@ -66,6 +67,8 @@ void GameSession::setScreen(glm::vec2 screen) {
 void GameSession::frame(float realSeconds) {
     applyAutoplay();
     platform::Application::pollBrowser();
+    // how far a touch or the mouse must move to swipe rather than hold is the player's to set
+    events_.dragThreshold = ControlSettings::current().swipePixels();
     world_.tick(realSeconds);
     platform::Keyboard::endFrame();
     if (platform::Application::quitAsked()) {
@@ -95,9 +98,10 @@ void GameSession::pointerUp(int id, float x, float y) {
     events_.pointerUp(id, {x, y});
 }
 // The game's keys go by what they type (menus, letters on buttons); its controls by their place, which the
-// key mapper has read before.
-void GameSession::key(platform::Key key, bool down, platform::Key) {
+// key mapper has read before, and which the controls page asks for when it waits for a key.
+void GameSession::key(platform::Key key, bool down, platform::Key place) {
     if (key != platform::Key::Unknown) platform::Keyboard::set(key, down);
+    if (place != platform::Key::Unknown) platform::Keyboard::setPlace(place, down);
 }
 void GameSession::appPause(bool paused) {
     appPaused_ = paused;

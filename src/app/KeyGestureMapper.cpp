@@ -4,40 +4,73 @@
 
 namespace platform {
 
-// The gestures go by the key's place, so W A S D keep their shape on every layout.
-void KeyGestureMapper::key(Key typed, bool down, Key key) {
-    out_.key(typed, down, key);
-    const auto index = static_cast<std::size_t>(key);
-    if (index >= held_.size()) return;
+Key KeyGestureMapper::menuKeyOf(Key padKey) {
+    switch (padKey) {
+        case Key::PadUp:
+        case Key::StickUp:
+            return Key::Up;
+        case Key::PadDown:
+        case Key::StickDown:
+            return Key::Down;
+        case Key::PadLeft:
+        case Key::StickLeft:
+            return Key::Left;
+        case Key::PadRight:
+        case Key::StickRight:
+            return Key::Right;
+        case Key::PadA:
+            return Key::Enter;  // held, it is also the ghost effect's hold
+        case Key::PadB:
+            return Key::Escape;
+        default:
+            return Key::Unknown;
+    }
+}
+
+void KeyGestureMapper::key(Key typed, bool down, Key place) {
+    out_.key(typed, down, place);
+    if (const Key menu = menuKeyOf(place); menu != Key::Unknown) out_.key(menu, down, menu);
+    const auto index = static_cast<std::size_t>(place);
+    if (index >= held_.size() || place == Key::Unknown) return;
     const bool repeat = down && held_[index];
     held_[index] = down;
     if (repeat) return;
+    if (const std::optional<Control> control = controls_->controlOf(place)) play(*control, down, typed);
+}
 
-    if (!down) {
-        if (key == Key::Space && mode_ == Mode::Hold) holdReleased_ = true;
-        return;
-    }
-    switch (key) {
-        case Key::Up:
-        case Key::W:
+void KeyGestureMapper::play(Control control, bool down, Key typed) {
+    switch (control) {
+        case Control::Jump:
+        case Control::Slide:
+            if (!down) return;
             begin(Mode::Swipe);
-            swipeDirection_ = -1.0f;
-            break;
-        case Key::Down:
-        case Key::S:
-            begin(Mode::Swipe);
-            swipeDirection_ = 1.0f;
-            break;
-        case Key::A:
-        case Key::D:
+            swipeDirection_ = control == Control::Jump ? -1.0f : 1.0f;
+            return;
+        case Control::RubLeft:
+        case Control::RubRight:
+            if (!down) return;
             if (mode_ != Mode::Rub) begin(Mode::Rub);
-            queueRub(key == Key::A ? -kRubStep : kRubStep);
-            break;
-        case Key::Space:
-            begin(Mode::Hold);
-            break;
-        default:
-            break;
+            queueRub(control == Control::RubLeft ? -kRubStep : kRubStep);
+            return;
+        case Control::Hold:
+            if (controls_->holdToggles()) {
+                if (!down) return;
+                if (mode_ == Mode::Hold && !holdReleased_)
+                    holdReleased_ = true;
+                else
+                    begin(Mode::Hold);
+            } else if (down) {
+                begin(Mode::Hold);
+            } else if (mode_ == Mode::Hold) {
+                holdReleased_ = true;
+            }
+            return;
+        case Control::Pause:
+            // Esc reaches the game already; another pause key stands for it
+            if (typed != Key::Escape) out_.key(Key::Escape, down, Key::Escape);
+            return;
+        case Control::Count:
+            return;
     }
 }
 

@@ -1,17 +1,23 @@
 #pragma once
-// Keyboard alternatives to touch: turns gesture keys into a synthetic finger (pointer 100) that the
-// game's real gesture code reads like any other touch. Sits between a backend and the game's sink:
-// every call passes through, and update() plays the synthetic pointer's part of each frame.
-//   Up/W, Down/S  a quick vertical drag of 120 px over three frames
-//   A, D in turn  a horizontal rub: 40 px left (A) or right (D) a press, lifted 0.35 s after the last
-//   Space held    a finger held still, lifted on release
+// Keyboard, mouse-button and controller alternatives to touch: turns the keys bound to the game's controls
+// (ControlSettings) into a synthetic finger (pointer 100) that the game's real gesture code reads like any
+// other touch. Sits between a backend and the game's sink: every call passes through, and update() plays
+// the synthetic pointer's part of each frame. Keys go by their place, so the gestures keep their shape on
+// every keyboard layout.
+//   JUMP, SLIDE          a quick vertical drag of 120 px over three frames
+//   RUB LEFT, RUB RIGHT  in turn, a horizontal rub: 40 px a press, lifted 0.35 s after the last
+//   HOLD                 a finger held still, lifted on release (or on the next press, as a toggle)
+//   PAUSE                Esc, which pauses a run and goes back in the menus
+// A controller's d-pad and stick also move the menus' focus, its A presses and its B goes back.
 #include <array>
+#include <optional>
 
 #include <glm/glm.hpp>
 
 #include "platform/backend/InputSink.h"
 #include "platform/core/DefaultScreen.h"
 #include "platform/ui/PointerHandler.h"
+#include "player/Controls.h"
 
 namespace platform {
 
@@ -27,6 +33,8 @@ class KeyGestureMapper final : public InputSink {
 
     // Synthetic touches start at the centre of the screen.
     void setScreenSize(glm::vec2 size) { screen_ = size; }
+    // The controls read (the process's current ones unless told).
+    void setControls(const ControlSettings& controls) { controls_ = &controls; }
 
     // Once a frame, after the backend's events.
     void update(float deltaSeconds);
@@ -40,9 +48,13 @@ class KeyGestureMapper final : public InputSink {
     void quitRequested() override { out_.quitRequested(); }
     void pressButton(const std::string& path) override { out_.pressButton(path); }
 
+    // The menus' key a controller's button or stick direction stands for (Key::Unknown for none).
+    static Key menuKeyOf(Key padKey);
+
   private:
     enum class Mode { Idle, Swipe, Rub, Hold };
 
+    void play(Control control, bool down, Key typed);
     void begin(Mode mode);
     void lift();
     void updateSwipe();
@@ -50,6 +62,7 @@ class KeyGestureMapper final : public InputSink {
     void queueRub(float dx);
 
     InputSink& out_;
+    const ControlSettings* controls_ = &ControlSettings::current();
     glm::vec2 screen_{kDefaultScreenSize};
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
 

@@ -9,6 +9,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/PlaySettings.h"
 #include "platform/storage/Prefs.h"
+#include "player/ControlsStore.h"
 #include "progression/PendingAwards.h"
 #include "progression/SaveFile.h"
 
@@ -65,6 +66,8 @@ RecordingHeader recordedStart(const RunOptions& options, int scene, glm::ivec2 s
     header.autoplay = options.autoplay;
     header.cheats = options.cheats;
     header.gameSpeed = platform::PlaySettings::current().gameSpeed;
+    if (!(ControlSettings::current() == ControlSettings()))
+        header.controls = ControlsStore::sectionText(ControlSettings::current());
     header.game = versionLine();
     header.ads.fill.clear();
     for (platform::AdKind kind :

@@ -12,6 +12,7 @@
 
 #include "platform/storage/FileStore.h"
 #include "platform/storage/PlaySettings.h"
+#include "player/ControlsStore.h"
 
 namespace app {
 
@@ -153,6 +154,14 @@ class Reader {
                 failHeader("\"gameSpeed\" is 100, 90, 80, 70 or 60");
             out.gameSpeed = speed.get<int>();
         }
+        if (h.contains("controls")) {
+            ControlSettings controls;
+            std::string problem;
+            const std::string section = json{{"controls", h["controls"]}}.dump();
+            if (!ControlsStore::parse(section, "controls", controls, problem))
+                failHeader("\"controls\": " + problem.substr(std::string("controls: ").size()));
+            out.controls = h["controls"].dump();
+        }
         if (h.contains("game") && h["game"].is_string()) out.game = h["game"].get<std::string>();
         if (h.contains("ads")) out.ads = ads(h["ads"]);
         if (h.contains("data")) {
@@ -217,6 +226,8 @@ std::string headerLine(const RecordingHeader& header) {
                                   {"close", header.ads.close},
                                   {"cards", header.ads.cards}}},
                                 {"data", nlohmann::ordered_json::object()}};
+    if (!header.controls.empty())
+        h["controls"] = nlohmann::ordered_json::parse(header.controls, nullptr, false);
     for (const RecordingHeader::DataFile& file : header.data) h["data"][file.name] = toHex(file.bytes);
     return "[" + h.dump() + "\n";
 }

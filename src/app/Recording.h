@@ -34,6 +34,9 @@ struct RecordingHeader {
     bool autoplay = false;
     bool cheats = false;  // the development keys
     int gameSpeed = 100;  // percent: the player's game speed (an assist), which the frames ran at
+    // The player's controls (config.json's "controls" section, as JSON text), which the keys played;
+    // empty: the defaults.
+    std::string controls;
     struct Ads {
         std::string fill = "interstitial,rewardedVideo,banner";  // as --ad-fill takes it
         double latency = 1.0;

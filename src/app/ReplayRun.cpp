@@ -22,6 +22,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/ScratchFolder.h"
+#include "player/ControlsStore.h"
 #include "progression/Cheats.h"
 
 namespace app {
@@ -53,6 +54,12 @@ int replay(const RunOptions& given, platform::Backend& backend, ReplayViewer* vi
     platform::Random::seed(recording.header.seed);
     Cheats::allowed = recording.header.cheats;
     platform::Time::playSpeed = static_cast<float>(recording.header.gameSpeed) / 100.0f;
+    // the keys play the controls the window had
+    std::string controlsProblem;
+    ControlsStore::parse(
+        R"({"controls": )" + (recording.header.controls.empty() ? "{}" : recording.header.controls) + "}",
+        "controls", ControlSettings::current(), controlsProblem);
+    ControlSettings::changed();
     // the window opened pages in the browser without a log line, and so does its replay
     platform::Application::setUrlOpener([](const std::string&) { return true; });
 

@@ -26,6 +26,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/PlaySettings.h"
+#include "player/ControlsStore.h"
 #include "progression/Cheats.h"
 
 namespace {
@@ -143,6 +144,9 @@ int runGameCommand(const app::RunOptions& options, bool headless, const char* pr
     std::string playWarning;
     AssistPage::load(playWarning);
     if (!playWarning.empty()) platform::Log::warning(playWarning);
+    // and so do their controls
+    ControlsStore::open(platform::defaultConfigDirectory() / "config.json");
+    if (!ControlsStore::problem().empty()) platform::Log::warning(ControlsStore::problem());
     return app::runWindowed(options);
 }
 

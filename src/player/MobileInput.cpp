@@ -1,5 +1,7 @@
 #include "player/MobileInput.h"
 
+#include "player/Controls.h"
+
 #include <cmath>
 
 #include "platform/anim/Animator.h"
@@ -156,8 +158,10 @@ void MobileInput::onEndDrag(const platform::PointerEventData&) {
     nothing = false;
 }
 
+// A still finger holds after the player's hold time (0.2 s unless set), and the ghost effect starts
+// 0.01 s after that.
 platform::Routine MobileInput::holdingTime() {
-    co_await platform::WaitForSeconds{0.2f};
+    co_await platform::WaitForSeconds{ControlSettings::current().holdSeconds()};
     if (isTouch) {
         holding = true;
         localEndEffect = true;
@@ -165,7 +169,7 @@ platform::Routine MobileInput::holdingTime() {
 }
 
 platform::Routine MobileInput::abc() {
-    co_await platform::WaitForSeconds{0.21f};
+    co_await platform::WaitForSeconds{ControlSettings::current().holdSeconds() + 0.01f};
     if (swipe != _swipes::nothing || !holding) co_return;
     if (hasCollider && _g && gaugeValue() > 0.0f) _g->startRoutine(_g->WaitALittle(false));
     if (_shkala) _shkala->upingSoulShkala = true;

@@ -15,6 +15,7 @@
 #include "platform/core/Keyboard.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterBody.h"
+#include "player/Controls.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Registry.h"
 #include "support/SdlEvents.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr float kScreenW = 1280.0f, kScreenH = 720.0f;
 constexpr double kGestureAt = 0.5;
 
-enum class Device { Mouse, QuickFlick, Touch, Keyboard, Gamepad, Script, ScriptKey };
+// ReboundKey: J jumps and K slides once bound there; OldKey: W and S then do nothing.
+enum class Device { Mouse, QuickFlick, Touch, Keyboard, Gamepad, Script, ScriptKey, ReboundKey, OldKey };
 enum class Gesture { Jump, Slide };
 
 struct Case {
@@ -49,6 +51,10 @@ std::string deviceName(Device d) {
             return "Script";
         case Device::ScriptKey:
             return "ScriptKey";
+        case Device::ReboundKey:
+            return "ReboundKey";
+        case Device::OldKey:
+            return "OldKey";
     }
     return "?";
 }
@@ -95,8 +101,13 @@ std::vector<SDL_Event> eventsAt(Device device, Gesture gesture, int frame, int f
                 out.push_back(mouseButton(SDL_MOUSEBUTTONUP, cx, cy + sign * 80.0f));
             }
             break;
-        case Device::Keyboard: {
-            const SDL_Keycode k = gesture == Gesture::Jump ? SDLK_w : SDLK_DOWN;
+        case Device::Keyboard:
+        case Device::ReboundKey:
+        case Device::OldKey: {
+            const bool jump = gesture == Gesture::Jump;
+            const SDL_Keycode k = device == Device::ReboundKey ? (jump ? SDLK_j : SDLK_k)
+                                  : device == Device::OldKey   ? (jump ? SDLK_w : SDLK_s)
+                                                               : (jump ? SDLK_w : SDLK_DOWN);
             if (frame == 0) out.push_back(test::sdl::keyboard(SDL_KEYDOWN, k));
             if (frame == 1) out.push_back(test::sdl::keyboard(SDL_KEYUP, k));
             break;
@@ -134,6 +145,11 @@ TEST_P(InputDeviceFrameRate, TheGestureActs) {
     if (c.device == Device::Script) events = R"([{"t": 0.5, "swipe": ")" + swipe + R"("}])";
     // a script's keys go the window's way: W and the arrows play their gestures
     if (c.device == Device::ScriptKey) events = R"([{"t": 0.5, "key": ")" + keyName + R"("}])";
+    const bool rebound = c.device == Device::ReboundKey || c.device == Device::OldKey;
+    if (rebound) {
+        ControlSettings::current().bind(Control::Jump, false, 0, platform::Key::J);
+        ControlSettings::current().bind(Control::Slide, false, 0, platform::Key::K);
+    }
     platform::InputPlayback script;
     script.playScript(app::parseInputScript(events, "gesture.json", {kScreenW, kScreenH}, frameSeconds));
 
@@ -153,7 +169,10 @@ TEST_P(InputDeviceFrameRate, TheGestureActs) {
         jumped = jumped || runner.transform().position().y > startY + 0.3f;
         slid = slid || !runner._charController->enabled();
     }
-    if (c.gesture == Gesture::Jump)
+    ControlSettings::current() = ControlSettings();
+    if (c.device == Device::OldKey) {
+        EXPECT_FALSE(jumped || slid) << "the key given away still plays at " << c.fps << " fps";
+    } else if (c.gesture == Gesture::Jump)
         EXPECT_TRUE(jumped) << "no jump from " << deviceName(c.device) << " at " << c.fps << " fps";
     else
         EXPECT_TRUE(slid) << "no slide from " << deviceName(c.device) << " at " << c.fps << " fps";
@@ -162,9 +181,9 @@ TEST_P(InputDeviceFrameRate, TheGestureActs) {
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (Device d : {Device::Mouse, Device::QuickFlick, Device::Touch, Device::Keyboard, Device::Gamepad,
-                     Device::Script, Device::ScriptKey})
+                     Device::Script, Device::ScriptKey, Device::ReboundKey, Device::OldKey})
         for (Gesture g : {Gesture::Jump, Gesture::Slide})
-            for (int fps : {30, 60, 144, 300, 600}) cases.push_back({d, g, fps});
+            for (int fps : {30, 60, 144, 280, 300, 600}) cases.push_back({d, g, fps});
     return cases;
 }
 

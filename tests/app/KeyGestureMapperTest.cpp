@@ -155,5 +155,88 @@ TEST(KeyGestureMapperPassThrough, RubStaysOnScreen) {
     EXPECT_EQ(pointerOnly(sink.events).back(), "move 100 0,50");
 }
 
+// Each control moved to another key: the new key plays its gesture, the key it left plays nothing.
+TEST(KeyGestureMapperBindings, AReboundKeyPlaysTheGestureAndTheOldKeyDoesNot) {
+    struct Case {
+        Control control;
+        Key now, before;
+        std::vector<std::string> played;  // by the new key: pointer events, and the keys sent for it
+    } cases[] = {
+        {Control::Jump,
+         Key::J,
+         Key::W,
+         {"down 100 500,300", "move 100 500,240", "move 100 500,200", "move 100 500,180", "up 100 500,180"}},
+        {Control::Slide,
+         Key::MouseMiddle,
+         Key::S,
+         {"down 100 500,300", "move 100 500,360", "move 100 500,400", "move 100 500,420", "up 100 500,420"}},
+        {Control::RubLeft, Key::WheelUp, Key::A, {"down 100 500,300", "move 100 460,300", "up 100 460,300"}},
+        {Control::RubRight,
+         Key::PadX,
+         Key::PadRB,
+         {"down 100 500,300", "move 100 540,300", "up 100 540,300"}},
+        {Control::Hold, Key::Ctrl, Key::Space, {"down 100 500,300", "up 100 500,300"}},
+        {Control::Pause, Key::Q, Key::P, {"key Escape down", "key Escape up"}},
+    };
+    for (const Case& c : cases) {
+        ControlSettings controls;
+        ASSERT_FALSE(controls.bind(c.control, isPadKey(c.now), 0, c.now)) << controlName(c.control);
+        for (const Key key : {c.now, c.before}) {
+            RecordingSink sink;
+            KeyGestureMapper mapper(sink);
+            mapper.setControls(controls);
+            mapper.setScreenSize({1000.0f, 600.0f});
+            mapper.key(key, true);
+            for (int i = 0; i < 3; ++i) mapper.update(0.05f);
+            mapper.key(key, false);
+            for (int i = 0; i < 10; ++i) mapper.update(0.05f);
+            std::vector<std::string> played;
+            for (const std::string& e : sink.events)
+                if (e.rfind("key " + std::string(keyName(key)), 0) != 0) played.push_back(e);
+            if (key == c.now)
+                EXPECT_EQ(played, c.played) << controlName(c.control) << " on " << keyName(key);
+            else
+                EXPECT_EQ(played, std::vector<std::string>{})
+                    << controlName(c.control) << " left " << keyName(key);
+        }
+    }
+}
+
+TEST(KeyGestureMapperBindings, AHoldThatTogglesStartsOnAPressAndEndsOnTheNext) {
+    ControlSettings controls;
+    controls.setHoldToggles(true);
+    RecordingSink sink;
+    KeyGestureMapper mapper(sink);
+    mapper.setControls(controls);
+    mapper.setScreenSize({1000.0f, 600.0f});
+    mapper.key(Key::Space, true);
+    mapper.key(Key::Space, false);
+    for (int i = 0; i < 20; ++i) mapper.update(0.05f);  // a second on, the finger is still down
+    EXPECT_EQ(pointerOnly(sink.events), std::vector<std::string>{"down 100 500,300"});
+    mapper.key(Key::Space, true);
+    mapper.update(0.05f);
+    mapper.key(Key::Space, false);
+    mapper.update(0.05f);
+    EXPECT_EQ(pointerOnly(sink.events), (std::vector<std::string>{"down 100 500,300", "up 100 500,300"}));
+}
+
+// The controller's buttons reach the menus as their keys whatever the game's controls are bound to.
+TEST(KeyGestureMapperBindings, AControllerMovesTheMenusWithItsDpadStickAAndB) {
+    RecordingSink sink;
+    KeyGestureMapper mapper(sink);
+    ControlSettings controls;
+    mapper.setControls(controls);
+    for (const Key pad : {Key::PadUp, Key::StickLeft, Key::PadA, Key::PadB, Key::PadStart}) {
+        mapper.key(pad, true);
+        mapper.key(pad, false);
+    }
+    const std::vector<std::string> expected = {
+        "key PadUp down", "key Up down",       "key PadUp up",    "key Up up",       "key StickLeft down",
+        "key Left down",  "key StickLeft up",  "key Left up",     "key PadA down",   "key Enter down",
+        "key PadA up",    "key Enter up",      "key PadB down",   "key Escape down", "key PadB up",
+        "key Escape up",  "key PadStart down", "key Escape down", "key PadStart up", "key Escape up"};
+    EXPECT_EQ(sink.events, expected);
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
+#include "player/Controls.h"
 #include "player/RunnerFixture.h"
 
 namespace {
@@ -311,6 +312,28 @@ TEST(MobileInput, UnwiredCameraGaugeAndMusicDoNotStopTheGestures) {
     in.OffEffectAfterEndShkala();
     w.step();
     EXPECT_EQ(in.swipe, _swipes::nothing);
+}
+
+}  // namespace
+
+namespace {
+
+// The hold time the player sets applies from the next touch: a still finger holds, and the ghost effect
+// starts, that much later.
+TEST(MobileInput, TheHoldTimeThePlayerSetsDecidesWhenAStillFingerHolds) {
+    for (const float holdSeconds : {0.2f, 0.45f, 0.12f}) {
+        ControlSettings::current().setHoldSeconds(holdSeconds);
+        HoldFixture f;
+        MobileInput& in = f.w.input();
+        in.onPointerDown({});
+        f.w.seconds(holdSeconds - 0.03f);
+        EXPECT_FALSE(in.holding) << holdSeconds;
+        f.w.seconds(0.05f);
+        EXPECT_TRUE(in.holding) << holdSeconds;
+        EXPECT_TRUE(f.w.gauge().upingSoulShkala) << holdSeconds;
+        in.onPointerUp({});
+    }
+    ControlSettings::current() = ControlSettings();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string problemIn(const nlohmann::json& document, AdSettings& out) {
     if (!document.is_object())
         return "expected an object like {\"adAppKey\": \"...\", \"privacyPolicyUrl\": \"...\"}";
     for (const auto& [key, value] : document.items()) {
-        if (PlaySettings::isKey(key)) continue;  // read by its own reader
+        if (PlaySettings::isKey(key) || key == "controls") continue;  // read by their own readers
         if (key != "adAppKey" && key != "privacyPolicyUrl") return "unknown setting " + quotedShort(key);
         if (!value.is_string()) return "/" + key + ": expected a string";
     }

@@ -6,34 +6,24 @@ namespace platform {
 
 namespace {
 
-struct ButtonKeys {
+struct ButtonKey {
     PadButton button;
-    Key first;
-    Key second = Key::Unknown;
+    Key key;
 };
 
-// held, the south button is the ghost effect; pressed on a panel, its focused or default button
-constexpr ButtonKeys kButtonKeys[] = {
-    {PadButton::DpadUp, Key::Up},
-    {PadButton::DpadDown, Key::Down},
-    {PadButton::DpadLeft, Key::A},
-    {PadButton::LeftShoulder, Key::A},
-    {PadButton::DpadRight, Key::D},
-    {PadButton::RightShoulder, Key::D},
-    {PadButton::South, Key::Enter, Key::Space},
-    {PadButton::East, Key::Escape},
-    {PadButton::Start, Key::Escape},
+constexpr ButtonKey kButtonKeys[] = {
+    {PadButton::South, Key::PadA},         {PadButton::East, Key::PadB},
+    {PadButton::West, Key::PadX},          {PadButton::North, Key::PadY},
+    {PadButton::Back, Key::PadBack},       {PadButton::Start, Key::PadStart},
+    {PadButton::LeftShoulder, Key::PadLB}, {PadButton::RightShoulder, Key::PadRB},
+    {PadButton::DpadUp, Key::PadUp},       {PadButton::DpadDown, Key::PadDown},
+    {PadButton::DpadLeft, Key::PadLeft},   {PadButton::DpadRight, Key::PadRight},
 };
 
-const ButtonKeys* keysOf(PadButton button) {
-    for (const ButtonKeys& keys : kButtonKeys)
-        if (keys.button == button) return &keys;
-    return nullptr;
-}
-
-void sendKeys(const ButtonKeys& keys, bool down, InputSink& sink) {
-    sink.key(keys.first, down);
-    if (keys.second != Key::Unknown) sink.key(keys.second, down);
+Key keyOf(PadButton button) {
+    for (const ButtonKey& k : kButtonKeys)
+        if (k.button == button) return k.key;
+    return Key::Unknown;
 }
 
 }  // namespace
@@ -41,16 +31,16 @@ void sendKeys(const ButtonKeys& keys, bool down, InputSink& sink) {
 void GamepadKeys::button(PadButton button, bool down, InputSink& sink) {
     const auto index = static_cast<std::size_t>(button);
     if (index >= held_.size() || held_[index] == down) return;
-    const ButtonKeys* keys = keysOf(button);
-    if (!keys) return;
+    const Key key = keyOf(button);
+    if (key == Key::Unknown) return;
     held_[index] = down;
     if (down) ActiveInputDevice::use(InputDevice::Gamepad);
-    sendKeys(*keys, down, sink);
+    sink.key(key, down, key);
 }
 
 void GamepadKeys::axis(PadAxis axis, float value, InputSink& sink) {
-    if (axis == PadAxis::LeftX) stick(stickX_, value, Key::A, Key::D, sink);
-    if (axis == PadAxis::LeftY) stick(stickY_, value, Key::Up, Key::Down, sink);
+    if (axis == PadAxis::LeftX) stick(stickX_, value, Key::StickLeft, Key::StickRight, sink);
+    if (axis == PadAxis::LeftY) stick(stickY_, value, Key::StickUp, Key::StickDown, sink);
 }
 
 void GamepadKeys::stick(int& held, float value, Key negative, Key positive, InputSink& sink) {
@@ -74,8 +64,8 @@ void GamepadKeys::stick(int& held, float value, Key negative, Key positive, Inpu
 void GamepadKeys::releaseAll(InputSink& sink) {
     for (std::size_t i = 0; i < held_.size(); ++i)
         if (held_[i]) button(static_cast<PadButton>(i), false, sink);
-    stick(stickX_, 0.0f, Key::A, Key::D, sink);
-    stick(stickY_, 0.0f, Key::Up, Key::Down, sink);
+    stick(stickX_, 0.0f, Key::StickLeft, Key::StickRight, sink);
+    stick(stickY_, 0.0f, Key::StickUp, Key::StickDown, sink);
 }
 
 }  // namespace platform

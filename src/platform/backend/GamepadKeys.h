@@ -1,7 +1,8 @@
 #pragma once
-// One game controller as the game's keys, the same for every backend: the d-pad and the shoulders are
-// the arrows and A/D, the south button is Enter (a panel's focused or default button) and Space held (the
-// ghost effect), the east button and Start are Escape, and the left stick presses Up/Down and A/D.
+// One game controller as the game's keys, the same for every backend: each button is a key of its own
+// (Key::PadA, Key::PadUp, ...) and the left stick presses Key::StickUp, StickDown, StickLeft and StickRight.
+// The key mapper plays the controls bound to them and gives the menus their keys (the d-pad and stick
+// move the focus, the south button presses, the east button goes back).
 // A backend names its device's buttons and axes in these terms; a controller that goes away lets go of
 // every key it holds. A press makes the gamepad the active device.
 #include <array>

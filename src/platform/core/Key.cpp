@@ -136,6 +136,11 @@ KeyLabeller& labeller() {
     return current;
 }
 
+std::uint32_t& labellerChanges() {
+    static std::uint32_t changes = 0;
+    return changes;
+}
+
 }  // namespace
 
 Key keyFromName(std::string_view name) {
@@ -173,6 +178,11 @@ std::string keyLabel(Key key) {
 
 void setKeyLabeller(KeyLabeller next) {
     labeller() = next;
+    ++labellerChanges();
+}
+
+std::uint32_t keyLabellerChanges() {
+    return labellerChanges();
 }
 
 }  // namespace platform

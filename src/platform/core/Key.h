@@ -39,5 +39,7 @@ std::string keyLabel(Key key);
 // The backend's way to name the key its layout puts at a place; it answers empty where it cannot tell.
 using KeyLabeller = std::string (*)(Key position);
 void setKeyLabeller(KeyLabeller labeller);
+// Moves on each time the labeller is set: texts that name keys are written again.
+std::uint32_t keyLabellerChanges();
 
 }  // namespace platform

@@ -17,7 +17,24 @@ void Keyboard::set(Key key, bool down) {
     k.down = down;
 }
 
+std::array<bool, static_cast<std::size_t>(Key::Count)>& Keyboard::placesDown() {
+    static std::array<bool, static_cast<std::size_t>(Key::Count)> places{};
+    return places;
+}
+
+Key& Keyboard::firstPlace() {
+    static Key first = Key::Unknown;
+    return first;
+}
+
+void Keyboard::setPlace(Key place, bool down) {
+    bool& held = placesDown()[index(place)];
+    if (down && !held && firstPlace() == Key::Unknown) firstPlace() = place;
+    held = down;
+}
+
 void Keyboard::endFrame() {
+    firstPlace() = Key::Unknown;
     for (KeyState& k : state()) {
         k.pressed = k.released = false;
         k.presses = 0;
@@ -26,6 +43,8 @@ void Keyboard::endFrame() {
 
 void Keyboard::reset() {
     state().fill(KeyState{});
+    placesDown().fill(false);
+    firstPlace() = Key::Unknown;
 }
 
 }  // namespace platform

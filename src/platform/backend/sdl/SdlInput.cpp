@@ -264,6 +264,9 @@ void SdlInput::handle(const SDL_Event& event, InputSink& sink) {
         case SDL_MOUSEBUTTONUP:
             handleMouseButton(event.button, event.type == SDL_MOUSEBUTTONDOWN, sink);
             break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel, sink);
+            break;
         case SDL_MOUSEMOTION:
             // Touch screens also report as a mouse; the finger events already carry those touches.
             if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
@@ -333,8 +336,20 @@ void SdlInput::liftAll(InputSink& sink) {
     for (Controller& c : controllers_) c.keys.releaseAll(sink);
 }
 
+// The left button is the pointer; the others are keys the controls can be bound to.
 void SdlInput::handleMouseButton(const SDL_MouseButtonEvent& event, bool down, InputSink& sink) {
-    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    if (event.button != SDL_BUTTON_LEFT) {
+        const Key key = event.button == SDL_BUTTON_RIGHT    ? Key::MouseRight
+                        : event.button == SDL_BUTTON_MIDDLE ? Key::MouseMiddle
+                        : event.button == SDL_BUTTON_X1     ? Key::MouseBack
+                        : event.button == SDL_BUTTON_X2     ? Key::MouseForward
+                                                            : Key::Unknown;
+        if (key == Key::Unknown) return;
+        if (down) ActiveInputDevice::use(InputDevice::Mouse);
+        sink.key(key, down, key);
+        return;
+    }
     mouseLast_ = fromWindow(event.x, event.y);
     if (down && !mouseDown_) {
         mouseDown_ = true;
@@ -344,6 +359,16 @@ void SdlInput::handleMouseButton(const SDL_MouseButtonEvent& event, bool down, I
         mouseDown_ = false;
         sink.pointerUp(kMouseId, mouseLast_.x, mouseLast_.y);
     }
+}
+
+// Each turn of the wheel is a press and release of its key.
+void SdlInput::handleWheel(const SDL_MouseWheelEvent& event, InputSink& sink) {
+    if (event.which == SDL_TOUCH_MOUSEID || event.y == 0) return;
+    const bool away = (event.y > 0) != (event.direction == SDL_MOUSEWHEEL_FLIPPED);
+    const Key key = away ? Key::WheelUp : Key::WheelDown;
+    ActiveInputDevice::use(InputDevice::Mouse);
+    sink.key(key, true, key);
+    sink.key(key, false, key);
 }
 
 void SdlInput::handleFinger(const SDL_TouchFingerEvent& event, InputSink& sink) {

@@ -58,6 +58,7 @@ class SdlInput {
 
     void handleWindow(const SDL_WindowEvent& event, InputSink& sink);
     void handleMouseButton(const SDL_MouseButtonEvent& event, bool down, InputSink& sink);
+    void handleWheel(const SDL_MouseWheelEvent& event, InputSink& sink);
     void handleFinger(const SDL_TouchFingerEvent& event, InputSink& sink);
     struct Controller {
         SDL_JoystickID id = -1;

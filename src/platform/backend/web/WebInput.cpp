@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/core/InputDevice.h"
 
@@ -31,6 +32,11 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     }
     static_cast<WebInput*>(self)->touch(type, count, ids, xs, ys, changed);
     return EM_TRUE;  // no mouse events made up from the touches, no scrolling or zooming of the page
+}
+
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void* self) {
+    static_cast<WebInput*>(self)->wheel(event->deltaY);
+    return EM_TRUE;
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
@@ -70,6 +76,7 @@ void WebInput::listen(const char* canvas, WebStorage& storage) {
     emscripten_set_mousedown_callback(canvas, this, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(canvas, this, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(canvas, this, EM_TRUE, onMouse);
+    emscripten_set_wheel_callback(canvas, this, EM_TRUE, onWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
@@ -148,6 +155,15 @@ void WebInput::touch(int type, int count, const long* ids, const long* xs, const
     }
 }
 
+// A turn of the wheel is a press and release of its key (the page's y grows towards the player).
+void WebInput::wheel(double deltaY) {
+    if (!sink_ || deltaY == 0.0) return;
+    const Key key = deltaY < 0.0 ? Key::WheelUp : Key::WheelDown;
+    ActiveInputDevice::use(InputDevice::Mouse);
+    sink_->key(key, true, key);
+    sink_->key(key, false, key);
+}
+
 void WebInput::mouse(int type, unsigned short button, long x, long y) {
     if (!sink_) return;
     mouseLast_ = glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale_;
@@ -155,8 +171,17 @@ void WebInput::mouse(int type, unsigned short button, long x, long y) {
         if (mouseDown_) sink_->pointerMove(kMouseId, mouseLast_.x, mouseLast_.y);
         return;
     }
-    if (button != 0) return;
     const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    if (button != 0) {
+        // the other buttons are keys the controls can be bound to: middle, right, back, forward
+        constexpr Key kButtons[] = {Key::Unknown, Key::MouseMiddle, Key::MouseRight, Key::MouseBack,
+                                    Key::MouseForward};
+        const Key key = button < std::size(kButtons) ? kButtons[button] : Key::Unknown;
+        if (key == Key::Unknown) return;
+        if (down) ActiveInputDevice::use(InputDevice::Mouse);
+        sink_->key(key, down, key);
+        return;
+    }
     if (down == mouseDown_) return;
     mouseDown_ = down;
     if (down) {

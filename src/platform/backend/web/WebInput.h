@@ -42,6 +42,7 @@ class WebInput {
     // Handlers, public for the C callbacks of the page's events.
     void touch(int type, int count, const long* ids, const long* xs, const long* ys, const int* changed);
     void mouse(int type, unsigned short button, long x, long y);
+    void wheel(double deltaY);
     bool keyEvent(std::string_view code, std::string_view typed, bool down, bool repeat);
     void visibility(bool hidden);
     void closing();

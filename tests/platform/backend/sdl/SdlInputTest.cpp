@@ -49,10 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
              {mouseMotion(5, 5), mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMotion(15, 25),
               mouseButton(SDL_MOUSEBUTTONUP, 16, 26), mouseMotion(30, 30)},
              {"down 0 20,40", "move 0 30,50", "up 0 32,52"}},
-        Case{"OtherButtonsAndTouchMiceAreIgnored",
+        Case{"OtherButtonsAndTheWheelAreKeysAndTouchMiceAreIgnored",
              {mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
-              mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
-             {}},
+              mouseButton(SDL_MOUSEBUTTONUP, 1, 1, SDL_BUTTON_RIGHT),
+              mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_X1),
+              mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+              mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT, SDL_TOUCH_MOUSEID), wheel(1), wheel(-2),
+              wheel(1, SDL_MOUSEWHEEL_FLIPPED), wheel(0)},
+             {"key MouseRight down", "key MouseRight up", "key MouseBack down", "key WheelUp down", "key WheelUp up",
+              "key WheelDown down", "key WheelDown up", "key WheelDown down", "key WheelDown up"}},
         Case{"FingersArePointersFromOne",
              {finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 78, 0.1f, 0.1f),
               finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f), finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
@@ -83,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
               keyboard(SDL_KEYDOWN, SDLK_RCTRL, 0, SDL_SCANCODE_RCTRL),
               keyboard(SDL_KEYDOWN, SDLK_UNKNOWN, 0, SDL_SCANCODE_UNKNOWN)},
              {"key Z down at W", "key Z up at W", "key Q down at A", "key Unknown down at 2", "key Ctrl down"}},
-        Case{"ControllerButtonsAreGestureKeys",
+        Case{"ControllerButtonsAreKeysOfTheirOwn",
              {button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
               button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
@@ -94,13 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)},
-             {"key Up down", "key Up up", "key Down down", "key A down", "key D down", "key Enter down", "key Space down", "key Enter up", "key Space up", "key Escape down", "key Escape down"}},
+             {"key PadUp down", "key PadUp up", "key PadDown down", "key PadLB down", "key PadRight down",
+              "key PadA down", "key PadA up", "key PadB down", "key PadStart down"}},
         Case{"StickPressesWithHysteresis",
              {axis(SDL_CONTROLLER_AXIS_LEFTY, -20000), axis(SDL_CONTROLLER_AXIS_LEFTY, -12000),
               axis(SDL_CONTROLLER_AXIS_LEFTY, -2000), axis(SDL_CONTROLLER_AXIS_LEFTY, 30000),
               axis(SDL_CONTROLLER_AXIS_LEFTX, -32768), axis(SDL_CONTROLLER_AXIS_LEFTX, 32767),
               axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767)},
-             {"key Up down", "key Up up", "key Down down", "key A down", "key A up", "key D down"}},
+             {"key StickUp down", "key StickUp up", "key StickDown down", "key StickLeft down", "key StickLeft up",
+              "key StickRight down"}},
         // two pads hold keys; the one pulled out lets go of its own, the other plays on
         Case{"ARemovedControllerLetsGoOfWhatItHeld",
              {button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A, 3),
@@ -108,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP, 4), removed(3), removed(3),
               removed(9), button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP, 4),
               button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A, 3)},
-             {"key Enter down", "key Space down", "key D down", "key Up down", "key Enter up", "key Space up",
-              "key D up", "key Up up"}},
+             {"key PadA down", "key StickRight down", "key PadUp down", "key PadA up", "key StickRight up",
+              "key PadUp up"}},
         Case{"QuitIsReported", {[] {
                                     SDL_Event e{};
                                     e.type = SDL_QUIT;
@@ -163,13 +170,12 @@ TEST(SdlControllers, APadPluggedInAndPulledOutWhilePlayingIsOpenedAndClosed) {
     ASSERT_NE(joystick, nullptr);
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
     pump();
-    EXPECT_EQ(sink.events, (std::vector<std::string>{"key Enter down", "key Space down"}));
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"key PadA down"}));
 
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
     pump();
     EXPECT_EQ(input.openControllerCount(), before);
-    EXPECT_EQ(sink.events,
-              (std::vector<std::string>{"key Enter down", "key Space down", "key Enter up", "key Space up"}));
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"key PadA down", "key PadA up"}));
 }
 
 }  // namespace
