@@ -505,7 +505,7 @@ def controls_page():
     rows = []
     for i, (title, gesture) in enumerate(CONTROL_ROWS):
         y = 150 - 44 * i
-        rows.append(label("Name%d" % i, title, [-378, y], [150, 38], 22, WHITE, True, align=3))
+        rows.append(label("Name%d" % i, title, [-384, y], [138, 38], 22, WHITE, True, align=3))
         rows.append(label("Gesture%d" % i, gesture, [-246, y], [130, 38], 18, MUTED, align=3))
         for j, (x, w) in enumerate(columns):
             rows.append(button("Slot%d" % (4 * i + j), "-", [page_call("Rebind", 4 * i + j)], [x, y], (w, 38),
