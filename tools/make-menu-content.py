@@ -543,6 +543,16 @@ def controls_page():
     return page
 
 
+def preference_switch(name, kind, pref_key, default_on, caption, y, wiring=None):
+    """A settings row that flips a preference between 1 and 0; the switch writes its own label."""
+    texts = {True: caption + ": On", False: caption + ": Off"}
+    path = "Canvas/Settings/Main/" + name
+    switch = {"type": kind, "prefKey": pref_key, "defaultOn": default_on, "onText": texts[True],
+              "offText": texts[False], "label": "./Label"} | (wiring or {})
+    return button(name, texts[default_on], [call(path, kind, "Toggle")], [0, y], (400, 48), BUTTON, font=26,
+                  extra=(switch,))
+
+
 def settings_panel():
     rows = [136, 82, 28, -26, -80, -134, -188]
     main = fill("Main", children=[
@@ -554,17 +564,13 @@ def settings_panel():
                (400, 48), BUTTON, font=26),
         button("Privacy", "PRIVACY POLICY", [call("Canvas/Settings/Main/Privacy", "PrivacyNotice", "Open")],
                [0, rows[2]], (400, 48), BUTTON, extra=(privacy_opener("Canvas/Settings/Main"),)),
-        # the consent both consent questions say can be changed here (the switch writes its own label)
-        button("AdConsent", "Personalised ads: Off",
-               [call("Canvas/Settings/Main/AdConsent", "AdConsentSetting", "Toggle")], [0, rows[3]], (400, 48),
-               BUTTON, font=26, extra=({"type": "AdConsentSetting", "label": "./Label", "menu": "Menu"},)),
-        # runs recorded for a bug report (the switch writes its own label)
-        button("RecordRuns", "Record runs: Off",
-               [call("Canvas/Settings/Main/RecordRuns", "RecordRunsSetting", "Toggle")], [0, rows[4]], (400, 48),
-               BUTTON, font=26, extra=({"type": "RecordRunsSetting", "label": "./Label"},)),
-        # the ghost of the fastest finish in every level (the switch writes its own label)
-        button("Ghost", "Ghost runner: On", [call("Canvas/Settings/Main/Ghost", "GhostSetting", "Toggle")],
-               [0, rows[5]], (400, 48), BUTTON, font=26, extra=({"type": "GhostSetting", "label": "./Label"},)),
+        # the consent both consent questions say can be changed here
+        preference_switch("AdConsent", "AdConsentSwitch", "result_gdpr_sdk", False, "Personalised ads",
+                          rows[3], {"menu": "Menu"}),
+        # runs recorded for a bug report
+        preference_switch("RecordRuns", "PreferenceSwitch", "record_runs", False, "Record runs", rows[4]),
+        # the ghost of the fastest finish in every level
+        preference_switch("Ghost", "PreferenceSwitch", "ghost_runner", True, "Ghost runner", rows[5]),
         button("Reset", "RESET PROGRESS", [call("Canvas/Settings", "SettingsController", "Reset")], [0, rows[6]],
                (400, 48), DANGER),
         button("Back", "BACK", [call("Canvas/Settings", "SettingsController", "ExitFromMain")], [0, -246],

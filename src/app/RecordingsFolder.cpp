@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "frontend/PreferenceSwitch.h"
 #include "platform/storage/FileStore.h"
 
 namespace app {
+
+bool RecordingsFolder::switchedOn() {
+    return PreferenceSwitch::isOn(switchKey, false);
+}
 
 RecordingsFolder RecordingsFolder::inStateDirectory() {
     return RecordingsFolder(platform::storage::stateDirectory() / "recordings");

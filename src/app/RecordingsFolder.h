@@ -13,6 +13,9 @@ namespace app {
 class RecordingsFolder {
   public:
     static constexpr std::size_t keep = 10;
+    // The settings page's switch, off until the player turns it on.
+    static constexpr const char* switchKey = "record_runs";
+    static bool switchedOn();
 
     explicit RecordingsFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
     static RecordingsFolder inStateDirectory();

@@ -17,7 +17,6 @@
 #include "app/RecordingsFolder.h"
 #include "app/ReplayRun.h"
 #include "app/ReplayViewer.h"
-#include "frontend/RecordRunsSetting.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
 #endif
@@ -60,7 +59,7 @@ int watchReplay(const RunOptions& given) {
 int runWindowed(const RunOptions& given) {
     if (!given.replay.empty()) return watchReplay(given);
     RunOptions options = given;
-    if (options.record.empty() && options.screenshot.empty() && RecordRunsSetting::on()) {
+    if (options.record.empty() && options.screenshot.empty() && RecordingsFolder::switchedOn()) {
         // the settings page's "Record runs"
         std::string error;
         options.record = RecordingsFolder::inStateDirectory().nextFile(std::time(nullptr), error).string();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/RecordingsFolder.h"
 #include "frontend/MenuController.h"
 #include "frontend/SettingsController.h"
 #include "platform/ads/AdSettings.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiParticles.h"
 #include "platform/world/DrawListBuilder.h"
+#include "progression/BestRuns.h"
 #include "progression/DataRecord.h"
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
@@ -484,6 +486,38 @@ TEST_F(MainMenuSceneTest, TheSettingsChangeTheAdConsent) {
         EXPECT_EQ(calls.back(), "disableLocationPermissionCheck");
         EXPECT_EQ(scene.component<platform::Text>("Canvas/Settings/Main/AdConsent/Label").text,
                   consent ? "Personalised ads: On" : "Personalised ads: Off");
+    }
+}
+
+// The settings' switches write the preferences the game reads: the ghost in the levels, the recorded runs
+// at the next window's start. Each reads as the game does before it is first pressed.
+TEST_F(MainMenuSceneTest, TheSettingsSwitchesTurnWhatTheGameReads) {
+    struct Case {
+        const char* row;
+        const char* caption;
+        const char* prefKey;
+        bool (*gameReads)();
+    } cases[] = {
+        {"Canvas/Settings/Main/Ghost", "Ghost runner", BestRuns::ghostPrefKey, &BestRuns::ghostShown},
+        {"Canvas/Settings/Main/RecordRuns", "Record runs", app::RecordingsFolder::switchKey,
+         &app::RecordingsFolder::switchedOn},
+    };
+    Xp_manager::firstTime = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        platform::Prefs::deleteKey(c.prefKey);
+        openMenu();
+        click("Canvas/MainPage/Settings");
+        const std::string label = std::string(c.row) + "/Label";
+        const auto says = [&](bool on) { return std::string(c.caption) + (on ? ": On" : ": Off"); };
+        const bool before = c.gameReads();
+        EXPECT_EQ(scene.component<platform::Text>(label).text, says(before));
+        for (bool expected : {!before, before}) {
+            click(c.row);
+            EXPECT_EQ(c.gameReads(), expected);
+            EXPECT_EQ(platform::Prefs::getInt(c.prefKey, -1), expected ? 1 : 0);
+            EXPECT_EQ(scene.component<platform::Text>(label).text, says(expected));
+        }
     }
 }
 
