@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ struct Picture {
 // Nothing, with `problem` saying what is wrong (without the path), for a missing file, a FIFO, a folder,
 // a file over the limit, a damaged picture or one larger than kMaxSide on a side.
 std::optional<Picture> readPicture(const std::string& path, std::string& problem);
+
+// The same checks and decoding for a picture's bytes already in memory.
+std::optional<Picture> decodePicture(std::span<const std::uint8_t> bytes, std::string& problem);
 
 }  // namespace platform

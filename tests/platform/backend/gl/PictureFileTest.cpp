@@ -45,6 +45,7 @@ TEST(PictureFileTest, UnreadableDamagedAndHugePicturesAreRefusedBeforeDecoding) 
         {"a header of 10000 x 10000 pixels", pngHead(10000, 10000)},
         {"a header with no pixels after it", pngHead(64, 64)},
         {"not a picture", "hello"},
+        {"a chunk named with a line break", pngHead(64, 64) + std::string("\0\0\0\0\nAB\n\0\0\0\0", 12)},
     };
     for (const auto& w : written) {
         const std::filesystem::path path = dir / (std::string(w.what) + ".png");
