@@ -2,9 +2,12 @@
 // renderer drawing it to the end (glFinish), side by side for the menu's screens and the 3D arena. The
 // CPU time is the whole process's, Mesa's rasteriser threads included, so on the software renderer it is
 // what the player's machine spends. Goal: no menu screen above the arena. Needs a display (run under
-// xvfb-run with LIBGL_ALWAYS_SOFTWARE=1); without one it says so and exits 0.
+// xvfb-run with LIBGL_ALWAYS_SOFTWARE=1); without one it says so and exits 0. With SCREEN_COST_PICTURES=DIR
+// it leaves each screen's last frame there as a PNG, to compare how the screens look before and after a
+// change to the renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#include <stb_image_write.h>
 
 #include "app/GameSession.h"
 #include "platform/backend/gl/GlRenderer.h"
@@ -63,6 +68,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, Times> times;
 };
 
+void writePicture(const char* folder, const std::string& screen, glm::ivec2 size) {
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    std::string name = screen;
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::string path = std::string(folder) + "/" + name + ".png";
+    stbi_flip_vertically_on_write(1);  // GL's rows run from the bottom up
+    if (!stbi_write_png(path.c_str(), size.x, size.y, 3, rgb.data(), size.x * 3))
+        std::fprintf(stderr, "screen_cost_bench: cannot write %s\n", path.c_str());
+}
+
 // One screen's frames: the session is made afresh, brought to the screen and run two seconds before the
 // measured frames, so the menu's intro and the arena's start are behind it.
 void runScreen(benchmark::State& state, const Screen& screen, platform::GlRenderer& renderer,
@@ -93,6 +110,7 @@ void runScreen(benchmark::State& state, const Screen& screen, platform::GlRender
             frame();
             glFinish();
         }
+        if (const char* folder = std::getenv("SCREEN_COST_PICTURES")) writePicture(folder, screen.name, size);
         state.counters["ui_items"] = static_cast<double>(drawing.build(session.world(), kScreen).ui.size());
         state.counters["boxes"] = static_cast<double>(drawing.build(session.world(), kScreen).boxes.size());
     }

@@ -52,8 +52,10 @@ out vec4 fragColor;
 void main() { fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a); }
 )";
 
+// Each element lies at its own depth, later ones nearer: the opaque ones are drawn first, front to back
+// without blending, so that the fragments under them are never shaded; the rest over them in order.
 const char* kUiVertex = R"(
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
@@ -68,13 +70,30 @@ void main() {
     vColor = aColor;
     vLocal = aLocal;
     vFill = aFill;
-    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0,
+                       aPosition.z * 2.0 - 1.0, 1.0);
 }
+)";
+
+// A software renderer runs every branch of a shader for every fragment, so each kind of element has a
+// program of its own: a flat colour, a texture, and a fill that cuts the quad.
+const char* kUiFlatFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* kUiTextureFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
 // Fills cut the quad per fragment: horizontal from the left or right edge, vertical from the bottom
 // or top, radial around the centre from the top (origin 0) or the right, bottom or left.
-const char* kUiFragment = R"(
+const char* kUiFillFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -86,29 +105,22 @@ void main() {
     int method = int(vFill.x + 0.5);
     float amount = vFill.y;
     int origin = int(vFill.z + 0.5);
-    if (method != 0 && amount < 1.0) {
-        float t;
-        if (method == 1) {
-            t = origin == 0 ? vLocal.x : 1.0 - vLocal.x;
-        } else if (method == 2) {
-            t = origin == 0 ? 1.0 - vLocal.y : vLocal.y;
-        } else {
-            vec2 d = vec2(vLocal.x - 0.5, 0.5 - vLocal.y);
-            float a = atan(d.x, d.y);
-            bool clockwise = mod(vFill.w, 2.0) > 0.5;
-            if (!clockwise) a = -a;
-            float start = float(origin) * 0.25 * TAU;
-            if (!clockwise) start = -start;
-            t = mod(a - start, TAU) / TAU;
-        }
-        if (t >= amount) discard;
+    float t;
+    if (method == 1) {
+        t = origin == 0 ? vLocal.x : 1.0 - vLocal.x;
+    } else if (method == 2) {
+        t = origin == 0 ? 1.0 - vLocal.y : vLocal.y;
+    } else {
+        vec2 d = vec2(vLocal.x - 0.5, 0.5 - vLocal.y);
+        float a = atan(d.x, d.y);
+        bool clockwise = mod(vFill.w, 2.0) > 0.5;
+        if (!clockwise) a = -a;
+        float start = float(origin) * 0.25 * TAU;
+        if (!clockwise) start = -start;
+        t = mod(a - start, TAU) / TAU;
     }
-    // a flat quad (fill's w above 1) needs no texel: on a software renderer the fetch is most of a pixel's cost
-    if (vFill.w > 1.5) {
-        fragColor = vColor;
-        return;
-    }
-    fragColor = texture(uTexture, vUv) * vColor;
+    if (t >= amount) discard;
+    fragColor = vFill.w > 1.5 ? vColor : texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -164,6 +176,7 @@ GlRenderer::~GlRenderer() {
     }
     if (boxVao_) glDeleteVertexArrays(1, &boxVao_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    if (magnifiedSampler_) glDeleteSamplers(1, &magnifiedSampler_);
 }
 
 bool GlRenderer::init(const std::string& contentDir, std::string& error) {
@@ -172,7 +185,8 @@ bool GlRenderer::init(const std::string& contentDir, std::string& error) {
     textures_.init(contentDir + "/textures");
     uiVertices_.reserve(6 * 1024);
     orderedBoxes_.reserve(DrawList::kBoxCapacity);
-    batches_.reserve(64);
+    batches_.reserve(256);
+    styles_.reserve(DrawList::kUiCapacity);
     return true;
 }
 
@@ -219,10 +233,23 @@ bool GlRenderer::initBoxes(std::string& error) {
 }
 
 bool GlRenderer::initUi(std::string& error) {
-    if (!uiProgram_.build("interface", kUiVertex, kUiFragment, error)) return false;
-    uScreen_ = uiProgram_.uniform("uScreen");
-    uiProgram_.use();
-    glUniform1i(uiProgram_.uniform("uTexture"), 0);
+    const char* fragments[kUiShaders] = {kUiFlatFragment, kUiTextureFragment, kUiFillFragment};
+    const char* names[kUiShaders] = {"flat interface", "textured interface", "filled interface"};
+    for (std::size_t i = 0; i < kUiShaders; ++i) {
+        UiProgram& program = uiPrograms_[i];
+        if (!program.program.build(names[i], kUiVertex, fragments[i], error)) return false;
+        program.screen = program.program.uniform("uScreen");
+        program.program.use();
+        const GLint texture = program.program.uniform("uTexture");
+        if (texture >= 0) glUniform1i(texture, 0);
+    }
+    // A texture drawn at its size or larger is magnified everywhere, which its mipmaps never change: drawn
+    // without them it looks the same and a software renderer skips choosing a level per fragment.
+    glGenSamplers(1, &magnifiedSampler_);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
@@ -233,7 +260,7 @@ bool GlRenderer::initUi(std::string& error) {
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                               reinterpret_cast<void*>(offset));
     };
-    attribute(0, 2, offsetof(UiVertex, position));
+    attribute(0, 3, offsetof(UiVertex, position));
     attribute(1, 2, offsetof(UiVertex, uv));
     attribute(2, 4, offsetof(UiVertex, color));
     attribute(3, 2, offsetof(UiVertex, local));
@@ -268,7 +295,7 @@ void GlRenderer::render(const DrawList& drawList, glm::ivec2 viewport) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!drawList.boxes.empty()) drawBoxes(drawList, viewport);
-    if (!drawList.ui.empty()) drawUi(drawList, viewport);
+    if (!drawList.ui.empty()) drawUi(drawList, viewport, !drawList.boxes.empty());
 }
 
 void GlRenderer::drawBoxes(const DrawList& drawList, glm::ivec2 viewport) {
@@ -328,16 +355,41 @@ void GlRenderer::drawBoxes(const DrawList& drawList, glm::ivec2 viewport) {
     glBindVertexArray(0);
 }
 
-void GlRenderer::addQuad(GLuint texture, glm::vec4 rect, glm::vec4 uv, glm::vec4 color, glm::vec4 fill) {
+GlRenderer::UiStyle GlRenderer::styleOf(const UiItem& item) {
+    const bool cut = item.fill != FillMethod::None && item.fillAmount < 1.0f;
+    const bool whole = item.color.a >= 1.0f;
+    switch (item.kind) {
+        case UiItem::Kind::Quad:
+            if (cut) return {UiShader::Filled, textures_.white().id, false, false};
+            return {UiShader::Flat, textures_.white().id, false, whole};
+        case UiItem::Kind::Texture: {
+            const GlTextureCache::Texture& texture =
+                item.texture ? textures_.get(*item.texture) : textures_.white();
+            const bool magnified = item.rect.z >= static_cast<float>(texture.width) &&
+                                   item.rect.w >= static_cast<float>(texture.height);
+            if (cut) return {UiShader::Filled, texture.id, magnified, false};
+            return {UiShader::Textured, texture.id, magnified, whole && texture.opaque};
+        }
+        case UiItem::Kind::Text:
+            break;
+    }
+    return {UiShader::Textured, 0, false, false};
+}
+
+void GlRenderer::addQuad(const UiStyle& style, float depth, glm::vec4 rect, glm::vec4 uv, glm::vec4 color,
+                         glm::vec4 fill) {
     const auto first = static_cast<GLint>(uiVertices_.size());
-    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, first, 0});
+    const bool joins = batches_.size() > passFirstBatch_ && batches_.back().shader == style.shader &&
+                       batches_.back().texture == style.texture &&
+                       batches_.back().magnified == style.magnified;
+    if (!joins) batches_.push_back({style.shader, style.texture, style.magnified, first, 0});
     const glm::vec2 p0{rect.x, rect.y};
     const glm::vec2 p1{rect.x + rect.z, rect.y + rect.w};
     const UiVertex corners[4] = {
-        {{p0.x, p0.y}, {uv.x, uv.y}, color, {0.0f, 0.0f}, fill},
-        {{p1.x, p0.y}, {uv.z, uv.y}, color, {1.0f, 0.0f}, fill},
-        {{p1.x, p1.y}, {uv.z, uv.w}, color, {1.0f, 1.0f}, fill},
-        {{p0.x, p1.y}, {uv.x, uv.w}, color, {0.0f, 1.0f}, fill},
+        {{p0.x, p0.y, depth}, {uv.x, uv.y}, color, {0.0f, 0.0f}, fill},
+        {{p1.x, p0.y, depth}, {uv.z, uv.y}, color, {1.0f, 0.0f}, fill},
+        {{p1.x, p1.y, depth}, {uv.z, uv.w}, color, {1.0f, 1.0f}, fill},
+        {{p0.x, p1.y, depth}, {uv.x, uv.w}, color, {0.0f, 1.0f}, fill},
     };
     for (int index : {0, 1, 2, 0, 2, 3}) uiVertices_.push_back(corners[index]);
     batches_.back().count += 6;
@@ -355,7 +407,7 @@ float GlRenderer::fittedFontSize(const UiItem& item) {
     return std::max(item.smallestFontSize, std::floor(item.fontSize * fit));
 }
 
-void GlRenderer::addText(const UiItem& item) {
+void GlRenderer::addText(const UiItem& item, float depth) {
     if (!item.text || item.text->empty()) return;
     const float size = fittedFontSize(item);
     const GlFontCache::Entry* font = fonts_.get(size, item.bold);
@@ -364,52 +416,88 @@ void GlRenderer::addText(const UiItem& item) {
     const ScaledMetrics metrics(font->atlas, scale);
     layout_.layout(*item.text, metrics, item.rect, item.align);
     const glm::vec4 noFill{0.0f, 1.0f, 0.0f, 1.0f};
+    const UiStyle style{UiShader::Textured, font->texture, false, false};
     for (const TextLayout::Glyph& g : layout_.glyphs()) {
         FontAtlas::Quad q;
         if (!font->atlas.quad(g.codepoint, g.pen / scale, q)) continue;
         q.rect *= scale;
-        addQuad(font->texture, q.rect, q.uv, item.color, noFill);
+        addQuad(style, depth, q.rect, q.uv, item.color, noFill);
     }
 }
 
-void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport) {
+void GlRenderer::addItem(const UiItem& item, const UiStyle& style, float depth) {
+    const glm::vec4 fullUv{0.0f, 0.0f, 1.0f, 1.0f};
+    glm::vec4 fill{static_cast<float>(item.fill), std::clamp(item.fillAmount, 0.0f, 1.0f),
+                   static_cast<float>(item.fillOrigin), item.fillClockwise ? 1.0f : 0.0f};
+    switch (item.kind) {
+        case UiItem::Kind::Quad:
+            fill.w += 2.0f;  // flat: no texel
+            addQuad(style, depth, item.rect, fullUv, item.color, fill);
+            break;
+        case UiItem::Kind::Texture:
+            addQuad(style, depth, item.rect, fullUv, item.color, fill);
+            break;
+        case UiItem::Kind::Text:
+            addText(item, depth);
+            break;
+    }
+}
+
+void GlRenderer::drawBatches(std::size_t first, std::size_t end, glm::ivec2 viewport) {
+    int program = -1;
+    for (std::size_t i = first; i < end; ++i) {
+        const Batch& b = batches_[i];
+        if (static_cast<int>(b.shader) != program) {
+            program = static_cast<int>(b.shader);
+            const UiProgram& p = uiPrograms_[static_cast<std::size_t>(program)];
+            p.program.use();
+            glUniform2f(p.screen, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+        }
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glBindSampler(0, b.magnified ? magnifiedSampler_ : 0);
+        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    }
+    glBindSampler(0, 0);
+}
+
+void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport, bool depthWritten) {
     uiVertices_.clear();
     batches_.clear();
-    const glm::vec4 fullUv{0.0f, 0.0f, 1.0f, 1.0f};
-    for (const UiItem& item : drawList.ui) {
-        if (item.color.a <= 0.0f) continue;
-        glm::vec4 fill{static_cast<float>(item.fill), std::clamp(item.fillAmount, 0.0f, 1.0f),
-                       static_cast<float>(item.fillOrigin), item.fillClockwise ? 1.0f : 0.0f};
-        switch (item.kind) {
-            case UiItem::Kind::Quad:
-                fill.w += 2.0f;  // flat: no texel
-                addQuad(textures_.white(), item.rect, fullUv, item.color, fill);
-                break;
-            case UiItem::Kind::Texture:
-                addQuad(item.texture ? textures_.get(*item.texture) : textures_.white(), item.rect, fullUv,
-                        item.color, fill);
-                break;
-            case UiItem::Kind::Text:
-                addText(item);
-                break;
-        }
-    }
+    styles_.clear();
+    const std::vector<UiItem>& ui = drawList.ui;
+    // the first element lies deepest, the last nearest, all in front of the cleared depth
+    const float step = 1.0f / static_cast<float>(ui.size() + 2);
+    const auto depthOf = [step](std::size_t i) { return 1.0f - static_cast<float>(i + 1) * step; };
+    for (const UiItem& item : ui) styles_.push_back(item.color.a > 0.0f ? styleOf(item) : UiStyle{});
+    passFirstBatch_ = 0;
+    for (std::size_t i = ui.size(); i-- > 0;)
+        if (styles_[i].opaque) addItem(ui[i], styles_[i], depthOf(i));
+    const std::size_t opaqueBatches = batches_.size();
+    passFirstBatch_ = opaqueBatches;
+    for (std::size_t i = 0; i < ui.size(); ++i)
+        if (!styles_[i].opaque && ui[i].color.a > 0.0f) addItem(ui[i], styles_[i], depthOf(i));
     if (uiVertices_.empty()) return;
 
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    uiProgram_.use();
-    glUniform2f(uScreen_, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
     glBindVertexArray(uiVao_);
     stream(uiVbo_, uiCapacity_, uiVertices_.data(),
            static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)));
     glActiveTexture(GL_TEXTURE0);
-    for (const Batch& b : batches_) {
-        glBindTexture(GL_TEXTURE_2D, b.texture);
-        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    if (opaqueBatches > 0) {
+        if (depthWritten) glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        drawBatches(0, opaqueBatches, viewport);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
     }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    drawBatches(opaqueBatches, batches_.size(), viewport);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Draws one frame's DrawList with OpenGL 3.3 core: every box in one instanced draw call, lit by one
-// directional light and ambient, with linear fog; then the interface items in order, batched while
-// they share a texture.
+// directional light and ambient, with linear fog; then the interface items: the opaque ones front to
+// back without blending, then the others in order over them, batched while they share a program and a
+// texture.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,24 +37,43 @@ class GlRenderer {
 
   private:
     struct UiVertex {
-        glm::vec2 position;
+        glm::vec3 position;  // pixels, and the element's depth
         glm::vec2 uv;
         glm::vec4 color;
         glm::vec2 local;  // 0..1 across the item's rect, y downwards
         glm::vec4 fill;   // method, amount, origin, clockwise
     };
+    enum class UiShader : std::uint8_t { Flat, Textured, Filled };
+    static constexpr std::size_t kUiShaders = 3;
+    // How an element is drawn: with which program and texture, and whether it hides what lies under it.
+    struct UiStyle {
+        UiShader shader = UiShader::Flat;
+        GLuint texture = 0;
+        bool magnified = false;  // drawn at least at the texture's size
+        bool opaque = false;
+    };
     struct Batch {
+        UiShader shader;
         GLuint texture;
+        bool magnified;
         GLint first;
         GLsizei count;
+    };
+    struct UiProgram {
+        GlProgram program;
+        GLint screen = -1;
     };
 
     bool initBoxes(std::string& error);
     bool initUi(std::string& error);
     void drawBoxes(const DrawList& drawList, glm::ivec2 viewport);
-    void drawUi(const DrawList& drawList, glm::ivec2 viewport);
-    void addQuad(GLuint texture, glm::vec4 rect, glm::vec4 uv, glm::vec4 color, glm::vec4 fill);
-    void addText(const UiItem& item);
+    void drawUi(const DrawList& drawList, glm::ivec2 viewport, bool depthWritten);
+    void drawBatches(std::size_t first, std::size_t end, glm::ivec2 viewport);
+    UiStyle styleOf(const UiItem& item);
+    void addItem(const UiItem& item, const UiStyle& style, float depth);
+    void addQuad(const UiStyle& style, float depth, glm::vec4 rect, glm::vec4 uv, glm::vec4 color,
+                 glm::vec4 fill);
+    void addText(const UiItem& item, float depth);
     float fittedFontSize(const UiItem& item);
 
     GlProgram boxProgram_;
@@ -63,13 +85,15 @@ class GlRenderer {
     GLint uViewProj_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1;
     GLint uFogOn_ = -1, uFogColor_ = -1, uFogRange_ = -1;
 
-    GlProgram uiProgram_;
+    UiProgram uiPrograms_[kUiShaders];
+    GLuint magnifiedSampler_ = 0;
     GLuint uiVao_ = 0;
     GLuint uiVbo_ = 0;
     GLsizeiptr uiCapacity_ = 0;
-    GLint uScreen_ = -1;
     std::vector<UiVertex> uiVertices_;
     std::vector<Batch> batches_;
+    std::size_t passFirstBatch_ = 0;  // batches before it belong to the opaque pass and are not joined
+    std::vector<UiStyle> styles_;
     // The frame's boxes, solid ones first: a translucent box (alpha below 1) is drawn after them, blended.
     std::vector<BoxInstance> orderedBoxes_;
 

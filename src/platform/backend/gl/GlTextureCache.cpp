@@ -1,5 +1,6 @@
 #include "platform/backend/gl/GlTextureCache.h"
 
+#include <cstddef>
 #include <cstdio>
 
 #include "platform/backend/gl/PictureFile.h"
@@ -9,10 +10,12 @@ namespace platform {
 
 namespace {
 
-GLuint upload(int width, int height, const unsigned char* rgba) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+GlTextureCache::Texture upload(int width, int height, const unsigned char* rgba) {
+    GlTextureCache::Texture texture{0, width, height, true};
+    const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < texels && texture.opaque; ++i) texture.opaque = rgba[i * 4 + 3] == 255;
+    glGenTextures(1, &texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -27,9 +30,9 @@ GLuint upload(int width, int height, const unsigned char* rgba) {
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [name, texture] : textures_) {
-        if (texture != white_) glDeleteTextures(1, &texture);
+        if (texture.id != white_.id) glDeleteTextures(1, &texture.id);
     }
-    if (white_) glDeleteTextures(1, &white_);
+    if (white_.id) glDeleteTextures(1, &white_.id);
 }
 
 void GlTextureCache::init(std::string directory) {
@@ -38,19 +41,18 @@ void GlTextureCache::init(std::string directory) {
     white_ = upload(1, 1, pixel);
 }
 
-GLuint GlTextureCache::get(const std::string& name) {
+const GlTextureCache::Texture& GlTextureCache::get(const std::string& name) {
     const auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
     const std::string path = directory_ + "/" + name;
-    GLuint texture = white_;
+    Texture texture = white_;
     std::string problem;
     if (std::optional<Picture> picture = readPicture(path, problem)) {
         texture = upload(picture->width, picture->height, picture->rgba.data());
     } else {
         Log::warning(path + ": " + problem);
     }
-    textures_.emplace(name, texture);
-    return texture;
+    return textures_.emplace(name, texture).first->second;
 }
 
 }  // namespace platform

@@ -10,6 +10,13 @@ namespace platform {
 
 class GlTextureCache {
   public:
+    struct Texture {
+        GLuint id = 0;
+        int width = 1, height = 1;
+        bool opaque =
+            true;  // every texel has full alpha: drawn at full colour alpha it hides what lies under it
+    };
+
     GlTextureCache() = default;
     ~GlTextureCache();
     GlTextureCache(const GlTextureCache&) = delete;
@@ -18,16 +25,16 @@ class GlTextureCache {
     void init(std::string directory);
 
     // A 1x1 white texture, for untextured quads.
-    GLuint white() const { return white_; }
+    const Texture& white() const { return white_; }
 
     // The texture of a file under the directory; a file that cannot be read is a warning in the log, once
     // and draws as white.
-    GLuint get(const std::string& name);
+    const Texture& get(const std::string& name);
 
   private:
     std::string directory_;
-    GLuint white_ = 0;
-    std::map<std::string, GLuint, std::less<>> textures_;
+    Texture white_;
+    std::map<std::string, Texture, std::less<>> textures_;
 };
 
 }  // namespace platform

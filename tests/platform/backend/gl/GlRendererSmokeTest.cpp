@@ -78,6 +78,9 @@ std::string contentWithTexture() {
     }
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     stbi_write_png((dir / "textures" / "quads.png").c_str(), 2, 2, 4, pixels, 8);
+    // white, with its top left texel clear
+    const unsigned char holed[] = {0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    stbi_write_png((dir / "textures" / "holed.png").c_str(), 2, 2, 4, holed, 8);
     return dir.string();
 }
 
@@ -164,6 +167,120 @@ TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
     }
     EXPECT_GT(white, 2000) << "the title's glyphs";
     EXPECT_LT(white, 680 * 80 / 2) << "glyphs, not a block of white";
+    std::filesystem::remove_all(options.contentDir);
+}
+
+UiItem flat(glm::vec4 rect, glm::vec4 color) {
+    UiItem item;
+    item.rect = rect;
+    item.color = color;
+    return item;
+}
+
+UiItem picture(const std::string& texture, glm::vec4 rect, glm::vec4 color = glm::vec4(1.0f)) {
+    UiItem item = flat(rect, color);
+    item.kind = UiItem::Kind::Texture;
+    item.texture = &texture;
+    return item;
+}
+
+glm::vec3 over(glm::vec3 under, glm::vec4 top) {
+    return glm::mix(under, glm::vec3(top), top.a);
+}
+
+// Layers stacked in every way the menus stack them look as if each were painted over the one before,
+// whichever of them the renderer finds it need not shade.
+TEST(GlRendererSmokeTest, LayersLookPaintedInOrder) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+    SdlBackend backend;
+    BackendOptions options;
+    options.audio = false;
+    options.captureFrames = true;
+    options.contentDir = contentWithTexture();
+    std::string error;
+    if (!backend.open(options, error)) GTEST_SKIP() << error;
+
+    const std::string quads = "quads.png", holed = "holed.png", missing = "missing.png", label = "MENU";
+    const glm::vec4 panel{0.2f, 0.3f, 0.6f, 1.0f}, veil{0.0f, 0.0f, 0.0f, 0.5f}, red{1.0f, 0.0f, 0.0f, 1.0f};
+    const glm::vec4 green{0.1f, 0.8f, 0.2f, 1.0f};
+    UiItem text;
+    text.kind = UiItem::Kind::Text;
+    text.text = &label;
+    text.rect = {0, 600, 400, 100};
+    text.fontSize = 80;
+    text.bold = true;
+    UiItem halfFill = flat({600, 0, 200, 100}, green);
+    halfFill.fill = FillMethod::Horizontal;
+    halfFill.fillAmount = 0.5f;
+
+    struct Probe {
+        glm::ivec2 at;
+        glm::vec3 colour;
+        const char* what;
+    };
+    struct Case {
+        const char* name;
+        std::vector<UiItem> items;
+        bool withTrack;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"a veil under a panel is hidden, one over it darkens it",
+         {flat({0, 0, 1280, 720}, veil), flat({0, 0, 640, 720}, panel), flat({320, 0, 640, 360}, veil)},
+         false,
+         {{{100, 500}, glm::vec3(panel), "the panel over the lower veil"},
+          {{400, 100}, over(glm::vec3(panel), veil), "the upper veil over the panel"},
+          {{800, 100}, over(over(glm::vec3(kSky), veil), veil), "both veils over the sky"},
+          {{1000, 500}, over(glm::vec3(kSky), veil), "the lower veil alone"}}},
+        {"an opaque picture hides a panel; a translucent panel over it blends",
+         {flat({0, 0, 1280, 720}, panel), picture(quads, {0, 0, 640, 720}), flat({0, 0, 320, 360}, veil)},
+         false,
+         {{{100, 100}, over({1, 0, 0}, veil), "the veil over the picture's red texel"},
+          {{500, 100}, {0, 1, 0}, "the picture's green texel"},
+          {{100, 600}, {0, 0, 1}, "the picture's blue texel"},
+          {{1000, 300}, glm::vec3(panel), "the panel beside the picture"}}},
+        {"a picture with clear texels and a tinted picture show what lies under them",
+         {flat({0, 0, 1280, 720}, red), picture(holed, {0, 0, 640, 720}),
+          picture(quads, {640, 0, 640, 720}, {1.0f, 1.0f, 1.0f, 0.5f})},
+         false,
+         {{{100, 100}, {1, 0, 0}, "the clear texel over red"},
+          {{500, 500}, {1, 1, 1}, "the white texel"},
+          {{1200, 100}, over({1, 0, 0}, {0, 1, 0, 0.5f}), "the half-clear green texel over red"}}},
+        {"a cut fill, a missing picture and text over a panel",
+         {flat({0, 0, 1280, 720}, panel), halfFill, picture(missing, {900, 0, 100, 100}), text},
+         false,
+         {{{650, 50}, glm::vec3(green), "the filled half"},
+          {{750, 50}, glm::vec3(panel), "the cut half shows the panel"},
+          {{950, 50}, {1, 1, 1}, "a picture that cannot be read draws white"}}},
+        {"an opaque panel over the track hides it, a veil over the track shows it",
+         {flat({0, 0, 640, 720}, panel), flat({640, 0, 640, 720}, veil)},
+         true,
+         {{{100, 700}, glm::vec3(panel), "the panel over the nearest block"},
+          {{900, 5}, over(glm::vec3(kSky), veil), "the veil over the sky"}}},
+    };
+    const std::string png = ::testing::TempDir() + "GlRendererSmokeTest-layers.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = c.withTrack ? sceneWithTrackAndInterface("") : DrawList{};
+        list.camera.background = kSky;
+        list.ui = c.items;
+        for (int frame = 0; frame < 2; ++frame) backend.present(list);
+        ASSERT_TRUE(backend.screenshot(png, error)) << error;
+        Image image;
+        int channels = 0;
+        image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 3);
+        ASSERT_NE(image.pixels, nullptr);
+        for (const Probe& probe : c.probes)
+            EXPECT_TRUE(near(image.at(probe.at.x, probe.at.y), probe.colour, 0.02f))
+                << probe.what << ": " << image.at(probe.at.x, probe.at.y).r << " "
+                << image.at(probe.at.x, probe.at.y).g << " " << image.at(probe.at.x, probe.at.y).b;
+        if (!c.withTrack && !c.items.empty() && c.items.back().kind == UiItem::Kind::Text) {
+            int white = 0;
+            for (int y = 600; y < 700; ++y)
+                for (int x = 0; x < 400; ++x) white += near(image.at(x, y), {1, 1, 1}, 0.05f) ? 1 : 0;
+            EXPECT_GT(white, 500) << "the text's glyphs over the panel";
+        }
+    }
     std::filesystem::remove_all(options.contentDir);
 }
 
