@@ -16,17 +16,15 @@
 #include "app/ContentFolder.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRun.h"
+#include "app/PlayerSettings.h"
 #include "app/RunOptions.h"
 #include "app/SaveCommand.h"
 #include "app/WindowedRun.h"
-#include "frontend/AssistPage.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileStore.h"
-#include "platform/storage/PlaySettings.h"
-#include "player/ControlsStore.h"
 #include "progression/Cheats.h"
 
 namespace {
@@ -139,14 +137,9 @@ int runGameCommand(const app::RunOptions& options, bool headless, const char* pr
     platform::Log::debug("content folder: " + platform::ContentDirectory::path().string());
     platform::Log::debug("data folder: " + platform::storage::dataDirectory().string());
     if (headless) return app::runHeadless(options);
-    // the player's assist and display settings hold in the window; headless runs play at the defaults
-    platform::PlaySettings::file() = platform::defaultConfigDirectory() / "config.json";
-    std::string playWarning;
-    AssistPage::load(playWarning);
-    if (!playWarning.empty()) platform::Log::warning(playWarning);
-    // and so do their controls
-    ControlsStore::open(platform::defaultConfigDirectory() / "config.json");
-    if (!ControlsStore::problem().empty()) platform::Log::warning(ControlsStore::problem());
+    // the player's assist and display settings and controls hold in the window; headless runs play at the
+    // defaults
+    app::openPlayerSettings(platform::defaultConfigDirectory() / "config.json");
     return app::runWindowed(options);
 }
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
 start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
-arena on screen, the page hidden and shown, a reload that keeps the progress (IndexedDB), and a quick flick
-at ten frames a second that still makes the runner jump.
+arena on screen, the page hidden and shown, a reload that keeps the progress (IndexedDB), a key bound and a
+setting changed that a reload keeps, a settings file that does not read left as it is, and a quick flick at
+ten frames a second that still makes the runner jump.
 
   usage: tests/web/page_test.py [--site build/web] [--shots DIR]
 Prints one line a check and "N passed, N failed"; exits non-zero when a check fails."""
 import argparse
+import json
 import os
 import pathlib
 import subprocess
@@ -98,6 +100,33 @@ class Game:
             send('touchend', [], y + dy);
             return true;
         }})({x}, {y}, {dy})""")
+
+    def text(self, path):
+        """The text the interface object at `path` shows, or None while it is not there."""
+        state = self.browser.evaluate(f"soulrun.state([{path!r}])")
+        shown = state.get("objects", {}).get(path)
+        return shown["components"]["Text"]["text"] if shown else None
+
+    def wait_text(self, path, text, timeout=20):
+        self.browser.wait_for(f"(o => o && o.components.Text.text === {text!r})"
+                              f"(soulrun.state([{path!r}]).objects[{path!r}])", f"{path} showing {text!r}", timeout)
+
+    def reload(self):
+        """The page again, once every write has reached IndexedDB."""
+        self.browser.wait_for("soulrun.stored()", "every write in IndexedDB")
+        # the old page's mark goes first, so the wait below cannot be answered before the reload has begun
+        self.browser.evaluate("delete window.soulrunFirstFrame")
+        self.browser.reload()
+        self.browser.wait_for("window.soulrunFirstFrame", "the first frame after the reload", timeout=60)
+
+    def read_file(self, path):
+        return self.browser.evaluate(f"(function () {{ try {{ return Module.FS.readFile({path!r}, "
+                                     f"{{encoding: 'utf8'}}); }} catch (e) {{ return null; }} }})()")
+
+    def press(self, code, key):
+        self.browser.key(code, key, True)
+        time.sleep(0.1)
+        self.browser.key(code, key, False)
 
     def file_time(self, path):
         return self.browser.evaluate(f"(function () {{ try {{ return Module.FS.stat({path!r}).mtime.getTime(); }}"
@@ -205,16 +234,91 @@ def check_hidden_page_pauses_and_saves(game, shots):
 
 
 def check_reload_keeps_progress(game, shots):
-    game.browser.wait_for("soulrun.stored()", "every write in IndexedDB")
-    # the old page's mark goes first, so the wait below cannot be answered before the reload has begun
-    game.browser.evaluate("delete window.soulrunFirstFrame")
-    game.browser.reload()
-    game.browser.wait_for("window.soulrunFirstFrame", "the first frame after the reload", timeout=60)
+    game.reload()
     # answered consent screen: straight to the menu; answered consent panel: from the save file
     game.wait_scene("BrindlexDemo")
     registry = game.state()["registry"]["Xp_manager"]
     assert registry["firstTime"] is False and registry["ads"] is True, registry
     assert not game.browser.evaluate("soulrun.rect('Canvas/Consent/Window/Yes')"), "the consent panel again"
+
+
+SETTINGS = "Canvas/Settings/Main"
+CONTROLS = "Canvas/Settings/Controls"
+ASSIST = "Canvas/Settings/Assist"
+CONFIG = "/data/config.json"
+
+
+def open_settings_page(game, page):
+    """From the main menu to the settings' controls or assist page."""
+    game.tap("Canvas/MainPage/Settings")
+    game.tap(f"{SETTINGS}/{page}")
+    game.browser.wait_for(f"soulrun.rect('Canvas/Settings/{page}/Back')", f"the {page} page")
+
+
+def close_settings_page(game, page):
+    game.tap(f"Canvas/Settings/{page}/Back")
+    game.tap(f"{SETTINGS}/Back")
+    game.browser.wait_for("soulrun.rect('Canvas/MainPage/Settings')", "the main menu")
+
+
+def back_to_full_speed(game):
+    """On the assist page, from 90 % on round to 100 %: 80, 70, 60, 100."""
+    for _ in range(4):
+        game.tap(f"{ASSIST}/GameSpeed")
+    game.wait_text(f"{ASSIST}/GameSpeed/Label", "Game speed: 100%")
+
+
+def check_controls_and_assist_settings_survive_a_reload(game, shots):
+    # JUMP's first key becomes J, and the game plays at 90 %
+    open_settings_page(game, "Controls")
+    game.wait_text(f"{CONTROLS}/Slot0/Label", "W")
+    game.tap(f"{CONTROLS}/Slot0")
+    game.browser.wait_for(f"soulrun.rect('{CONTROLS}/Capture/Window/Text')", "the page waiting for a key")
+    game.press("KeyJ", "j")
+    game.wait_text(f"{CONTROLS}/Slot0/Label", "J")
+    close_settings_page(game, "Controls")
+    open_settings_page(game, "Assist")
+    game.tap(f"{ASSIST}/GameSpeed")
+    game.wait_text(f"{ASSIST}/GameSpeed/Label", "Game speed: 90%")
+    close_settings_page(game, "Assist")
+    game.browser.wait_for("soulrun.stored()", "the settings written through to IndexedDB")
+    config = json.loads(game.read_file(CONFIG) or "{}")
+    assert config.get("gameSpeed") == 90, config
+    assert config.get("controls", {}).get("keys", {}).get("jump", [None])[0] == "J", config
+
+    game.reload()
+    game.wait_scene("BrindlexDemo")
+    open_settings_page(game, "Assist")
+    game.wait_text(f"{ASSIST}/GameSpeed/Label", "Game speed: 90%")
+    # and back to the full speed for the checks after this one
+    back_to_full_speed(game)
+    close_settings_page(game, "Assist")
+    open_settings_page(game, "Controls")
+    game.wait_text(f"{CONTROLS}/Slot0/Label", "J")
+    game.tap(f"{CONTROLS}/Reset")
+    game.wait_text(f"{CONTROLS}/Slot0/Label", "W")
+    close_settings_page(game, "Controls")
+
+
+def check_settings_file_that_does_not_read_is_kept(game, shots):
+    # a settings file the player may still mend: one line names it, the defaults hold, and a change of a
+    # setting never writes over it
+    damaged = '{"controls": {"keys": {"jump": ["W", '
+    game.browser.evaluate(f"Module.FS.writeFile({CONFIG!r}, {damaged!r}), Module.writeDataThrough(), true")
+    game.reload()
+    game.wait_scene("BrindlexDemo")
+    game.browser.wait_for("soulrun.state().frames > 5", "the game running")
+    lines = game.browser.console_lines()
+    assert any(CONFIG + ": not valid JSON" in line for line in lines), [line for line in lines if "config" in line]
+    open_settings_page(game, "Assist")
+    game.tap(f"{ASSIST}/GameSpeed")
+    game.wait_text(f"{ASSIST}/GameSpeed/Label", "Game speed: 90%")
+    back_to_full_speed(game)
+    close_settings_page(game, "Assist")
+    game.browser.wait_for("soulrun.stored()", "every write in IndexedDB")
+    assert game.read_file(CONFIG) == damaged, game.read_file(CONFIG)
+    # the player's own mend: the file goes, and the next change is kept again
+    game.browser.evaluate(f"Module.FS.unlink({CONFIG!r}), Module.writeDataThrough(), true")
 
 
 def check_refused_storage_is_told(game, shots):
@@ -253,6 +357,8 @@ CHECKS = [
     check_arena_shows_the_track,
     check_hidden_page_pauses_and_saves,
     check_reload_keeps_progress,
+    check_controls_and_assist_settings_survive_a_reload,
+    check_settings_file_that_does_not_read_is_kept,
     check_refused_storage_is_told,
     check_quick_flick_at_a_low_frame_rate_jumps,
 ]

@@ -13,6 +13,7 @@
 #include "app/FrameLoop.h"
 #include "app/GameSession.h"
 #include "app/PageSettings.h"
+#include "app/PlayerSettings.h"
 #include "app/StateDump.h"
 #include "platform/backend/web/WebBackend.h"
 #include "platform/core/Application.h"
@@ -114,6 +115,8 @@ int main() {
     platform::Log::echoFrom = platform::LogLevel::info;  // the game's log lines on the browser's console
     platform::ContentDirectory::path() = "/content";
     platform::storage::setDataDirectory(platform::WebStorage::kDataFolder);
+    // the page has no configuration folder of its own: the settings file is kept with the save
+    app::openPlayerSettings(platform::storage::dataDirectory() / "config.json");
     page = new Page;
 
     std::vector<std::string> problems;
