@@ -24,13 +24,25 @@ namespace storage = platform::storage;
 
 namespace {
 
+void drop(const std::string& scene, const std::string& why) {
+    BestRuns::remove(scene);
+    platform::Log::warning("the best run of " + scene + " is dropped: " + why);
+}
+
+#ifdef __EMSCRIPTEN__
+
+// A page has no second process to replay the run in, and its game state is the process's own: a replay
+// beside it would play on the player's registry, settings and draws. A new version of the page is the only
+// way its levels change, so the run goes rather than risk a ghost on a changed track.
+void recheck(const std::string& scene, const std::filesystem::path&, std::uint64_t) {
+    drop(scene, "its level has changed since it was kept, and the page cannot replay it to check");
+}
+
+#else
+
 // `soulrun run --input RECORDING --data-dir FOLDER`: the replay keeps the run in FOLDER when it finishes.
 bool replayKeeps(const std::filesystem::path& recording, const std::filesystem::path& folder,
                  const std::filesystem::path& contentDirectory) {
-#ifdef __EMSCRIPTEN__
-    (void)recording, (void)folder, (void)contentDirectory;
-    return false;
-#else
     std::vector<std::string> words = {
         "soulrun",    "run",           "--input",       recording.string(),
         "--data-dir", folder.string(), "--content-dir", contentDirectory.string()};
@@ -49,12 +61,6 @@ bool replayKeeps(const std::filesystem::path& recording, const std::filesystem::
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-#endif
-}
-
-void drop(const std::string& scene, const std::string& why) {
-    BestRuns::remove(scene);
-    platform::Log::warning("the best run of " + scene + " is dropped: " + why);
 }
 
 // The replay of a run kept on other content: kept anew when it still finishes.
@@ -78,6 +84,8 @@ void recheck(const std::string& scene, const std::filesystem::path& contentDirec
         !storage::replaceFile(BestRuns::trackFile(scene), *track))
         drop(scene, "its replay on this game's levels could not be written");
 }
+
+#endif
 
 }  // namespace
 

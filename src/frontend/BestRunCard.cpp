@@ -25,7 +25,7 @@ void BestRunCard::start() {
         if (best)
             label->text = bestText + BestRuns::clockText(*best) + (BestRuns::ghostShown() ? ghostText : "");
     }
-    if (watchButton) watchButton->setActive(best.has_value());
+    if (watchButton) watchButton->setActive(best.has_value() && BestRuns::watchable());
 }
 
 void BestRunCard::Watch() {

@@ -13,7 +13,7 @@ class Text;
 
 // A level card's line about the player's fastest finish of the level (progression/BestRuns): its time and
 // whether the level shows its ghost ("Best 1:23.4 · ghost"), and the button that watches it again. Both are
-// hidden while the level has no kept run.
+// hidden while the level has no kept run, and the button also where the app cannot play one (the page).
 class BestRunCard : public platform::Component {
   public:
     static void describe(platform::Schema<BestRunCard>& s);

@@ -14,7 +14,16 @@ namespace {
 // A track of thirty minutes is under 800 kB.
 constexpr std::size_t kLargestTrack = 2u << 20;
 std::optional<std::string> watchRequest;
+bool canWatch = true;
 }  // namespace
+
+bool watchable() {
+    return canWatch;
+}
+
+void setWatchable(bool watchable) {
+    canWatch = watchable;
+}
 
 void requestWatch(std::string_view scene) {
     watchRequest = std::string(scene);

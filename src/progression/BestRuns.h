@@ -36,6 +36,10 @@ void removeAll();
 // recording in a window of its own (a headless run writes a line instead).
 void requestWatch(std::string_view scene);
 std::optional<std::string> takeWatchRequest();
+// Whether the app can play a kept recording for the player (a page cannot open a window for it): the cards
+// show their "Watch best run" button only then. True unless the app says otherwise.
+bool watchable();
+void setWatchable(bool watchable);
 
 // "1:23.4" for 83.4 seconds.
 std::string clockText(float seconds);

@@ -321,6 +321,77 @@ def check_settings_file_that_does_not_read_is_kept(game, shots):
     game.browser.evaluate(f"Module.FS.unlink({CONFIG!r}), Module.writeDataThrough(), true")
 
 
+BEST_RUNS = "/data/best-runs"
+TRAINING_CARD = "Canvas/Choice/Viewport/Content/Lvl0 Canvas/Art/BestRun"
+
+
+def exists(game, path):
+    return game.file_time(path) is not None
+
+
+def shown(game, path):
+    """Whether the object at `path` is there and shown."""
+    return game.browser.evaluate(f"(o => !!o && o.activeInHierarchy)(soulrun.state([{path!r}]).objects[{path!r}])")
+
+
+def play_the_training_to_its_finish(game):
+    """The training played by the game's bot until its run is kept or let go at the finish (its part file,
+    written from the level's start, is gone then)."""
+    part = f"{BEST_RUNS}/Training.part.json"
+    game.browser.evaluate("delete window.soulrunFirstFrame")
+    game.start(game.url + "?seed=7&scene=Training&autoplay")
+    game.wait_scene("Training", timeout=60)
+    game.browser.wait_for(f"!!Module.FS.analyzePath({part!r}).exists", "the run written down from its start")
+    ghost = shown(game, "GhostRunner/Ghost")
+    game.browser.wait_for(f"!Module.FS.analyzePath({part!r}).exists", "the training's finish", timeout=150)
+    state = game.state()
+    assert state["scene"]["name"] == "Training", ("the training left before its finish", state["log"][-10:])
+    game.browser.wait_for("soulrun.stored()", "the kept run written through to IndexedDB")
+    return ghost
+
+
+def open_the_training_card(game):
+    game.browser.evaluate("delete window.soulrunFirstFrame")
+    game.start(game.url)
+    game.wait_scene("BrindlexDemo")
+    game.tap("Canvas/MainPage/Play")
+    game.tap("Canvas/PlayPanel/Story")
+    game.browser.wait_for("soulrun.rect('Canvas/Choice/Viewport/Content/Lvl0 Canvas')", "the level cards")
+
+
+def check_finished_level_keeps_its_best_run_and_ghost(game, shots):
+    assert not play_the_training_to_its_finish(game), "a ghost before any finish"
+    assert exists(game, f"{BEST_RUNS}/Training.json") and exists(game, f"{BEST_RUNS}/Training.ghost"), \
+        game.browser.evaluate(f"Module.FS.readdir({BEST_RUNS!r})")
+    # the second time the first finish runs beside the runner
+    assert play_the_training_to_its_finish(game), "no ghost in the training played again"
+    assert exists(game, f"{BEST_RUNS}/Training.ghost"), game.browser.evaluate(f"Module.FS.readdir({BEST_RUNS!r})")
+    open_the_training_card(game)
+    time_text = game.text(f"{TRAINING_CARD}/Time")
+    assert time_text and time_text.startswith("BEST 0:") and "GHOST" in time_text, time_text
+    assert shown(game, f"{TRAINING_CARD}/Time")
+    # a page cannot open a window to watch it in
+    assert not shown(game, f"{TRAINING_CARD}/Watch"), "a Watch button that can do nothing"
+    game.browser.screenshot(str(shots / "best-run-card.png"))
+
+
+def check_best_run_of_changed_levels_is_dropped(game, shots):
+    # the track's content stamp no longer the level's, as after a new version of the page
+    game.browser.evaluate(f"""(function () {{
+        const track = Module.FS.readFile('{BEST_RUNS}/Training.ghost');
+        track[12] ^= 0xff;
+        Module.FS.writeFile('{BEST_RUNS}/Training.ghost', track);
+        Module.writeDataThrough();
+        return true;
+    }})()""")
+    open_the_training_card(game)
+    lines = game.browser.console_lines()
+    assert any("the best run of Training is dropped: its level has changed" in line for line in lines), [
+        line for line in lines if "best run" in line]
+    assert not exists(game, f"{BEST_RUNS}/Training.ghost") and not exists(game, f"{BEST_RUNS}/Training.json")
+    assert not shown(game, f"{TRAINING_CARD}/Time"), "the card still shows the dropped run"
+
+
 def check_refused_storage_is_told(game, shots):
     # the browser's store refusing every write, as a private window's or a full quota does
     game.browser.evaluate("Module.FS.syncfs = function (populate, done) {"
@@ -359,6 +430,8 @@ CHECKS = [
     check_reload_keeps_progress,
     check_controls_and_assist_settings_survive_a_reload,
     check_settings_file_that_does_not_read_is_kept,
+    check_finished_level_keeps_its_best_run_and_ghost,
+    check_best_run_of_changed_levels_is_dropped,
     check_refused_storage_is_told,
     check_quick_flick_at_a_low_frame_rate_jumps,
 ]

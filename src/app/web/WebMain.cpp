@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/AdOptions.h"
+#include "app/BestRunCheck.h"
+#include "app/BestRunKeeper.h"
 #include "app/FrameLoop.h"
 #include "app/GameSession.h"
 #include "app/PageSettings.h"
@@ -23,6 +25,7 @@
 #include "platform/scene/ContentError.h"
 #include "platform/storage/FileStore.h"
 #include "platform/ui/UiLayout.h"
+#include "progression/BestRuns.h"
 #include "progression/Cheats.h"
 #include "progression/SaveNotice.h"
 
@@ -32,6 +35,8 @@ struct Page {
     app::RunOptions options;
     std::unique_ptr<app::GameSession> session;
     platform::WebBackend backend;
+    // the keeper outlives the loop, which hands it each frame
+    std::unique_ptr<app::BestRunKeeper> keeper;
     std::unique_ptr<app::FrameLoop> loop;
     bool drawn = false;
 };
@@ -149,6 +154,11 @@ int main() {
         return 1;
     }
 
+    // runs kept on the page's levels before this version of it go before a level can show one
+    app::checkBestRuns(session.scenes(), platform::ContentDirectory::path());
+    // the page cannot open a window to watch a kept run in
+    BestRuns::setWatchable(false);
+
     platform::BackendOptions backendOptions;
     backendOptions.contentDir = platform::ContentDirectory::path().string();
     if (!page->backend.open(backendOptions, error)) {
@@ -165,6 +175,10 @@ int main() {
     app::FramePacing pacing;
     pacing.maxFramesPerSecond = options.maxFps;
     page->loop = std::make_unique<app::FrameLoop>(session, page->backend, pacing);
+    // the fastest finish of every level and its ghost, kept in the data folder as the desktop keeps them
+    page->keeper = std::make_unique<app::BestRunKeeper>(session, page->loop->input(), page->options);
+    page->keeper->afterFrame();
+    page->loop->setBestRunKeeper(page->keeper.get());
     // the browser calls frame() at its animation frames, from now on
     emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
     return 0;
