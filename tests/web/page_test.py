@@ -2,8 +2,9 @@
 """The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
 start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
 arena on screen, the page hidden and shown, a reload that keeps the progress (IndexedDB), a key bound and a
-setting changed that a reload keeps, a settings file that does not read left as it is, and a quick flick at
-ten frames a second that still makes the runner jump.
+setting changed that a reload keeps, a settings file that does not read left as it is, the training's best
+run and ghost kept (and dropped once its level changed), and a quick flick at ten frames a second that still
+makes the runner jump.
 
   usage: tests/web/page_test.py [--site build/web] [--shots DIR]
 Prints one line a check and "N passed, N failed"; exits non-zero when a check fails."""
