@@ -12,12 +12,20 @@ struct ButtonKey {
 };
 
 constexpr ButtonKey kButtonKeys[] = {
-    {PadButton::South, Key::PadA},         {PadButton::East, Key::PadB},
-    {PadButton::West, Key::PadX},          {PadButton::North, Key::PadY},
-    {PadButton::Back, Key::PadBack},       {PadButton::Start, Key::PadStart},
-    {PadButton::LeftShoulder, Key::PadLB}, {PadButton::RightShoulder, Key::PadRB},
-    {PadButton::DpadUp, Key::PadUp},       {PadButton::DpadDown, Key::PadDown},
-    {PadButton::DpadLeft, Key::PadLeft},   {PadButton::DpadRight, Key::PadRight},
+    {PadButton::South, Key::PadA},
+    {PadButton::East, Key::PadB},
+    {PadButton::West, Key::PadX},
+    {PadButton::North, Key::PadY},
+    {PadButton::Back, Key::PadBack},
+    {PadButton::Start, Key::PadStart},
+    {PadButton::LeftShoulder, Key::PadLB},
+    {PadButton::RightShoulder, Key::PadRB},
+    {PadButton::LeftStick, Key::PadLeftStick},
+    {PadButton::RightStick, Key::PadRightStick},
+    {PadButton::DpadUp, Key::PadUp},
+    {PadButton::DpadDown, Key::PadDown},
+    {PadButton::DpadLeft, Key::PadLeft},
+    {PadButton::DpadRight, Key::PadRight},
 };
 
 Key keyOf(PadButton button) {
@@ -41,6 +49,16 @@ void GamepadKeys::button(PadButton button, bool down, InputSink& sink) {
 void GamepadKeys::axis(PadAxis axis, float value, InputSink& sink) {
     if (axis == PadAxis::LeftX) stick(stickX_, value, Key::StickLeft, Key::StickRight, sink);
     if (axis == PadAxis::LeftY) stick(stickY_, value, Key::StickUp, Key::StickDown, sink);
+    if (axis == PadAxis::LeftTrigger) trigger(leftTrigger_, value, Key::PadLT, sink);
+    if (axis == PadAxis::RightTrigger) trigger(rightTrigger_, value, Key::PadRT, sink);
+}
+
+void GamepadKeys::trigger(bool& held, float value, Key key, InputSink& sink) {
+    const bool next = held ? !(value < kTriggerRelease) : value >= kTriggerPress;
+    if (next == held) return;
+    held = next;
+    if (next) ActiveInputDevice::use(InputDevice::Gamepad);
+    sink.key(key, next, key);
 }
 
 void GamepadKeys::stick(int& held, float value, Key negative, Key positive, InputSink& sink) {
@@ -66,6 +84,8 @@ void GamepadKeys::releaseAll(InputSink& sink) {
         if (held_[i]) button(static_cast<PadButton>(i), false, sink);
     stick(stickX_, 0.0f, Key::StickLeft, Key::StickRight, sink);
     stick(stickY_, 0.0f, Key::StickUp, Key::StickDown, sink);
+    trigger(leftTrigger_, 0.0f, Key::PadLT, sink);
+    trigger(rightTrigger_, 0.0f, Key::PadRT, sink);
 }
 
 }  // namespace platform

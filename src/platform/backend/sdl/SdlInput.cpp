@@ -35,6 +35,10 @@ PadButton padButton(Uint8 button) {
             return PadButton::LeftShoulder;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return PadButton::RightStick;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return PadButton::DpadUp;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
@@ -58,6 +62,10 @@ std::optional<PadAxis> padAxis(Uint8 axis) {
             return PadAxis::RightX;
         case SDL_CONTROLLER_AXIS_RIGHTY:
             return PadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return PadAxis::LeftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return PadAxis::RightTrigger;
         default:
             return std::nullopt;
     }

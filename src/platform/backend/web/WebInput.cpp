@@ -11,12 +11,15 @@ namespace platform {
 
 namespace {
 
-// The standard gamepad layout's buttons, by their index there
+constexpr int kLeftTriggerButton = 6, kRightTriggerButton = 7;
+
+// The standard gamepad layout's buttons, by their index there (the triggers are read by how far they
+// are pulled)
 constexpr PadButton kStandardButtons[17] = {
-    PadButton::South,        PadButton::East,          PadButton::West,     PadButton::North,
-    PadButton::LeftShoulder, PadButton::RightShoulder, PadButton::Count,    PadButton::Count,
-    PadButton::Back,         PadButton::Start,         PadButton::Count,    PadButton::Count,
-    PadButton::DpadUp,       PadButton::DpadDown,      PadButton::DpadLeft, PadButton::DpadRight,
+    PadButton::South,        PadButton::East,          PadButton::West,      PadButton::North,
+    PadButton::LeftShoulder, PadButton::RightShoulder, PadButton::Count,     PadButton::Count,
+    PadButton::Back,         PadButton::Start,         PadButton::LeftStick, PadButton::RightStick,
+    PadButton::DpadUp,       PadButton::DpadDown,      PadButton::DpadLeft,  PadButton::DpadRight,
     PadButton::Guide,
 };
 
@@ -117,6 +120,13 @@ void WebInput::samplePad(int index, Pad& pad) {
     if (state.numAxes >= 2) {
         pad.keys.axis(PadAxis::LeftX, static_cast<float>(state.axis[0]), *sink_);
         pad.keys.axis(PadAxis::LeftY, static_cast<float>(state.axis[1]), *sink_);
+    }
+    // the triggers are the layout's buttons 6 and 7, with how far each is pulled
+    if (state.numButtons > kRightTriggerButton) {
+        pad.keys.axis(PadAxis::LeftTrigger, static_cast<float>(state.analogButton[kLeftTriggerButton]),
+                      *sink_);
+        pad.keys.axis(PadAxis::RightTrigger, static_cast<float>(state.analogButton[kRightTriggerButton]),
+                      *sink_);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/InputDevice.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "support/RecordingSink.h"
@@ -98,9 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
               button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
               button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
-              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)},
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSTICK),
+              button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSTICK)},
              {"key PadUp down", "key PadUp up", "key PadDown down", "key PadLB down", "key PadRight down",
-              "key PadA down", "key PadA up", "key PadB down", "key PadStart down"}},
+              "key PadA down", "key PadA up", "key PadB down", "key PadStart down", "key PadLeftStick down",
+              "key PadRightStick down"}},
+        // SDL's triggers go from 0 to 32767; a light touch presses nothing and a half-released one stays down
+        Case{"TriggersPressPastHalfTheirPull",
+             {axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 10000), axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 20000),
+              axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 8000), axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 5000),
+              axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)},
+             {"key PadLT down", "key PadLT up", "key PadRT down", "key PadRT up"}},
         Case{"StickPressesWithHysteresis",
              {axis(SDL_CONTROLLER_AXIS_LEFTY, -20000), axis(SDL_CONTROLLER_AXIS_LEFTY, -12000),
               axis(SDL_CONTROLLER_AXIS_LEFTY, -2000), axis(SDL_CONTROLLER_AXIS_LEFTY, 30000),
@@ -171,11 +182,21 @@ TEST(SdlControllers, APadPluggedInAndPulledOutWhilePlayingIsOpenedAndClosed) {
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
     pump();
     EXPECT_EQ(sink.events, (std::vector<std::string>{"key PadA down"}));
+    // a virtual pad's axes span the whole range; a trigger's lowest is let go, its highest pulled in full
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+    pump();
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    pump();
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"key PadA down", "key PadRT down"}));
 
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
     pump();
     EXPECT_EQ(input.openControllerCount(), before);
-    EXPECT_EQ(sink.events, (std::vector<std::string>{"key PadA down", "key PadA up"}));
+    // SDL may let go of the axes itself first: the releases come in either order
+    ASSERT_EQ(sink.events.size(), 4u);
+    std::sort(sink.events.begin() + 2, sink.events.end());
+    EXPECT_EQ(sink.events,
+              (std::vector<std::string>{"key PadA down", "key PadRT down", "key PadA up", "key PadRT up"}));
 }
 
 }  // namespace
