@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/core/ShortText.h"
 #include "platform/storage/FileStore.h"
@@ -57,9 +58,13 @@ std::string readNumber(const json& section, const char* name, float low, float h
                        float& out) {
     if (!section.contains(name)) return {};
     const json& value = section[name];
-    if (!value.is_number() || !(value.get<double>() >= low && value.get<double>() <= high))
+    // the range is a float's, as the file's short decimals are: 0.1 is the least hold, though the double
+    // 0.1 lies just below the float 0.1f
+    const double wide = value.is_number() ? value.get<double>() : 0.0;
+    const float number = wide > -1e30 && wide < 1e30 ? static_cast<float>(wide) : low - 1.0f;
+    if (!value.is_number() || !(number >= low && number <= high))
         return std::string("/") + kSection + "/" + name + ": expected a number " + range;
-    out = value.get<float>();
+    out = number;
     return {};
 }
 
@@ -114,6 +119,16 @@ std::string problemIn(const json& document, ControlSettings& out) {
     return {};
 }
 
+// A float as the decimal that reads back as it: 0.2 and not the double 0.20000000298023224 it widens to.
+json shortDecimal(float value) {
+    char text[32];
+    const auto written = platform::shortestText(text, text + sizeof text, value);
+    if (written.ec != std::errc{}) return static_cast<double>(value);
+    const json number =
+        json::parse(std::string_view(text, static_cast<std::size_t>(written.ptr - text)), nullptr, false);
+    return number.is_number() ? number : json(static_cast<double>(value));
+}
+
 json sectionJson(const ControlSettings& settings) {
     json keys = json::object(), pad = json::object();
     for (std::size_t c = 0; c < kControlCount; ++c) {
@@ -128,8 +143,8 @@ json sectionJson(const ControlSettings& settings) {
     }
     return json{{"layout", std::string(layoutName(settings.layout()))},
                 {"holdToggle", settings.holdToggles()},
-                {"swipeDistance", settings.swipePixels()},
-                {"holdTime", settings.holdSeconds()},
+                {"swipeDistance", shortDecimal(settings.swipePixels())},
+                {"holdTime", shortDecimal(settings.holdSeconds())},
                 {"keys", keys},
                 {"pad", pad}};
 }

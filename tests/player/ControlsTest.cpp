@@ -142,6 +142,44 @@ TEST_F(ControlsStoreTest, EachSettingRoundTripsThroughTheFile) {
     }
 }
 
+// The file holds the numbers as the player set them ("0.2", not the float's long double), the least and
+// the greatest included, and they come back the same.
+TEST_F(ControlsStoreTest, NumbersAreWrittenAsTheirShortDecimalsAndReadBackTheSame) {
+    struct Case {
+        float hold, swipe;
+        const char *holdText, *swipeText;
+    } cases[] = {
+        {ControlSettings::kDefaultHoldSeconds, ControlSettings::kDefaultSwipePixels, "\"holdTime\": 0.2",
+         "\"swipeDistance\": 10"},
+        {ControlSettings::kMinHoldSeconds, ControlSettings::kMinSwipePixels, "\"holdTime\": 0.1",
+         "\"swipeDistance\": 2"},
+        {0.35f, 7.3f, "\"holdTime\": 0.35", "\"swipeDistance\": 7.3"},
+        {ControlSettings::kMaxHoldSeconds, ControlSettings::kMaxSwipePixels, "\"holdTime\": 1",
+         "\"swipeDistance\": 40"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        ControlsStore::open(file);
+        ControlSettings::current().setHoldSeconds(c.hold);
+        ControlSettings::current().setSwipePixels(c.swipe);
+        std::string error;
+        ASSERT_TRUE(ControlsStore::save(error)) << error;
+        const std::string text = test::fileText(file);
+        // the whole number: what follows it ends its line
+        const auto written = [&](const std::string& number) {
+            const auto at = text.find(number);
+            return at != std::string::npos && text.find_first_of(",\n", at) == at + number.size();
+        };
+        EXPECT_TRUE(written(c.holdText)) << text;
+        EXPECT_TRUE(written(c.swipeText)) << text;
+        ControlSettings::current() = ControlSettings();
+        ControlsStore::open(file);
+        EXPECT_EQ(ControlsStore::problem(), "") << c.holdText;
+        EXPECT_EQ(ControlSettings::current().holdSeconds(), c.hold) << c.holdText;
+        EXPECT_EQ(ControlSettings::current().swipePixels(), c.swipe) << c.swipeText;
+    }
+}
+
 TEST_F(ControlsStoreTest, AMissingFileGivesTheDefaultsAndIsWrittenOnTheFirstChange) {
     ControlsStore::open(dir / "new" / "config.json");
     EXPECT_EQ(ControlsStore::problem(), "");
