@@ -525,12 +525,13 @@ def controls_page():
         *rows,
         *[button(name, "", [page_call(op)], [-345 + 230 * k, -118], (214, 46), BUTTON, font=20)
           for k, (name, op) in enumerate(options)],
-        label("Message", "", [0, -160], [900, 30], 20, ACCENT),
+        label("Message", "", [0, -158], [900, 30], 20, ACCENT),
+        # two lines, with a clear space above the buttons below them
         label("Place", "Keys go by their place on the keyboard: on any layout the game's keys keep the shape "
-                       "of W A S D, and each is named as your keyboard names it.", [0, -190], [900, 26], 16,
+                       "of W A S D, and each is named as your keyboard names it.", [0, -193], [900, 40], 16,
               MUTED),
-        button("Reset", "RESET TO DEFAULTS", [page_call("ResetDefaults")], [-140, -236], (300, 50), DANGER, font=22),
-        button("Back", "BACK", [page_call("Close")], [160, -236], (220, 50), BUTTON, keys=("Escape", "Backspace"),
+        button("Reset", "RESET TO DEFAULTS", [page_call("ResetDefaults")], [-140, -250], (300, 50), DANGER, font=22),
+        button("Back", "BACK", [page_call("Close")], [160, -250], (220, 50), BUTTON, keys=("Escape", "Backspace"),
                font=22),
         capture,
     ])

@@ -1,7 +1,7 @@
 // Every panel of the menu and the levels at the largest text size: each button and each text lies inside
-// the screen, and no two texts drawn at once cover each other. The texts are measured with the game's own
-// font and layout, at the size the renderer gives them (as large as their rectangle holds, never below
-// their own size).
+// the screen, no two texts drawn at once cover each other, and a text beside a button of its panel keeps
+// clear of it. The texts are measured with the game's own font and layout, at the size the renderer gives
+// them (as large as their rectangle holds, never below their own size).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +33,9 @@ constexpr float kLargestTextSize = 1.5f;
 constexpr float kMeasuredAt = 64.0f;
 // Rectangles worked out from scaled reference pixels may stand out by a fraction of a pixel.
 constexpr float kSlack = 1.0f;
+// The least room between a text and a button it is not written on, in screen pixels: closer, the text
+// reads as the button's own.
+constexpr float kRoomBesideButtons = 6.0f;
 
 struct Panel {
     const char* scene;
@@ -190,6 +193,42 @@ bool inside(const glm::vec4& box) {
     return box.x >= -kSlack && box.y >= -kSlack && box.z <= kScreen.x + kSlack && box.w <= kScreen.y + kSlack;
 }
 
+// Two elements of one panel: they have a parent in common below the canvas (texts of a page shown through
+// a translucent one over it are the page's business).
+bool onOnePanel(const platform::GameObject& a, const platform::GameObject& b) {
+    for (const platform::GameObject* x = a.parent(); x && x->parent(); x = x->parent())
+        for (const platform::GameObject* y = &b; y; y = y->parent())
+            if (x == y) return true;
+    return false;
+}
+
+// A button shows unless an opaque panel drawn after its own picture covers it.
+bool seen(const glm::vec4& button, const platform::DrawList& list) {
+    const auto same = [&](const platform::UiItem& item) {
+        const glm::vec4& r = item.rect;
+        return item.kind != platform::UiItem::Kind::Text && std::abs(r.x - button.x) <= kSlack &&
+               std::abs(r.y - button.y) <= kSlack && std::abs(r.x + r.z - button.z) <= kSlack &&
+               std::abs(r.y + r.w - button.w) <= kSlack;
+    };
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < list.ui.size(); ++i)
+        if (same(list.ui[i])) drawn = i;
+    for (std::size_t i = drawn + 1; i < list.ui.size(); ++i)
+        if (opaqueOver(list.ui[i], button)) return false;
+    return true;
+}
+
+// A text that is not the button's own (its ink is not inside it) and comes nearer to it than the room
+// a text beside a button needs.
+bool tooNear(const glm::vec4& text, const glm::vec4& button) {
+    const bool onIt = text.x >= button.x - kSlack && text.y >= button.y - kSlack &&
+                      text.z <= button.z + kSlack && text.w <= button.w + kSlack;
+    if (onIt) return false;
+    const float gapX = std::max(button.x - text.z, text.x - button.z);
+    const float gapY = std::max(button.y - text.w, text.y - button.w);
+    return std::max(gapX, gapY) < kRoomBesideButtons;
+}
+
 std::string boxText(const glm::vec4& b) {
     return "(" + std::to_string(int(b.x)) + ", " + std::to_string(int(b.y)) + ") to (" +
            std::to_string(int(b.z)) + ", " + std::to_string(int(b.w)) + ")";
@@ -235,6 +274,12 @@ TEST_P(PanelsFit, EveryButtonAndTextIsOnTheScreenAndNoTwoTextsOverlapAtTheLarges
     platform::DrawListBuilder builder;
     const platform::DrawList& list = builder.build(scene.world, kScreen);
 
+    struct ShownButton {
+        const platform::GameObject* object;
+        glm::vec4 box;
+    };
+    std::vector<ShownButton> buttons;
+    std::vector<std::pair<const std::string*, const platform::GameObject*>> textObjects;
     const std::vector<platform::GameObject*> roots = scene.world.roots();
     std::vector<const platform::GameObject*> open(roots.begin(), roots.end());
     while (!open.empty()) {
@@ -244,12 +289,16 @@ TEST_P(PanelsFit, EveryButtonAndTextIsOnTheScreenAndNoTwoTextsOverlapAtTheLarges
         // the carousel's cards are scrolled into view one at a time
         if (object->getComponent<platform::ScrollRect>()) continue;
         open.insert(open.end(), object->children().begin(), object->children().end());
+        if (const auto* text = object->getComponent<platform::Text>())
+            textObjects.emplace_back(&text->text, object);
         const auto* button = object->getComponent<platform::Button>();
         if (!button || !button->enabled()) continue;
         const glm::vec4 r = platform::UiLayout::screenRect(*object, kScreen);
         const glm::vec4 box{r.x, r.y, r.x + r.z, r.y + r.w};
         EXPECT_TRUE(inside(box)) << object->path() << ": the button at " << boxText(box)
                                  << " is off the screen";
+        // as the draw list has it: y downwards
+        buttons.push_back({object, glm::vec4{box.x, kScreen.y - box.w, box.z, kScreen.y - box.y}});
     }
     Measures measures;
     std::vector<DrawnText> texts;
@@ -262,6 +311,13 @@ TEST_P(PanelsFit, EveryButtonAndTextIsOnTheScreenAndNoTwoTextsOverlapAtTheLarges
         // a card of the carousel beyond the screen's edge is scrolled to, not shown
         if (t.box.x >= kScreen.x || t.box.z <= 0.0f) continue;
         EXPECT_TRUE(inside(t.box)) << "\"" << t.text << "\" at " << boxText(t.box) << " is off the screen";
+        const auto owner = std::find_if(textObjects.begin(), textObjects.end(),
+                                        [&](const auto& entry) { return entry.first == item.text; });
+        for (const ShownButton& button : buttons)
+            EXPECT_FALSE(owner != textObjects.end() && onOnePanel(*owner->second, *button.object) &&
+                         seen(button.box, list) && tooNear(t.box, button.box))
+                << "\"" << t.text << "\" at " << boxText(t.box) << " runs into the button "
+                << button.object->path() << " at " << boxText(button.box);
         for (const DrawnText& other : texts)
             EXPECT_FALSE(overlapSeen(other, t, list))
                 << "\"" << t.text << "\" at " << boxText(t.box) << " covers \"" << other.text << "\" at "
