@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <stdexcept>
 
 #include "arena/ArenaBot.h"
@@ -9,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ContentError.h"
+#include "platform/storage/PlaySettings.h"
 #include "player/Controls.h"
 
 namespace app {
@@ -106,6 +109,13 @@ void GameSession::key(platform::Key key, bool down, platform::Key place) {
 void GameSession::appPause(bool paused) {
     appPaused_ = paused;
     world_.sendApplicationPause(paused);
+}
+
+void GameSession::gameSpeed(int percent) {
+    const auto& speeds = platform::PlaySettings::kGameSpeeds;
+    if (std::find(std::begin(speeds), std::end(speeds), percent) == std::end(speeds)) return;
+    platform::PlaySettings::current().gameSpeed = percent;
+    platform::Time::playSpeed = platform::PlaySettings::current().timeScale();
 }
 
 void GameSession::quitRequested() {

@@ -41,6 +41,8 @@ class GameSession : public platform::InputSink {
     void appPause(bool paused) override;
     void quitRequested() override;
     void pressButton(const std::string& path) override { click(path); }
+    // The player's game speed, as the assist page sets it (a speed that is none of its choices is ignored).
+    void gameSpeed(int percent) override;
     bool quitting() const { return quitting_; }
     // The window has lost the focus or is minimised: the app is paused.
     bool appPaused() const { return appPaused_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "app/Recording.h"
 #include "platform/core/ShortText.h"
+#include "platform/storage/PlaySettings.h"
 
 namespace app {
 
@@ -56,7 +58,7 @@ std::span<const InputEventReader::Word> InputEventReader::words() {
         {"click", &R::click, true, false, false},      {"key", &R::keyPress, true, false, false},
         {"keyDown", &R::keyChange, true, true, false}, {"keyUp", &R::keyChange, true, true, false},
         {"app", &R::app, true, true, false},           {"screen", &R::screen, false, true, false},
-        {"dt", &R::frameStep, false, true, false},
+        {"dt", &R::frameStep, false, true, false},     {"gameSpeed", &R::gameSpeed, false, true, false},
     };
     return kWords;
 }
@@ -293,6 +295,17 @@ void InputEventReader::screen(const json& value, const json&) {
     platform::InputEvent out;
     out.kind = Kind::Screen;
     out.position = {value[0].get<float>(), value[1].get<float>()};
+    add(out, static_cast<double>(steps_->size()));
+}
+
+void InputEventReader::gameSpeed(const json& value, const json&) {
+    const auto& speeds = platform::PlaySettings::kGameSpeeds;
+    if (!value.is_number_integer() ||
+        std::find(std::begin(speeds), std::end(speeds), value.get<int>()) == std::end(speeds))
+        fail("a game speed is 100, 90, 80, 70 or 60 (percent)");
+    platform::InputEvent out;
+    out.kind = Kind::GameSpeed;
+    out.percent = value.get<int>();
     add(out, static_cast<double>(steps_->size()));
 }
 

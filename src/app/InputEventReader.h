@@ -4,7 +4,8 @@
 //   both        down, move, up (a raw contact), keyDown, keyUp (with "at": the key's place, when it is
 //               another key's on a US keyboard), app
 //   scripts     swipe, hold, rub (gestures), click (a button by path), key (a press)
-//   recordings  screen (the window's new size), dt (one frame's step), and "steps" beside any word but dt
+//   recordings  screen (the window's new size), dt (one frame's step), gameSpeed (the player's new game
+//               speed, in percent), and "steps" beside any word but dt
 // A bad event throws std::runtime_error, one line: "FILE: /INDEX[/WORD]: problem".
 #include <cstddef>
 #include <span>
@@ -55,6 +56,7 @@ class InputEventReader {
     void app(const nlohmann::json& value, const nlohmann::json& event);
     void screen(const nlohmann::json& value, const nlohmann::json& event);
     void frameStep(const nlohmann::json& value, const nlohmann::json& event);
+    void gameSpeed(const nlohmann::json& value, const nlohmann::json& event);
 
     Format format_;
     const std::string& file_;

@@ -47,6 +47,7 @@ class KeyGestureMapper final : public InputSink {
     void appPause(bool paused) override { out_.appPause(paused); }
     void quitRequested() override { out_.quitRequested(); }
     void pressButton(const std::string& path) override { out_.pressButton(path); }
+    void gameSpeed(int percent) override { out_.gameSpeed(percent); }
 
     // The menus' key a controller's button or stick direction stands for (Key::Unknown for none).
     static Key menuKeyOf(Key padKey);

@@ -6,6 +6,7 @@
 //   ,{"t":0.115,"down":[640,360],"id":0,"steps":"H"}   input, then the frames that ran after it
 //   ,{"t":0.132,"dt":0.25}                      one frame of any other step, written exactly
 //   ,{"t":0.382,"app":"pause"}
+//   ,{"t":0.400,"gameSpeed":70,"steps":"H"}     the game speed the player chose, from that frame on
 //   ]
 // The commas open the lines, so a game killed while recording leaves whole events and only the closing
 // bracket missing; the reader takes such a file as it is. Input belongs to the frame after the steps

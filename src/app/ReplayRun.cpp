@@ -20,6 +20,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/PlaySettings.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/ScratchFolder.h"
 #include "player/ControlsStore.h"
@@ -53,7 +54,12 @@ int replay(const RunOptions& given, platform::Backend& backend, ReplayViewer* vi
     platform::storage::Prefs::reload();
     platform::Random::seed(recording.header.seed);
     Cheats::allowed = recording.header.cheats;
-    platform::Time::playSpeed = static_cast<float>(recording.header.gameSpeed) / 100.0f;
+    // the settings are the recording's, kept in memory: what the replayed player changes on the assist and
+    // controls pages never reaches the watching player's config.json
+    platform::PlaySettings::file().clear();
+    ControlsStore::open({});
+    platform::PlaySettings::current().gameSpeed = recording.header.gameSpeed;
+    platform::Time::playSpeed = platform::PlaySettings::current().timeScale();
     // the keys play the controls the window had
     std::string controlsProblem;
     ControlsStore::parse(

@@ -58,6 +58,7 @@ class ReplayViewer final : public platform::InputSink {
     void appPause(bool) override {}
     void quitRequested() override { close_ = true; }
     void pressButton(const std::string&) override {}
+    void gameSpeed(int) override {}
 
   private:
     struct BarButton {

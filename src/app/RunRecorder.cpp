@@ -13,6 +13,7 @@
 #include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/PlaySettings.h"
 
 namespace app {
 
@@ -101,6 +102,7 @@ bool RunRecorder::open(const std::filesystem::path& file, const RecordingHeader&
     bytes_ = 0;
     stepsInLine_ = 0;
     lastLineIsInput_ = false;
+    gameSpeed_ = header.gameSpeed;
     moves_ = {};
     const std::string first = headerLine(header);
     if (const int e = writeAt(0, first.data(), first.size())) {
@@ -124,6 +126,7 @@ void RunRecorder::close() {
 void RunRecorder::frame(float seconds) {
     if (fd_ < 0) return;
     writeMoves();
+    writeGameSpeed();
     if (const char step = stepCharacter(seconds)) {
         addStep(step);
     } else {
@@ -167,6 +170,15 @@ void RunRecorder::writeExactStep(float seconds) {
     Line line;
     line.event(elapsed_).text("\"dt\":").number(static_cast<double>(seconds)).text("}\n");
     append(line, false);
+}
+
+void RunRecorder::writeGameSpeed() {
+    const int speed = platform::PlaySettings::current().gameSpeed;
+    if (speed == gameSpeed_) return;
+    gameSpeed_ = speed;
+    Line line;
+    line.event(elapsed_).text("\"gameSpeed\":").number(speed).text("}\n");
+    append(line, true);
 }
 
 void RunRecorder::screen(glm::vec2 size) {

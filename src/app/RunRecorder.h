@@ -31,7 +31,8 @@ class RunRecorder final : public platform::InputSink {
     void close();
     bool recording() const { return fd_ >= 0; }
 
-    // Before each frame, with the real seconds the game is given.
+    // Before each frame, with the real seconds the game is given. A game speed the player changed in the
+    // frame before is written first, so that the frames from there on replay at it.
     void frame(float seconds);
     // When the screen changes size, before the game is told.
     void screen(glm::vec2 size);
@@ -45,6 +46,8 @@ class RunRecorder final : public platform::InputSink {
     void quitRequested() override;
     // Passed on unwritten: a window, the only thing that records, has no press by path.
     void pressButton(const std::string& path) override { game_.pressButton(path); }
+    // Passed on: the recorder writes the speed the game plays at, whoever set it.
+    void gameSpeed(int percent) override { game_.gameSpeed(percent); }
 
   private:
     static constexpr std::size_t kStepsPerLine = 120;
@@ -63,6 +66,7 @@ class RunRecorder final : public platform::InputSink {
     void writeMoves();
     void addStep(char step);
     void writeExactStep(float seconds);
+    void writeGameSpeed();
     // `input`: the line is an input event, on which the next frame's step may ride.
     void append(const Line& line, bool input);
     // 0, or the error number of a write that failed.
@@ -77,6 +81,7 @@ class RunRecorder final : public platform::InputSink {
     std::uint64_t bytes_ = 0;      // the file's size
     std::size_t stepsInLine_ = 0;  // steps in the last line
     bool lastLineIsInput_ = false;
+    int gameSpeed_ = 100;  // the percent the file's frames run at so far
     // Moves of one pointer within a frame reach the game as one update, so only the last is written.
     std::array<PendingMove, kMaxPointers> moves_{};
 };

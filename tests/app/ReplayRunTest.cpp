@@ -18,6 +18,7 @@
 #include "app/FrameClock.h"
 #include "app/Recording.h"
 #include "app/RunRecorder.h"
+#include "platform/storage/PlaySettings.h"
 #include "support/FileText.h"
 #include "support/NullInputSink.h"
 #include "support/ProgramRun.h"
@@ -146,6 +147,41 @@ TEST(ReplayRun, PlaysFromTheRecordingsSeed) {
     EXPECT_EQ(withoutLog(replay(dir / "run.json", dir / "replay.json")), seeded);
 }
 
+// The game speed the player changes while the window records (the assist page's switch) holds in the
+// replay from the frame it changed on; a recording whose speed never changed, as every recording made before
+// the change was written down, plays at its header's speed throughout.
+TEST(ReplayRun, PlaysEachFrameAtTheGameSpeedItWasRecordedAt) {
+    struct Case {
+        const char* name;
+        int start, changedTo;  // percent; changedTo 0: never changed
+        double seconds;        // of the game's clock after the two seconds of play
+    } cases[] = {
+        {"the start's speed throughout", 80, 0, 2.0 * 0.8},
+        {"slower after a second", 100, 70, 1.0 + 0.7},
+        {"back to full speed after a second", 60, 100, 0.6 + 1.0},
+    };
+    const platform::PlaySettings player = platform::PlaySettings::current();
+    for (const Case& c : cases) {
+        TempDir dir;
+        RecordingHeader header = arenaHeader();
+        header.gameSpeed = c.start;
+        platform::PlaySettings::current().gameSpeed = c.start;
+        test::NullInputSink game;
+        RunRecorder recorder(game);
+        std::string error;
+        ASSERT_TRUE(recorder.open(dir / "run.json", header, error)) << error;
+        for (int frame = 0; frame < 100; ++frame) {
+            if (frame == 50 && c.changedTo) platform::PlaySettings::current().gameSpeed = c.changedTo;
+            recorder.frame(0.02f);
+        }
+        recorder.close();
+        platform::PlaySettings::current() = player;
+        const json dump = replay(dir / "run.json", dir / "dump.json");
+        EXPECT_EQ(dump["frames"], 100) << c.name;
+        EXPECT_NEAR(dump["time"].get<double>(), c.seconds, 1e-3) << c.name;
+    }
+}
+
 // A header may list anything (an older game's recorder copied the save's lock and the temporary files of
 // writes a kill cut short): the replay starts from the files of the game's state only.
 TEST(ReplayRun, StartsFromTheGamesDataFilesOnlyWhateverTheHeaderLists) {
@@ -235,6 +271,10 @@ INSTANTIATE_TEST_SUITE_P(
                                           "\"fill\":\"popup\"");
                       },
                       "", "bug.json: header: \"ads\": \"fill\": unknown ad kind \"popup\""},
+        BadReplayCase{
+            "GameSpeedOffTheList",
+            [](const std::string& t) { return replaced(t, "\"app\":\"pause\"", "\"gameSpeed\":55"); }, "",
+            "/gameSpeed: a game speed is 100, 90, 80, 70 or 60"},
         BadReplayCase{"SceneNotInTheList",
                       [](const std::string& t) { return replaced(t, "\"scene\":2", "\"scene\":99"); }, "",
                       "bug.json: header: no scene \"99\""},

@@ -16,6 +16,7 @@ class NullInputSink : public platform::InputSink {
     void appPause(bool) override {}
     void quitRequested() override {}
     void pressButton(const std::string&) override {}
+    void gameSpeed(int) override {}
 };
 
 }  // namespace test

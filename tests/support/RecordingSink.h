@@ -21,6 +21,7 @@ class RecordingSink : public platform::InputSink {
     void appPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
     void quitRequested() override { events.push_back("quit"); }
     void pressButton(const std::string& path) override { events.push_back("press " + path); }
+    void gameSpeed(int percent) override { events.push_back("speed " + std::to_string(percent)); }
 
     std::vector<std::string> events;
 

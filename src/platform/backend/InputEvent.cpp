@@ -27,6 +27,9 @@ void InputEvent::sendTo(InputSink& sink) const {
         case Kind::PressButton:
             sink.pressButton(path);
             break;
+        case Kind::GameSpeed:
+            sink.gameSpeed(percent);
+            break;
         case Kind::Screen:
             break;
     }

@@ -24,6 +24,9 @@ class InputSink {
     virtual void quitRequested() = 0;
     // A button pressed by its object path, as a headless script asks (no device has such a press).
     virtual void pressButton(const std::string& path) = 0;
+    // The game's speed in percent (100, 90, ... 60), as a recording has it from the frame the player
+    // changed it on (no device sends it).
+    virtual void gameSpeed(int percent) = 0;
 };
 
 }  // namespace platform
