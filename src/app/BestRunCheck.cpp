@@ -1,22 +1,15 @@
 #include "app/BestRunCheck.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/ContentFingerprint.h"
+#include "platform/core/ChildProcess.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/ScratchFolder.h"
 #include "progression/BestRuns.h"
-
-extern char** environ;
 
 namespace app {
 
@@ -43,24 +36,13 @@ void recheck(const std::string& scene, const std::filesystem::path&, std::uint64
 // `soulrun run --input RECORDING --data-dir FOLDER`: the replay keeps the run in FOLDER when it finishes.
 bool replayKeeps(const std::filesystem::path& recording, const std::filesystem::path& folder,
                  const std::filesystem::path& contentDirectory) {
-    std::vector<std::string> words = {
-        "soulrun",    "run",           "--input",       recording.string(),
-        "--data-dir", folder.string(), "--content-dir", contentDirectory.string()};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, "/proc/self/exe", &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return false;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    platform::ChildProcess replay;
+    if (!replay.start("/proc/self/exe",
+                      {"soulrun", "run", "--input", recording.string(), "--data-dir", folder.string(),
+                       "--content-dir", contentDirectory.string()},
+                      platform::ChildProcess::Output::Discard))
+        return false;
+    return replay.wait() == 0 && replay.exited();
 }
 
 // The replay of a run kept on other content: kept anew when it still finishes.

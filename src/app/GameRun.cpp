@@ -1,8 +1,5 @@
 #include "app/GameRun.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -19,11 +16,10 @@
 #include "app/StateDump.h"
 #include "app/StopSignals.h"
 #include "platform/ads/AdSettings.h"
+#include "platform/core/ChildProcess.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ContentError.h"
-
-extern char** environ;
 
 namespace app {
 
@@ -41,22 +37,11 @@ std::string startError(const RunOptions& options, const std::string& error) {
 
 // "Watch best run": the kept recording in a window of its own, beside the game's, which goes on.
 void watchInAWindow(const std::filesystem::path& recording) {
-#ifdef __EMSCRIPTEN__
-    (void)recording;
-#else
-    static pid_t watching = 0;
-    if (watching > 0 && waitpid(watching, nullptr, WNOHANG) == 0) return;  // one at a time
-    std::vector<std::string> words = {"soulrun",       "play",
-                                      "--replay",      recording.string(),
-                                      "--content-dir", platform::ContentDirectory::path().string()};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&watching, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
-        watching = 0;
+    static platform::ChildProcess watching;
+    if (watching.running()) return;  // one at a time
+    if (!watching.start("/proc/self/exe", {"soulrun", "play", "--replay", recording.string(), "--content-dir",
+                                           platform::ContentDirectory::path().string()}))
         platform::Log::warning("the best run cannot be watched: the game could not start a window for it");
-    }
-#endif
 }
 
 bool pressesByPath(const std::vector<platform::TimedInput>& script) {

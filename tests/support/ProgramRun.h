@@ -1,9 +1,8 @@
 #pragma once
 // Runs the game's program as a player or a script would, for the tests of its command line and runs.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
+
+#include "platform/core/ChildProcess.h"
 
 namespace test {
 
@@ -14,14 +13,14 @@ struct ProgramResult {
 
 // `<program> <arguments>`, through the shell (so arguments are split and quoted as on a command line).
 inline ProgramResult runProgramAt(const std::string& program, const std::string& arguments) {
-    const std::string command = program + " " + arguments + " 2>&1";
     ProgramResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    platform::ChildProcess shell;
+    if (!shell.start("/bin/sh", {"sh", "-c", program + " " + arguments},
+                     platform::ChildProcess::Output::Capture))
+        return r;
+    shell.wait();
+    r.output = shell.output();
+    r.status = shell.exited() ? shell.exitStatus() : -1;
     return r;
 }
 

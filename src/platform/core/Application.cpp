@@ -1,18 +1,11 @@
 #include "platform/core/Application.h"
 
-#if !defined(__EMSCRIPTEN__)
-#include <spawn.h>
-#include <sys/wait.h>
-#endif
-
 #include <cctype>
+#include <utility>
 #include <vector>
 
+#include "platform/core/ChildProcess.h"
 #include "platform/core/Log.h"
-
-#if !defined(__EMSCRIPTEN__)
-extern char** environ;
-#endif
 
 namespace platform {
 
@@ -35,24 +28,16 @@ bool openWithXdgOpen(const std::string&) {
 #else
 
 // Starters not yet reaped; the last is the one whose answer counts.
-std::vector<pid_t> browserStarters;
+std::vector<ChildProcess> browserStarters;
 
 // The browser is started by xdg-open with the address as its one argument, never through a shell, so
 // no character of the address can become a command. The game does not wait for it (a browser opened
 // for the first time may keep xdg-open running): the frame loop reaps it once it ends.
 bool openWithXdgOpen(const std::string& url) {
-    std::string program = "xdg-open";
-    std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
-    browserStarters.push_back(child);
+    ChildProcess starter;
+    if (!starter.start("xdg-open", {"xdg-open", url})) return false;
+    browserStarters.push_back(std::move(starter));
     return true;
-}
-
-int exitStatusOf(int waitStatus) {
-    if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
-    if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
-    return -1;
 }
 
 #endif
@@ -109,16 +94,14 @@ Application::BrowserOutcome Application::browserOutcome() {
 void Application::pollBrowser() {
 #if !defined(__EMSCRIPTEN__)
     for (std::size_t i = 0; i < browserStarters.size();) {
-        int status = 0;
-        const pid_t ended = waitpid(browserStarters[i], &status, WNOHANG);
-        if (ended == 0) {
+        if (browserStarters[i].running()) {
             ++i;
             continue;
         }
         const bool last = i + 1 == browserStarters.size();
+        const int exitStatus = browserStarters[i].exitStatus();
         browserStarters.erase(browserStarters.begin() + static_cast<std::ptrdiff_t>(i));
-        if (last && lastOutcome.state == BrowserState::Opening)
-            browserEnded(ended < 0 ? -1 : exitStatusOf(status));
+        if (last && lastOutcome.state == BrowserState::Opening) browserEnded(exitStatus);
     }
 #endif
 }
