@@ -32,7 +32,8 @@ PALETTES = [  # floor colour per twin: the pair shares the layout, each twin has
 # shows a screenshot as the three colour-vision deficiencies and in grey): spikes are a dark bed under a row
 # of white-hot teeth (red alone went the track's olive for red-blind eyes), bars stripes of light and dark,
 # pits a black gap behind a glowing lip, steps a glowing band, the world-switch wall a dark slab in a
-# bright frame (the lilac slab was the sky's grey in light alone).
+# bright frame barred by bright rails (the lilac slab was the sky's grey in light alone; the dark slab alone
+# is a dark sky's grey).
 SPIKE = [0.36, 0.04, 0.03, 1]
 SPIKE_TEETH = [2.0, 1.65, 1.2, 1]
 BAR = [1.0, 0.70, 0.10, 1]
@@ -83,6 +84,25 @@ def souls(z0, count, spacing=3.0):
             for i in range(count)]
 
 
+SWITCH_WALL_RAILS = (1.5, 3.0, 4.5)  # heights above the floor of the bright rails across the wall
+
+
+def switch_wall(wall_local, wall_len):
+    """The normal world's wall of a world-switch zone, in the zone's frame (4 above the floor): a dark slab
+    in a bright frame, barred across by bright rails. Against a dark sky the slab alone is the sky's grey
+    (an open doorway between two posts, for every eye); the rails make it a wall against any sky. Its face
+    kills, so a runner that did not hold is not left running in place."""
+    rails_at = wall_local - wall_len / 2 - 0.04
+    return [
+        box("Wall", (0, 3 - 4, wall_local), (WIDTH, 6, wall_len), solid(), mesh(WALL), cue("hold")),
+        deadly_face("WallFace", wall_local - wall_len / 2, 0.1 - 4, 6 - 4),
+        decor("RimL", (-2.1, 3.1 - 4, wall_local), (0.2, 6.2, wall_len + 0.1), WALL_RIM),
+        decor("RimR", (2.1, 3.1 - 4, wall_local), (0.2, 6.2, wall_len + 0.1), WALL_RIM),
+        decor("RimTop", (0, 6.1 - 4, wall_local), (WIDTH + 0.4, 0.2, wall_len + 0.1), WALL_RIM),
+    ] + [decor(f"Rail{k}", (0, y - 4, rails_at), (WIDTH, 0.22, 0.06), WALL_RIM)
+         for k, y in enumerate(SWITCH_WALL_RAILS)]
+
+
 def zone(z0):
     """A world-switch zone: the normal world walls the way off 16 units in; holding the ghost effect
     shows the other world, which is open. The wall's face kills, so a runner that did not hold is not left
@@ -90,12 +110,7 @@ def zone(z0):
     length, wall_at, wall_len = 28.0, 16.0, 1.5
     centre = z0 + length / 2
     wall_local = wall_at + wall_len / 2 - length / 2
-    normal = {"name": "Normal", "children": [
-        box("Wall", (0, 3 - 4, wall_local), (WIDTH, 6, wall_len), solid(), mesh(WALL), cue("hold")),
-        deadly_face("WallFace", wall_local - wall_len / 2, 0.1 - 4, 6 - 4),
-        decor("RimL", (-2.1, 3.1 - 4, wall_local), (0.2, 6.2, wall_len + 0.1), WALL_RIM),
-        decor("RimR", (2.1, 3.1 - 4, wall_local), (0.2, 6.2, wall_len + 0.1), WALL_RIM),
-        decor("RimTop", (0, 6.1 - 4, wall_local), (WIDTH + 0.4, 0.2, wall_len + 0.1), WALL_RIM)]}
+    normal = {"name": "Normal", "children": switch_wall(wall_local, wall_len)}
     other = {"name": "Other", "active": False, "children": [
         box("ArchL", (-1.8, 3 - 4, wall_local), (0.4, 6, wall_len), mesh(GHOST)),
         box("ArchR", (1.8, 3 - 4, wall_local), (0.4, 6, wall_len), mesh(GHOST)),

@@ -243,6 +243,9 @@ def cave(z0, length, n):
         box(f"CaveWallL{n}", (-WIDTH / 2 - 0.4, 1.3, z0 + length / 2), (0.8, 2.6, length), mesh(CAVE_ROCK)),
         box(f"CaveWallR{n}", (WIDTH / 2 + 0.4, 1.3, z0 + length / 2), (0.8, 2.6, length), mesh(CAVE_ROCK)),
         decor(f"CaveGlow{n}", (0, 2.58, z0 + length / 2), (0.3, 0.04, length - 1), CAVE_GLOW),
+        # the roof's front edge glows: against a dark sky the rock alone is the sky's grey, and the low
+        # ceiling would show only once the runner is under it
+        decor(f"CaveLintel{n}", (0, 2.75, z0 - 0.03), (WIDTH + 0.8, 0.3, 0.06), CAVE_GLOW),
         box(f"Cave{n}", (0, 1.3, z0 + length / 2), (WIDTH, 2.6, length + 1), trigger(), tag="CaveNOjump"),
     ]
     return out, [(pit_at, pit_at + 1.0)]

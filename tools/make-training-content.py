@@ -123,12 +123,7 @@ def world_switch_zone():
     wall_len = 1.5
     centre = ZONE_AT + ZONE_LENGTH / 2
     wall_local = WALL_IN + wall_len / 2 - ZONE_LENGTH / 2
-    normal = {"name": "Normal", "children": [
-        box("Wall", (0, -1, wall_local), (WIDTH, 6, wall_len), solid(), mesh(arena.WALL), cue("hold")),
-        arena.deadly_face("WallFace", wall_local - wall_len / 2, 0.1 - 4, 6 - 4),
-        box("RimL", (-2.1, -0.9, wall_local), (0.2, 6.2, wall_len + 0.1), mesh(arena.WALL_RIM)),
-        box("RimR", (2.1, -0.9, wall_local), (0.2, 6.2, wall_len + 0.1), mesh(arena.WALL_RIM)),
-        box("RimTop", (0, 2.1, wall_local), (WIDTH + 0.4, 0.2, wall_len + 0.1), mesh(arena.WALL_RIM))]}
+    normal = {"name": "Normal", "children": arena.switch_wall(wall_local, wall_len)}
     other = {"name": "Other", "active": False, "children": [
         box("ArchL", (-1.8, -1, wall_local), (0.4, 6, wall_len), mesh(arena.GHOST)),
         box("ArchR", (1.8, -1, wall_local), (0.4, 6, wall_len), mesh(arena.GHOST)),
