@@ -124,6 +124,20 @@ void main() {
 }
 )";
 
+// The backdrop's picture, baked at the screen's size, copied pixel for pixel.
+const char* kBackdropVertex = R"(
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    gl_Position = vec4(corner * 4.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* kBackdropFragment = R"(
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 // Unit cube: four corners a face, each face's triangles wound so that their normal points outwards.
 struct Cube {
     std::array<float, 24 * 6> vertices{};
@@ -177,6 +191,8 @@ GlRenderer::~GlRenderer() {
     if (boxVao_) glDeleteVertexArrays(1, &boxVao_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (magnifiedSampler_) glDeleteSamplers(1, &magnifiedSampler_);
+    if (backdrop_.framebuffer) glDeleteFramebuffers(1, &backdrop_.framebuffer);
+    if (backdrop_.texture) glDeleteTextures(1, &backdrop_.texture);
 }
 
 bool GlRenderer::init(const std::string& contentDir, std::string& error) {
@@ -251,6 +267,14 @@ bool GlRenderer::initUi(std::string& error) {
     glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
+    if (!backdropProgram_.build("backdrop", kBackdropVertex, kBackdropFragment, error)) return false;
+    backdropProgram_.use();
+    glUniform1i(backdropProgram_.uniform("uTexture"), 0);
+    // a multisampled screen (the browser's) cannot take a blit from a plain one: it gets a drawn copy
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    blitBackdrop_ = samples == 0;
+
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -290,12 +314,97 @@ glm::mat4 GlRenderer::projectionMatrix(const CameraView& camera, glm::ivec2 view
 void GlRenderer::render(const DrawList& drawList, glm::ivec2 viewport) {
     if (viewport.x <= 0 || viewport.y <= 0) return;
     glViewport(0, 0, viewport.x, viewport.y);
-    const glm::vec4& bg = drawList.camera.background;
-    glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!drawList.boxes.empty()) drawBoxes(drawList, viewport);
-    if (!drawList.ui.empty()) drawUi(drawList, viewport, !drawList.boxes.empty());
+    const std::size_t backdrop = backdropOf(drawList.ui, viewport);
+    if (backdrop == kNoBackdrop) {
+        const glm::vec4& bg = drawList.camera.background;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!drawList.boxes.empty()) drawBoxes(drawList, viewport);
+        if (!drawList.ui.empty()) drawUi(drawList, viewport, 0, !drawList.boxes.empty());
+        return;
+    }
+    // An opaque element over the whole screen hides the world and every element before it: it is the
+    // frame's background, a clear of its colour or a copy of its picture.
+    const UiItem& item = drawList.ui[backdrop];
+    if (item.kind == UiItem::Kind::Quad) {
+        glClearColor(item.color.r, item.color.g, item.color.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        copyBackdrop(item, viewport);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    drawUi(drawList, viewport, backdrop + 1, false);
+}
+
+std::size_t GlRenderer::backdropOf(const std::vector<UiItem>& ui, glm::ivec2 viewport) {
+    for (std::size_t i = ui.size(); i-- > 0;) {
+        const glm::vec4& r = ui[i].rect;
+        const bool whole = r.x <= 0.0f && r.y <= 0.0f && r.x + r.z >= static_cast<float>(viewport.x) &&
+                           r.y + r.w >= static_cast<float>(viewport.y);
+        if (whole && ui[i].color.a >= 1.0f && styleOf(ui[i]).opaque) return i;
+    }
+    return kNoBackdrop;
+}
+
+void GlRenderer::copyBackdrop(const UiItem& item, glm::ivec2 viewport) {
+    const UiStyle style = styleOf(item);
+    Backdrop& b = backdrop_;
+    const bool same = b.texture && b.size == viewport && b.source == style.texture && b.rect == item.rect &&
+                      b.color == item.color;
+    if (!same) bakeBackdrop(item, style, viewport);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (blitBackdrop_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, b.framebuffer);
+        glBlitFramebuffer(0, 0, viewport.x, viewport.y, 0, 0, viewport.x, viewport.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        return;
+    }
+    backdropProgram_.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glBindVertexArray(uiVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::bakeBackdrop(const UiItem& item, const UiStyle& style, glm::ivec2 viewport) {
+    Backdrop& b = backdrop_;
+    if (!b.texture) {
+        glGenTextures(1, &b.texture);
+        glGenFramebuffers(1, &b.framebuffer);
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    if (b.size != viewport) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, viewport.x, viewport.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        b.size = viewport;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.texture, 0);
+    b.source = style.texture;
+    b.rect = item.rect;
+    b.color = item.color;
+    // drawn as it would be drawn on the screen, so the copy is the same to the pixel
+    uiVertices_.clear();
+    batches_.clear();
+    passFirstBatch_ = 0;
+    addItem(item, style, 0.5f);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(uiVao_);
+    stream(uiVbo_, uiCapacity_, uiVertices_.data(),
+           static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)));
+    glActiveTexture(GL_TEXTURE0);
+    drawBatches(0, batches_.size(), viewport);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::drawBoxes(const DrawList& drawList, glm::ivec2 viewport) {
@@ -460,7 +569,7 @@ void GlRenderer::drawBatches(std::size_t first, std::size_t end, glm::ivec2 view
     glBindSampler(0, 0);
 }
 
-void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport, bool depthWritten) {
+void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport, std::size_t first, bool depthWritten) {
     uiVertices_.clear();
     batches_.clear();
     styles_.clear();
@@ -468,13 +577,14 @@ void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport, bool dept
     // the first element lies deepest, the last nearest, all in front of the cleared depth
     const float step = 1.0f / static_cast<float>(ui.size() + 2);
     const auto depthOf = [step](std::size_t i) { return 1.0f - static_cast<float>(i + 1) * step; };
-    for (const UiItem& item : ui) styles_.push_back(item.color.a > 0.0f ? styleOf(item) : UiStyle{});
+    for (std::size_t i = 0; i < ui.size(); ++i)
+        styles_.push_back(i >= first && ui[i].color.a > 0.0f ? styleOf(ui[i]) : UiStyle{});
     passFirstBatch_ = 0;
-    for (std::size_t i = ui.size(); i-- > 0;)
+    for (std::size_t i = ui.size(); i-- > first;)
         if (styles_[i].opaque) addItem(ui[i], styles_[i], depthOf(i));
     const std::size_t opaqueBatches = batches_.size();
     passFirstBatch_ = opaqueBatches;
-    for (std::size_t i = 0; i < ui.size(); ++i)
+    for (std::size_t i = first; i < ui.size(); ++i)
         if (!styles_[i].opaque && ui[i].color.a > 0.0f) addItem(ui[i], styles_[i], depthOf(i));
     if (uiVertices_.empty()) return;
 

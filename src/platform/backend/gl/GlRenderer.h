@@ -67,7 +67,13 @@ class GlRenderer {
     bool initBoxes(std::string& error);
     bool initUi(std::string& error);
     void drawBoxes(const DrawList& drawList, glm::ivec2 viewport);
-    void drawUi(const DrawList& drawList, glm::ivec2 viewport, bool depthWritten);
+    static constexpr std::size_t kNoBackdrop = static_cast<std::size_t>(-1);
+    // The last element that is opaque over the whole screen, or kNoBackdrop.
+    std::size_t backdropOf(const std::vector<UiItem>& ui, glm::ivec2 viewport);
+    void copyBackdrop(const UiItem& item, glm::ivec2 viewport);
+    void bakeBackdrop(const UiItem& item, const UiStyle& style, glm::ivec2 viewport);
+    // Draws the elements from `first` on; `depthWritten`: the world's boxes left their depth.
+    void drawUi(const DrawList& drawList, glm::ivec2 viewport, std::size_t first, bool depthWritten);
     void drawBatches(std::size_t first, std::size_t end, glm::ivec2 viewport);
     UiStyle styleOf(const UiItem& item);
     void addItem(const UiItem& item, const UiStyle& style, float depth);
@@ -86,6 +92,16 @@ class GlRenderer {
     GLint uFogOn_ = -1, uFogColor_ = -1, uFogRange_ = -1;
 
     UiProgram uiPrograms_[kUiShaders];
+    // The backdrop picture as last drawn at the screen's size, and what it was drawn from.
+    struct Backdrop {
+        GLuint framebuffer = 0, texture = 0;
+        glm::ivec2 size{0};
+        GLuint source = 0;
+        glm::vec4 rect{0.0f}, color{0.0f};
+    };
+    Backdrop backdrop_;
+    GlProgram backdropProgram_;
+    bool blitBackdrop_ = true;
     GLuint magnifiedSampler_ = 0;
     GLuint uiVao_ = 0;
     GLuint uiVbo_ = 0;
