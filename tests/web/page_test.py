@@ -2,7 +2,7 @@
 """The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
 start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
 arena on screen, the page hidden and shown, a reload that keeps the progress (IndexedDB), a key bound and a
-setting changed that a reload keeps, a settings file that does not read left as it is, the training's best
+setting changed that a reload keeps, a settings file that does not read left as it is, the keys named by a French layout, the training's best
 run and ghost kept (and dropped once its level changed), and a quick flick at ten frames a second that still
 makes the runner jump.
 
@@ -322,6 +322,25 @@ def check_settings_file_that_does_not_read_is_kept(game, shots):
     game.browser.evaluate(f"Module.FS.unlink({CONFIG!r}), Module.writeDataThrough(), true")
 
 
+def check_keys_are_named_as_the_layout_names_them(game, shots):
+    # a French keyboard, as the browser's layout map tells it: W's place types z, A's place q
+    french = ("Object.defineProperty(navigator, 'keyboard', {configurable: true, value: {getLayoutMap: () =>"
+              " Promise.resolve(new Map([['KeyW', 'z'], ['KeyA', 'q'], ['KeyQ', 'a'], ['KeyZ', 'w']]))}});")
+    script = game.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": french})["identifier"]
+    try:
+        game.browser.evaluate("delete window.soulrunFirstFrame")
+        game.start(game.url)
+        game.wait_scene("BrindlexDemo")
+        open_settings_page(game, "Controls")
+        # JUMP and RUB LEFT keep their places, named as the keys there are
+        game.wait_text(f"{CONTROLS}/Slot0/Label", "Z")
+        game.wait_text(f"{CONTROLS}/Slot8/Label", "Q")
+        game.wait_text(f"{CONTROLS}/Slot1/Label", "Up")
+        close_settings_page(game, "Controls")
+    finally:
+        game.browser.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
+
 BEST_RUNS = "/data/best-runs"
 TRAINING_CARD = "Canvas/Choice/Viewport/Content/Lvl0 Canvas/Art/BestRun"
 
@@ -431,6 +450,7 @@ CHECKS = [
     check_reload_keeps_progress,
     check_controls_and_assist_settings_survive_a_reload,
     check_settings_file_that_does_not_read_is_kept,
+    check_keys_are_named_as_the_layout_names_them,
     check_finished_level_keeps_its_best_run_and_ghost,
     check_best_run_of_changed_levels_is_dropped,
     check_refused_storage_is_told,

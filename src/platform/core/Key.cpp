@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 
 namespace platform {
 
@@ -174,6 +175,57 @@ std::string keyLabel(Key key) {
         if (!byLayout.empty()) return byLayout;
     }
     return std::string(textOf(key).label);
+}
+
+namespace {
+
+// One code point of UTF-8 text, or nothing when the text is not exactly one.
+std::optional<char32_t> onlyCodePoint(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t size = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
+    if (size == 0 || text.size() != size) return std::nullopt;
+    char32_t point = size == 1 ? lead : size == 2 ? (lead & 0x1F) : (lead & 0x0F);
+    for (std::size_t i = 1; i < size; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next >> 6) != 0x2) return std::nullopt;
+        point = (point << 6) | (next & 0x3F);
+    }
+    return point;
+}
+
+void appendUtf8(std::string& out, char32_t point) {
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+char32_t capital(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // à to þ, but ÷
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;             // а to я
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;             // ѐ to џ
+    return c;
+}
+
+}  // namespace
+
+std::string keyLabelFromTyped(std::string_view typed) {
+    const std::optional<char32_t> point = onlyCodePoint(typed);
+    if (!point) return {};
+    const char32_t c = *point;
+    const bool drawn = (c > 0x20 && c < 0x7F) || (c > 0xA0 && c <= 0xFF) || (c >= 0x400 && c <= 0x45F);
+    if (!drawn) return {};
+    std::string label;
+    appendUtf8(label, capital(c));
+    return label;
 }
 
 void setKeyLabeller(KeyLabeller next) {

@@ -36,6 +36,10 @@ bool isKeyboardKey(Key key);
 // by the key the player's layout puts at its place, when the backend can tell (keys are kept by their
 // place, named as on a US keyboard).
 std::string keyLabel(Key key);
+// A layout's name for a key from what the key types there (UTF-8: "z", "ö", "ж"): that one character in
+// capitals, when it is a letter, digit or mark the interface draws (ASCII, Latin-1, Cyrillic); empty for
+// anything else (several characters, a space, a dead key's mark outside those), which keeps the US name.
+std::string keyLabelFromTyped(std::string_view typed);
 // The backend's way to name the key its layout puts at a place; it answers empty where it cannot tell.
 using KeyLabeller = std::string (*)(Key position);
 void setKeyLabeller(KeyLabeller labeller);

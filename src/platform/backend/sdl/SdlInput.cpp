@@ -1,7 +1,5 @@
 #include "platform/backend/sdl/SdlInput.h"
 
-#include <cctype>
-
 #include "platform/backend/sdl/ControllerMappings.h"
 #include "platform/backend/sdl/SdlLifetime.h"
 #include "platform/core/InputDevice.h"
@@ -237,11 +235,9 @@ std::string SdlInput::layoutLabel(Key position) {
     const SDL_Scancode place = scancodeFromKey(position);
     if (place == SDL_SCANCODE_UNKNOWN || SDL_WasInit(SDL_INIT_VIDEO) == 0) return {};
     const SDL_Keycode code = SDL_GetKeyFromScancode(place);
-    if (code <= ' ' || code >= 127) return {};
-    const char typed = static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
     // only the letters, digits and marks move between layouts; Space, Tab and the like keep their names
-    if (!std::isgraph(static_cast<unsigned char>(typed))) return {};
-    return std::string(1, typed);
+    if (code <= ' ' || code >= 127) return {};
+    return keyLabelFromTyped(std::string(1, static_cast<char>(code)));
 }
 
 void SdlInput::handle(const SDL_Event& event, InputSink& sink) {

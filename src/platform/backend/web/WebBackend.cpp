@@ -27,6 +27,7 @@ bool WebBackend::open(const BackendOptions& options, std::string& error) {
     followPageSize();
     if (!renderer_.init(options.contentDir, error)) return false;
     input_.listen(kCanvas, storage_);
+    keyLayout_.listen();
     if (options.audio) {
         std::string soundError;
         if (!audio_.open(options.contentDir, soundError))
@@ -52,6 +53,7 @@ void WebBackend::followPageSize() {
 
 void WebBackend::pollEvents(InputSink& sink, RunTime now) {
     followPageSize();
+    keyLayout_.update();
     playback_.play(now, sink);
     input_.poll(sink);
 }

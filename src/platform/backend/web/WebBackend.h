@@ -8,6 +8,7 @@
 #include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/web/WebAudio.h"
 #include "platform/backend/web/WebInput.h"
+#include "platform/backend/web/WebKeyLayout.h"
 #include "platform/backend/web/WebStorage.h"
 
 namespace platform {
@@ -38,6 +39,7 @@ class WebBackend final : public Backend {
     GlRenderer renderer_;
     WebAudio audio_;
     WebInput input_;
+    WebKeyLayout keyLayout_;
     WebStorage storage_;
     glm::ivec2 size_{kDefaultScreenSize};
 };

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "platform/core/InputDevice.h"
 
@@ -21,6 +22,47 @@ constexpr PadButton kStandardButtons[17] = {
     PadButton::Back,         PadButton::Start,         PadButton::LeftStick, PadButton::RightStick,
     PadButton::DpadUp,       PadButton::DpadDown,      PadButton::DpadLeft,  PadButton::DpadRight,
     PadButton::Guide,
+};
+
+// The keys whose place has a name of its own; the first of a key's places is the one its name is asked at.
+struct Named {
+    std::string_view code;
+    Key key;
+};
+constexpr Named kNamed[] = {
+    {"ArrowUp", Key::Up},
+    {"ArrowDown", Key::Down},
+    {"ArrowLeft", Key::Left},
+    {"ArrowRight", Key::Right},
+    {"Space", Key::Space},
+    {"Escape", Key::Escape},
+    {"Enter", Key::Enter},
+    {"NumpadEnter", Key::Enter},
+    {"Backspace", Key::Backspace},
+    {"Tab", Key::Tab},
+    {"ShiftLeft", Key::Shift},
+    {"ShiftRight", Key::Shift},
+    {"ControlLeft", Key::Ctrl},
+    {"ControlRight", Key::Ctrl},
+    {"AltLeft", Key::Alt},
+    {"AltRight", Key::Alt},
+    {"Comma", Key::Comma},
+    {"Period", Key::Period},
+    {"Slash", Key::Slash},
+    {"Semicolon", Key::Semicolon},
+    {"Quote", Key::Apostrophe},
+    {"BracketLeft", Key::LeftBracket},
+    {"BracketRight", Key::RightBracket},
+    {"Minus", Key::Minus},
+    {"Equal", Key::Equals},
+    {"Backslash", Key::Backslash},
+    {"Backquote", Key::Grave},
+    {"Insert", Key::Insert},
+    {"Delete", Key::Delete},
+    {"Home", Key::Home},
+    {"End", Key::End},
+    {"PageUp", Key::PageUp},
+    {"PageDown", Key::PageDown},
 };
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
@@ -253,50 +295,23 @@ Key WebInput::keyFromCode(std::string_view code) {
     }
     if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9')
         return static_cast<Key>(static_cast<int>(Key::Num0) + (code[5] - '0'));
-    struct Named {
-        std::string_view code;
-        Key key;
-    };
-    static constexpr Named kNamed[] = {
-        {"ArrowUp", Key::Up},
-        {"ArrowDown", Key::Down},
-        {"ArrowLeft", Key::Left},
-        {"ArrowRight", Key::Right},
-        {"Space", Key::Space},
-        {"Escape", Key::Escape},
-        {"Enter", Key::Enter},
-        {"NumpadEnter", Key::Enter},
-        {"Backspace", Key::Backspace},
-        {"Tab", Key::Tab},
-        {"ShiftLeft", Key::Shift},
-        {"ShiftRight", Key::Shift},
-        {"ControlLeft", Key::Ctrl},
-        {"ControlRight", Key::Ctrl},
-        {"AltLeft", Key::Alt},
-        {"AltRight", Key::Alt},
-        {"Comma", Key::Comma},
-        {"Period", Key::Period},
-        {"Slash", Key::Slash},
-        {"Semicolon", Key::Semicolon},
-        {"Quote", Key::Apostrophe},
-        {"BracketLeft", Key::LeftBracket},
-        {"BracketRight", Key::RightBracket},
-        {"Minus", Key::Minus},
-        {"Equal", Key::Equals},
-        {"Backslash", Key::Backslash},
-        {"Backquote", Key::Grave},
-        {"Insert", Key::Insert},
-        {"Delete", Key::Delete},
-        {"Home", Key::Home},
-        {"End", Key::End},
-        {"PageUp", Key::PageUp},
-        {"PageDown", Key::PageDown},
-    };
     if (code.size() == 7 && code.starts_with("Numpad") && code[6] >= '0' && code[6] <= '9')
         return static_cast<Key>(static_cast<int>(Key::Keypad0) + (code[6] - '0'));
     for (const Named& n : kNamed)
         if (n.code == code) return n.key;
     return Key::Unknown;
+}
+
+std::string WebInput::codeOfKey(Key key) {
+    const std::string_view name = keyName(key);
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return "Key" + std::string(name);
+    if (key >= Key::Num0 && key <= Key::Num9)
+        return "Digit" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::Num0));
+    if (key >= Key::Keypad0 && key <= Key::Keypad9)
+        return "Numpad" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::Keypad0));
+    for (const Named& n : kNamed)
+        if (n.key == key) return std::string(n.code);
+    return {};
 }
 
 }  // namespace platform

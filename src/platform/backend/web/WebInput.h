@@ -5,6 +5,7 @@
 // The browser calls the handlers between animation frames, and they go straight to the sink the last
 // poll was given.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -35,6 +36,8 @@ class WebInput {
     void poll(InputSink& sink);
 
     static Key keyFromCode(std::string_view code);
+    // The place's code of a key ("KeyW", "Digit1", "Semicolon"), empty for a key with none.
+    static std::string codeOfKey(Key key);
     // What a key types, from the event's `key` and its place: a letter or digit by the layout, another
     // key as its place.
     static Key keyFromTyped(std::string_view typed, Key position);
