@@ -16,7 +16,25 @@ set(STB_INCLUDE_DIRS /usr/include/stb)
 add_library(soulrun_stb INTERFACE IMPORTED)
 target_include_directories(soulrun_stb SYSTEM INTERFACE /usr/include/stb)
 
-# C++ exceptions carry the content's load errors to the one line the player sees; the coroutines are
-# the technical specification's, which this compiler warns of as going in its next version
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# C++ exceptions carry the content's load errors to the one line the player sees. "wasm" throws and catches
+# with WebAssembly's own instructions (browsers since 2022); "js" is the older way, where every call that may
+# unwind goes out to a JavaScript wrapper and back, which costs a frame of play a fifth of its time.
+set(SOULRUN_WEB_EXCEPTIONS wasm CACHE STRING "How the web build's C++ exceptions work: wasm or js")
+set_property(CACHE SOULRUN_WEB_EXCEPTIONS PROPERTY STRINGS wasm js)
+if(SOULRUN_WEB_EXCEPTIONS STREQUAL "wasm")
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+elseif(SOULRUN_WEB_EXCEPTIONS STREQUAL "js")
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+else()
+  message(FATAL_ERROR "SOULRUN_WEB_EXCEPTIONS is wasm or js, not '${SOULRUN_WEB_EXCEPTIONS}'")
+endif()
+# The release build is optimised as one program at the link (CMake's IPO check offers nothing for
+# emscripten): the frame's small calls across the engine's and the game's files are inlined.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()
+# the coroutines are the technical specification's, which this compiler warns of as going in its next version
+add_compile_options(-Wno-deprecated-experimental-coroutine)

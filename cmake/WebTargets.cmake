@@ -1,6 +1,12 @@
 # The web targets: the game as a page (script, wasm and the content's data package in build/web), and the
 # headless game as a node program for measuring the wasm against the native build.
-set(SOULRUN_SITE_DIR ${CMAKE_SOURCE_DIR}/build/web)
+set(SOULRUN_SITE_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page's files are written")
+# Function names kept in the wasm, for tools/web-profile: a profile then names the game's functions, at the
+# cost of a bigger download, so the page's own build leaves them out.
+option(SOULRUN_WEB_PROFILING "Keep the wasm's function names for profiling" OFF)
+if(SOULRUN_WEB_PROFILING)
+  add_link_options(--profiling-funcs)
+endif()
 
 add_executable(soulrun_node EXCLUDE_FROM_ALL src/app/main.cpp)
 target_link_libraries(soulrun_node PRIVATE soulrun_app soulrun_game soulrun_engine)
@@ -27,9 +33,11 @@ target_link_options(soulrun PRIVATE
   --pre-js ${CMAKE_SOURCE_DIR}/src/platform/backend/web/data-pre.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
 # the page itself is ours: emscripten's page would need an HTML minifier that is not packaged
-foreach(page_file index.html page.js page.css)
+foreach(page_file index.html page.css)
   configure_file(src/platform/backend/web/${page_file} ${SOULRUN_SITE_DIR}/${page_file} COPYONLY)
 endforeach()
+# the page checks for what the build's exceptions need of the browser
+configure_file(src/platform/backend/web/page.js ${SOULRUN_SITE_DIR}/page.js @ONLY)
 
 # The page carries its fonts cut down to the characters the game's text is drawn with (the ranges the font
 # atlas bakes): a tenth of their size. Debian's fontTools cuts them.

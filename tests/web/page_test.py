@@ -2,9 +2,10 @@
 """The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
 start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
 arena on screen, the page hidden and shown, a reload that keeps the progress (IndexedDB), a key bound and a
-setting changed that a reload keeps, a settings file that does not read left as it is, the keys named by a French layout, the training's best
-run and ghost kept (and dropped once its level changed), and a quick flick at ten frames a second that still
-makes the runner jump.
+setting changed that a reload keeps, a settings file that does not read left as it is, the keys named by a
+French layout, the training's best run and ghost kept (and dropped once its level changed), a quick flick at
+ten frames a second that still makes the runner jump, and a plain message in browsers without WebGL 2 or
+without WebAssembly's exceptions.
 
   usage: tests/web/page_test.py [--site build/web] [--shots DIR]
 Prints one line a check and "N passed, N failed"; exits non-zero when a check fails."""
@@ -427,14 +428,28 @@ def check_refused_storage_is_told(game, shots):
     game.browser.wait_for(f"soulrun.state().frames > {frames + 5}", "the game going on")
 
 
-def check_no_webgl_is_said_plainly(server, shots):
-    browser = cdp.Browser(width=800, height=600, extra_args=["--disable-3d-apis"])
+# Browsers that lack what the game needs, each as Chromium is made to be one; what the page must say; and
+# whether the browser plays after all when it reads the build's wasm (a build with the older exceptions)
+UNABLE_BROWSERS = [
+    ("no webgl 2", ["--disable-3d-apis"], "WebGL 2", False),
+    # WebAssembly without its exception instructions, as in browsers before 2022
+    ("no wasm exceptions", ["--js-flags=--no-wasm-legacy-eh"], "WebAssembly is older", True),
+]
+
+
+def check_unable_browser_is_told_plainly(server, extra_args, told, plays_if_it_reads_the_wasm):
+    browser = cdp.Browser(width=800, height=600, extra_args=extra_args)
     try:
         browser.open_page()
         browser.navigate(server.url)
+        reads_the_wasm = browser.evaluate("fetch('soulrun.wasm').then(r => r.arrayBuffer())"
+                                          ".then(b => WebAssembly.validate(new Uint8Array(b)))")
+        if plays_if_it_reads_the_wasm and reads_the_wasm:
+            browser.wait_for("window.soulrunFirstFrame", "the first frame", timeout=60)
+            return
         text = browser.wait_for("!document.getElementById('message').hidden &&"
                                 " document.getElementById('message').textContent", "the page's message")
-        assert "WebGL 2" in text, text
+        assert told in text, text
     finally:
         browser.close()
 
@@ -491,13 +506,14 @@ def main():
                     browser.screenshot(str(shots / f"failed-{check.__name__}.png"))
                 except cdp.BrowserError:
                     pass
-        try:
-            check_no_webgl_is_said_plainly(server, shots)
-            passed += 1
-            print("ok    no webgl is said plainly", flush=True)
-        except Exception as error:
-            failed += 1
-            print(f"FAIL  no webgl is said plainly: {error}", flush=True)
+        for name, *case in UNABLE_BROWSERS:
+            try:
+                check_unable_browser_is_told_plainly(server, *case)
+                passed += 1
+                print(f"ok    {name} is said plainly", flush=True)
+            except Exception as error:
+                failed += 1
+                print(f"FAIL  {name} is said plainly: {error}", flush=True)
         lines = browser.console_lines()
         problems = [line for line in lines if "Aborted" in line or "exception" in line.lower()]
         if problems:

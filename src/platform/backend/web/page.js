@@ -19,6 +19,17 @@
                 'A current Chrome, Firefox, Safari or Edge plays it.');
     return;
   }
+  // how the build's C++ exceptions work, "wasm" or "js" (the build writes it in)
+  var exceptions = '@SOULRUN_WEB_EXCEPTIONS@';
+  // a module of one function that catches with WebAssembly's own exception instructions, as the game does
+  // when they are its exceptions (browsers since 2022: Chrome and Edge 95, Firefox 100, Safari 15.2)
+  var exceptionProbe = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
+                                       10, 8, 1, 6, 0, 6, 64, 25, 11, 11]);
+  if (exceptions === 'wasm' && !WebAssembly.validate(exceptionProbe)) {
+    showProblem('Soulrun cannot run in this browser: its WebAssembly is older than the game needs. ' +
+                'A current Chrome, Firefox, Safari or Edge plays it.');
+    return;
+  }
   if (!document.createElement('canvas').getContext('webgl2')) {
     showProblem('Soulrun cannot draw in this browser: it gives the page no WebGL 2 (it may be switched off, ' +
                 'or the graphics driver is not supported). A current Chrome, Firefox, Safari or Edge plays it.');
