@@ -32,7 +32,8 @@ else()
 endif()
 # The release build is optimised as one program at the link (CMake's IPO check offers nothing for
 # emscripten): the frame's small calls across the engine's and the game's files are inlined.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
+option(SOULRUN_WEB_LTO "Optimise the web build's release as one program at the link" ON)
+if(SOULRUN_WEB_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release")
   add_compile_options(-flto)
   add_link_options(-flto)
 endif()
