@@ -4,7 +4,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneGraph.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 
 using platform::Application;
@@ -45,14 +48,20 @@ void PrivacyNotice::show(const std::string& why) {
     if (notice) notice->setActive(true);
 }
 
+// The keys' focus was on the privacy button when the notice covered it: it goes back there, so that the
+// page answers the next key as before the notice.
 void PrivacyNotice::Close() {
-    if (notice) notice->setActive(false);
+    if (!notice || !notice->activeSelf()) return;
+    notice->setActive(false);
+    platform::EventSystem* events = graph().eventSystem();
+    platform::Button* button = gameObject().getComponent<platform::Button>();
+    if (events && button && isActiveAndEnabled()) events->focus().moveTo(button);
 }
 
 // the notice belongs to its page: leaving the page closes it
 void PrivacyNotice::onDisable() {
     request_ = 0;
-    Close();
+    if (notice) notice->setActive(false);
 }
 
 SOULRUN_COMPONENT(PrivacyNotice)

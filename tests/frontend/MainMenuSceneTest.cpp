@@ -337,6 +337,39 @@ TEST_F(MainMenuSceneTest, ThePrivacyPageOpensOrItsPageShowsTheAddressToCopy) {
         }
 }
 
+// Played by keys: Enter on the privacy button shows the notice, Enter closes it, and the focus is back on
+// the privacy button at once, on either page, so the next Enter opens it again.
+TEST_F(MainMenuSceneTest, ClosingThePrivacyNoticeGivesTheFocusBackToItsButton) {
+    struct Page {
+        const char* name;
+        std::vector<const char*> clicks;  // to the privacy button's page
+        const char* page;
+    } pages[] = {
+        {"the consent panel", {}, "Canvas/Consent/Window"},
+        {"the settings", {"Canvas/MainPage/Settings"}, "Canvas/Settings/Main"},
+    };
+    platform::Application::setUrlOpener(nullptr);
+    test::FakeBrowser noBrowser(std::nullopt);
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        Xp_manager::firstTime = p.clicks.empty();
+        openMenu();
+        for (const char* path : p.clicks) click(path);
+        scene.frame();
+        auto& privacy = scene.component<platform::Button>(std::string(p.page) + "/Privacy");
+        const std::string notice = std::string(p.page) + "/PrivacyNotice";
+        scene.events.focus().moveTo(&privacy);
+        press(platform::Key::Enter);
+        ASSERT_TRUE(active(notice));
+        press(platform::Key::Enter);
+        ASSERT_FALSE(active(notice));
+        EXPECT_EQ(scene.events.focus().focused(), &privacy) << "before any other key";
+        EXPECT_TRUE(privacy.focused()) << "and it shows";
+        press(platform::Key::Enter);
+        EXPECT_TRUE(active(notice)) << "Enter opens it again";
+    }
+}
+
 TEST_F(MainMenuSceneTest, KeysAloneReachTheCarouselAndBack) {
     Xp_manager::firstTime = false;
     openMenu();
