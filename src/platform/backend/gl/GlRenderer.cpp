@@ -511,7 +511,10 @@ float GlRenderer::fittedFontSize(const UiItem& item) {
     const GlFontCache::Entry* wanted = fonts_.get(item.fontSize, item.bold);
     if (!wanted) return item.smallestFontSize;
     const float baked = item.fontSize > GlFontCache::kMaxSize ? item.fontSize / GlFontCache::kMaxSize : 1.0f;
-    const float fit = layout_.fittingScale(*item.text, ScaledMetrics(wanted->atlas, baked), item.rect,
+    // a pulsing element's box is enlarged by the pulse, as its glyphs will be: the fit is of the box at rest
+    glm::vec4 box = item.rect;
+    if (item.textScale > 0.0f) box = {box.x, box.y, box.z / item.textScale, box.w / item.textScale};
+    const float fit = layout_.fittingScale(*item.text, ScaledMetrics(wanted->atlas, baked), box,
                                            item.smallestFontSize / item.fontSize);
     return std::max(item.smallestFontSize, std::floor(item.fontSize * fit));
 }

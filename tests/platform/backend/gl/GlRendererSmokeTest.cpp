@@ -300,5 +300,61 @@ TEST(GlRendererSmokeTest, LayersLookPaintedInOrder) {
     std::filesystem::remove_all(options.contentDir);
 }
 
+// The width of the white ink in a row band of a screenshot.
+float inkWidth(const Image& image, int top, int bottom) {
+    int left = image.width, right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y).r > 0.5f) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0.0f : static_cast<float>(right - left + 1);
+}
+
+// A large text shrunk to fit its box grows with its element's pulse as a picture does: the fit measures
+// the box at its own size, so the text's size does not pump with the pulse.
+TEST(GlRendererSmokeTest, APulsingTextKeepsTheSizeItFitsAtRest) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+    SdlBackend backend;
+    BackendOptions options;
+    options.audio = false;
+    options.captureFrames = true;
+    options.contentDir = contentWithTexture();
+    std::string error;
+    if (!backend.open(options, error)) GTEST_SKIP() << error;
+
+    const std::string label = "RUN AGAIN";
+    const std::string png = ::testing::TempDir() + "GlRendererSmokeTest-pulse.png";
+    const auto widthAt = [&](float pulse) {
+        DrawList list;
+        list.camera.background = {0.0f, 0.0f, 0.0f, 1.0f};
+        UiItem text;
+        text.kind = UiItem::Kind::Text;
+        text.text = &label;
+        text.bold = true;
+        text.fontSize = 90.0f;          // the player's largest text size
+        text.smallestFontSize = 40.0f;  // the text's own
+        text.textScale = pulse;
+        const glm::vec2 size = glm::vec2(300.0f, 100.0f) * pulse;
+        text.rect = {640.0f - size.x / 2, 360.0f - size.y / 2, size.x, size.y};
+        list.ui.push_back(text);
+        for (int frame = 0; frame < 2; ++frame) backend.present(list);
+        EXPECT_TRUE(backend.screenshot(png, error)) << error;
+        Image image;
+        int channels = 0;
+        image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 3);
+        return image.pixels ? inkWidth(image, 200, 520) : 0.0f;
+    };
+    const float rest = widthAt(1.0f);
+    ASSERT_GT(rest, 100.0f);
+    ASSERT_LE(rest, 300.0f) << "at rest the text is shrunk into its box";
+    for (float pulse : {1.15f, 1.3f}) {
+        SCOPED_TRACE(pulse);
+        EXPECT_NEAR(widthAt(pulse) / rest, pulse, 0.06f) << "the text grows by the pulse, no more";
+    }
+    std::filesystem::remove_all(options.contentDir);
+}
+
 }  // namespace
 }  // namespace platform
