@@ -54,4 +54,44 @@ TEST(GameWindow, ScreenshotOfTheTestSceneShowsSkyTrackAndRunner) {
     stbi_image_free(image);
 }
 
+// `soulrun play --screenshot FILE` leaves the PNG of its last frame, or says in one line which file it could
+// not write and why, with a failing status.
+TEST(GameWindow, PlayWritesTheScreenshotOrSaysWhyItCannot) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under xvfb-run)";
+    const TempDir folder;
+    fs::create_directories(folder / "a folder.png");
+    struct Case {
+        const char* name;
+        fs::path file;
+        const char* says;  // null: written
+    } cases[] = {
+        {"a file in a folder", folder / "shot.png", nullptr},
+        {"a file in a missing folder", folder / "missing" / "shot.png", "No such file or directory"},
+        {"a folder of that name", folder / "a folder.png", "it is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ProgramResult run = test::runProgramAt(
+            "ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0 " + std::string(SOULRUN_BINARY),
+            "play --scene RunnerTest --width 640 --height 360 --data-dir " + (folder / "data").string() +
+                " --screenshot '" + c.file.string() + "' --frames 3");
+        if (!c.says) {
+            ASSERT_EQ(run.status, 0) << run.output;
+            int w = 0, h = 0, channels = 0;
+            unsigned char* image = stbi_load(c.file.string().c_str(), &w, &h, &channels, 3);
+            ASSERT_NE(image, nullptr) << stbi_failure_reason();
+            EXPECT_GE(w, 640);
+            EXPECT_GE(h, 360);
+            stbi_image_free(image);
+            continue;
+        }
+        EXPECT_NE(run.status, 0);
+        const std::size_t named = run.output.find(c.file.string());
+        ASSERT_NE(named, std::string::npos) << run.output;
+        const std::size_t start = run.output.rfind('\n', named) + 1;  // npos + 1: the first line
+        const std::string line = run.output.substr(start, run.output.find('\n', named) - start);
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+    }
+}
+
 }  // namespace

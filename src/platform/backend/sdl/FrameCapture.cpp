@@ -4,6 +4,7 @@
 
 #include <stb_image_write.h>
 #include "platform/backend/gl/GlApi.h"
+#include "platform/storage/FileStore.h"
 
 namespace platform {
 
@@ -24,13 +25,26 @@ void FrameCapture::capture(glm::ivec2 size) {
     }
 }
 
+// The PNG is made in memory and the file replaced whole, so a failure says why (a missing folder, a
+// folder of that name, no permission) and never leaves half a picture.
 bool FrameCapture::writePng(const std::string& path, std::string& error) const {
     if (pixels_.empty()) {
         error = "cannot write " + path + ": no frame has been captured";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), size_.x, size_.y, 3, pixels_.data(), size_.x * 3)) {
-        error = "cannot write " + path;
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        bytes->insert(bytes->end(), first, first + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, size_.x, size_.y, 3, pixels_.data(), size_.x * 3)) {
+        error = "cannot write " + path + ": the picture could not be encoded";
+        return false;
+    }
+    const storage::FileResult written = storage::replaceFile(path, png);
+    if (!written) {
+        error = "cannot write the screenshot " + path + ": " + written.error;
         return false;
     }
     return true;
