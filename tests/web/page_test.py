@@ -321,6 +321,7 @@ def check_settings_file_that_does_not_read_is_kept(game, shots):
     assert game.read_file(CONFIG) == damaged, game.read_file(CONFIG)
     # the player's own mend: the file goes, and the next change is kept again
     game.browser.evaluate(f"Module.FS.unlink({CONFIG!r}), Module.writeDataThrough(), true")
+    game.browser.wait_for("soulrun.stored()", "the settings file's removal written through to IndexedDB")
 
 
 def check_keys_are_named_as_the_layout_names_them(game, shots):
@@ -405,6 +406,7 @@ def check_best_run_of_changed_levels_is_dropped(game, shots):
         Module.writeDataThrough();
         return true;
     }})()""")
+    game.browser.wait_for("soulrun.stored()", "the changed track written through to IndexedDB")
     open_the_training_card(game)
     lines = game.browser.console_lines()
     assert any("the best run of Training is dropped: its level has changed" in line for line in lines), [

@@ -35,4 +35,13 @@ void InputEvent::sendTo(InputSink& sink) const {
     }
 }
 
+std::optional<InputDevice> InputEvent::device() const {
+    if (kind == Kind::PointerDown)
+        return pointerId == kMousePointerId ? InputDevice::Mouse : InputDevice::Touch;
+    const Key pressed = place != Key::Unknown ? place : key;
+    if (kind != Kind::Key || !down || pressed == Key::Unknown) return std::nullopt;
+    if (isPadKey(pressed)) return InputDevice::Gamepad;
+    return isMouseKey(pressed) ? InputDevice::Mouse : InputDevice::Keyboard;
+}
+
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
 // One call of InputSink written down as data: what input scripts and recordings hold, and what a backend's
 // InputPlayback hands the game when its time comes.
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/InputDevice.h"
 #include "platform/core/Key.h"
 
 namespace platform {
@@ -35,6 +37,9 @@ struct InputEvent {
     // The sink's call this event stands for. A Screen event is no call: the backend that plays it takes
     // the size (a replay's screen is the window's).
     void sendTo(InputSink& sink) const;
+    // The device a player uses to make this event, as the backends tell it (ActiveInputDevice): a pressed
+    // key by its kind, a pointer put down by its id; nothing for the rest (a release, a move, a pause).
+    std::optional<InputDevice> device() const;
 };
 
 // An event and when it is due: in seconds of the run for a script, as the frame before which it reached

@@ -33,6 +33,8 @@ bool InputPlayback::due(const TimedInput& input, RunTime now) const {
 void InputPlayback::play(RunTime now, InputSink& sink) {
     while (next_ < events_.size() && due(events_[next_], now)) {
         const InputEvent& event = events_[next_++].event;
+        // a script's or a recording's press is the player's at that device, as the prompts then say
+        if (const std::optional<InputDevice> device = event.device()) ActiveInputDevice::use(*device);
         if (event.kind == InputEvent::Kind::Screen)
             screen_ = glm::ivec2(event.position);
         else if (source_ == Source::Script)

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// The mouse is pointer 0 in every backend; a finger, or a script's gesture, is any other.
+inline constexpr int kMousePointerId = 0;
+
 class InputSink {
   public:
     virtual ~InputSink() = default;

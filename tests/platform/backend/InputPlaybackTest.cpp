@@ -48,6 +48,61 @@ std::vector<Events> pollsOf(Backend& backend, int frames) {
     return polls;
 }
 
+TimedInput key(double at, Key which, bool down) {
+    TimedInput input{at, {}};
+    input.event.kind = Kind::Key;
+    input.event.key = which;
+    input.event.place = which;
+    input.event.down = down;
+    return input;
+}
+
+// A script's or a recording's press makes its device the one the interface names, as the player's own
+// press does in a window: keys by their kind, the mouse as pointer 0 and a finger or a script's gesture
+// as any other; releases, moves and pauses leave the device as it is.
+TEST(InputPlayback, APlayedPressMakesItsDeviceTheActiveOne) {
+    const struct {
+        TimedInput input;
+        InputDevice device;
+    } cases[] = {
+        {key(1, Key::PadA, true), InputDevice::Gamepad},
+        {key(1, Key::StickUp, true), InputDevice::Gamepad},
+        {key(1, Key::W, true), InputDevice::Keyboard},
+        {key(1, Key::MouseRight, true), InputDevice::Mouse},
+        {key(1, Key::WheelUp, true), InputDevice::Mouse},
+        {pointer(1, Kind::PointerDown, kMousePointerId, {5, 5}), InputDevice::Mouse},
+        {pointer(1, Kind::PointerDown, 1, {5, 5}), InputDevice::Touch},
+        {pointer(1, Kind::PointerDown, 200, {5, 5}), InputDevice::Touch},
+    };
+    for (const bool recording : {false, true}) {
+        for (const auto& c : cases) {
+            // from a device other than the case's, and past a release, a move and a pause that keep it
+            const InputDevice before =
+                c.device == InputDevice::Keyboard ? InputDevice::Gamepad : InputDevice::Keyboard;
+            ActiveInputDevice::use(before);
+            HeadlessBackend backend;
+            std::vector<TimedInput> events = {key(0, Key::PadA, false), key(0, Key::W, false),
+                                              pointer(0, Kind::PointerMove, 0, {1, 1}),
+                                              pointer(0, Kind::PointerUp, 1, {1, 1}), paused(0, true)};
+            if (recording)
+                backend.playback().playRecording(events);
+            else
+                backend.playback().playScript(events);
+            pollsOf(backend, 1);
+            EXPECT_EQ(ActiveInputDevice::current(), before) << "recording " << recording;
+            events.push_back(c.input);
+            if (recording)
+                backend.playback().playRecording(events);
+            else
+                backend.playback().playScript(events);
+            pollsOf(backend, 80);
+            EXPECT_EQ(ActiveInputDevice::current(), c.device)
+                << inputDeviceName(c.device) << ", recording " << recording;
+        }
+    }
+    ActiveInputDevice::reset();
+}
+
 // A recording holds what the window's game got, before the frame it names: it goes back as it came, a
 // frame of no time included, with no lift of its own at a pause (the window's lifts are in it).
 TEST(InputPlayback, ARecordingGoesBeforeItsFramesAsItCame) {

@@ -16,7 +16,7 @@ namespace platform {
 
 class SdlInput {
   public:
-    static constexpr int kMouseId = 0;
+    static constexpr int kMouseId = kMousePointerId;
     static constexpr int kMaxFingers = 10;
 
     SdlInput() = default;

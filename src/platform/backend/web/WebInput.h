@@ -18,7 +18,7 @@ namespace platform {
 
 class WebInput {
   public:
-    static constexpr int kMouseId = 0;
+    static constexpr int kMouseId = kMousePointerId;
     static constexpr int kMaxFingers = 10;
     static constexpr int kMaxPads = 4;
 
