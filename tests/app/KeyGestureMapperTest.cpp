@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameSession.h"
+#include "platform/core/ContentDirectory.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Keyboard.h"
+#include "platform/core/Time.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/Registry.h"
+#include "progression/Xp_manager.h"
 #include "support/RecordingSink.h"
+#include "support/TempDir.h"
 
 #include <string>
 #include <vector>
@@ -236,6 +247,72 @@ TEST(KeyGestureMapperBindings, AControllerMovesTheMenusWithItsDpadStickAAndB) {
         "key PadA up",    "key Enter up",      "key PadB down",   "key Escape down", "key PadB up",
         "key Escape up",  "key PadStart down", "key Escape down", "key PadStart up", "key Escape up"};
     EXPECT_EQ(sink.events, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu as a controller plays it: the session behind the key mapper, as the window has them.
+class ControllerInTheMenu : public testing::Test {
+  protected:
+    void SetUp() override {
+        resetRegistryToInitial();
+        Time::reset();
+        Keyboard::reset();
+        storage::setDataDirectory(data.path());
+        Prefs::reload();
+        Xp_manager::firstTime = false;
+        session.start("BrindlexDemo");
+        frames(10);
+    }
+    void TearDown() override {
+        Keyboard::reset();
+        storage::setDataDirectory({});
+        Prefs::reload();
+        resetRegistryToInitial();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            mapper.update(1.0f / 60.0f);
+            session.frame(1.0f / 60.0f);
+        }
+    }
+    void press(Key pad) {
+        mapper.key(pad, true);
+        frames(3);
+        mapper.key(pad, false);
+        frames(3);
+    }
+    float contentX() {
+        return session.world()
+            .find("Canvas/Choice/Viewport/Content")
+            ->getComponent<RectTransform>()
+            ->anchoredPosition.x;
+    }
+
+    TempDir data;
+    app::GameSession session{ContentDirectory::path(), {1280.0f, 720.0f}};
+    KeyGestureMapper mapper{session};
+};
+
+// The d-pad's left and right are also the rubs' buttons: in the carousel they move one card, and the
+// rub's finger drags nothing back.
+TEST_F(ControllerInTheMenu, TheDpadMovesTheCarouselOneCardAtATime) {
+    ASSERT_TRUE(session.click("Canvas/MainPage/Play"));
+    ASSERT_TRUE(session.click("Canvas/PlayPanel/Story"));
+    frames(10);
+    const float first = contentX();
+    const float spacing = 900.0f;
+    press(Key::PadRight);
+    frames(90);
+    EXPECT_NEAR(contentX(), first - spacing, 10.0f) << "one card on";
+    press(Key::PadRight);
+    frames(90);
+    EXPECT_NEAR(contentX(), first - 2.0f * spacing, 10.0f) << "two cards on";
+    press(Key::PadLeft);
+    frames(90);
+    EXPECT_NEAR(contentX(), first - spacing, 10.0f) << "one back";
 }
 
 }  // namespace

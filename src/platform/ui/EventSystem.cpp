@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiLayout.h"
 
 namespace platform {
@@ -67,14 +68,15 @@ void collectTargets(const GameObject& object, std::vector<const GameObject*>& ou
 }  // namespace
 
 namespace {
-bool isOrIsInButton(const GameObject* object) {
+// What the keys work themselves: buttons by the focus, scroll views (a carousel) by the arrows.
+bool isOrIsInKeyControl(const GameObject* object) {
     for (; object; object = object->parent())
-        if (object->getComponent<Button>()) return true;
+        if (object->getComponent<Button>() || object->getComponent<ScrollRect>()) return true;
     return false;
 }
 }  // namespace
 
-GameObject* EventSystem::hitTest(glm::vec2 screenPosition, bool passButtons) const {
+GameObject* EventSystem::hitTest(glm::vec2 screenPosition, bool passKeyControls) const {
     const glm::vec2 point{screenPosition.x, screenSize.y - screenPosition.y};
     canvases_.clear();
     for (const Component* c : world_.components())
@@ -90,7 +92,7 @@ GameObject* EventSystem::hitTest(glm::vec2 screenPosition, bool passButtons) con
         // later siblings are drawn over earlier ones
         for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
             if (UiLayout::contains(UiLayout::screenRect(**it, screenSize), point) &&
-                !(passButtons && isOrIsInButton(*it)))
+                !(passKeyControls && isOrIsInKeyControl(*it)))
                 return const_cast<GameObject*>(*it);
     }
     return nullptr;

@@ -37,9 +37,10 @@ class EventSystem {
     // The frame's input phase: delivers the contacts queued since the last frame, then the focus keys.
     void process();
 
-    // Top-most touch-catching element under a point (screen pixels, y downwards). With passButtons, an
-    // element that is or lies inside a button lets the point through to what is under it.
-    GameObject* hitTest(glm::vec2 screenPosition, bool passButtons = false) const;
+    // Top-most touch-catching element under a point (screen pixels, y downwards). With passKeyControls,
+    // an element that is or lies inside a button or a scroll view lets the point through to what is under
+    // it.
+    GameObject* hitTest(glm::vec2 screenPosition, bool passKeyControls = false) const;
     FocusNavigator& focus() { return focus_; }
     // Forgets presses and drags (a scene load destroyed their targets).
     void reset();

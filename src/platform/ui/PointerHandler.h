@@ -4,7 +4,8 @@
 namespace platform {
 
 // The finger that keys and a game controller play for gestures (KeyGestureMapper): it makes gestures on
-// the play screen and passes through buttons, which take the focus keys instead.
+// the play screen and passes through buttons and scroll views, which the keys work themselves (a rub of
+// the controller's d-pad in the menu must not drag the carousel its arrow moves).
 constexpr int kKeyFingerPointerId = 100;
 
 // The pointer's state in one event: position and movement since its previous update, in screen pixels,
