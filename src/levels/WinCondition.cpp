@@ -60,6 +60,7 @@ void WinCondition::describe(platform::Schema<WinCondition>& s) {
 void WinCondition::awake() {
     GoldCount = 0;
     XpCount = 0;
+    yetUse = false;
 }
 
 float WinCondition::finishTime(int minutes, float seconds) {
@@ -67,7 +68,8 @@ float WinCondition::finishTime(int minutes, float seconds) {
 }
 
 void WinCondition::onTriggerEnter(platform::BoxCollider& other) {
-    if (other.gameObject().tag != "Player") return;
+    if (other.gameObject().tag != "Player" || yetUse) return;
+    yetUse = true;
     if (lvlCanvas) {
         GoldCount = lvlCanvas->goldAward;
         XpCount = lvlCanvas->experienceAward;

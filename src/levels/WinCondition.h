@@ -33,6 +33,9 @@ class WinCondition : public platform::Component {
     platform::GameObject* Player = nullptr;
     int GoldCount = 0;
     int XpCount = 0;
+    // One finish per play of the level: the runner's other body (a slide begun in the volume) or its main
+    // body coming back on there enters again, and must not pay and enter the board a second time.
+    bool yetUse = false;
     DataLvlCnvas* lvlCanvas = nullptr;
     platform::GameObject* fadePanel = nullptr;
     platform::GameObject* buttons = nullptr;

@@ -46,6 +46,9 @@ class WinConditionTest : public ::testing::Test {
         finish().onTriggerEnter(scene.component<platform::BoxCollider>("Player"));
     }
     const DataRecord& board() { return scene.component<DataRecord>("Board"); }
+    // The level played again, with the board it entered (an asset that lasts the process): a new play
+    // starts with its finish volume unused.
+    void playAgain() { finish().yetUse = false; }
 
     test::TestScene scene;
 };
@@ -68,6 +71,7 @@ TEST_F(WinConditionTest, TheFirstFinishPaysInFullAndRepeatsPayAThird) {
     for (const char* shown : {"Win", "Fade", "Banner"})
         EXPECT_TRUE(scene.object(shown).activeSelf()) << shown;
     EXPECT_FALSE(scene.object("Pause").activeSelf());
+    playAgain();
     finishIn(1, 20.0f);
     EXPECT_EQ(Gold_manager::awardGold, 90 + 30);
     EXPECT_EQ(Xp_manager::awardValue, 50 + 16);
@@ -75,6 +79,18 @@ TEST_F(WinConditionTest, TheFirstFinishPaysInFullAndRepeatsPayAThird) {
     for (const std::string& line : platform::Log::lines())
         if (line.rfind("AWARDING", 0) == 0) awarding.push_back(line);
     EXPECT_EQ(awarding, (std::vector<std::string>{"AWARDING1", "AWARDING2"}));
+}
+
+// The runner's slide body entering the volume after its main body (a slide begun on the finish line), or
+// the main body coming back on there, is the same finish: it pays once and enters the board once.
+TEST_F(WinConditionTest, ASecondEntryInTheSamePlayFinishesNothingMore) {
+    finishIn(1, 30.0f);
+    const std::vector<float> rows = board().scoresTime;
+    finishIn(1, 31.0f);
+    finishIn(1, 32.0f);
+    EXPECT_EQ(Gold_manager::awardGold, 90);
+    EXPECT_EQ(Xp_manager::awardValue, 50);
+    EXPECT_EQ(board().scoresTime, rows);
 }
 
 // A crash or a kill after the finish keeps it: the save is written at the finish, not at the next pause.
@@ -98,6 +114,7 @@ TEST_F(WinConditionTest, ASlowerRepeatOverwritesTheRecordButTheBoardKeepsTheFast
     finishIn(1, 5.0f);
     EXPECT_FLOAT_EQ(Xp_manager::records[1], 1.05f);
     EXPECT_EQ(board().names, (std::vector<std::string>{"A", "YOU", "B"}));
+    playAgain();
     finishIn(1, 40.0f);
     EXPECT_FLOAT_EQ(Xp_manager::records[1], 1.4f);
     EXPECT_EQ(board().names, (std::vector<std::string>{"A", "YOU", "B"}));
