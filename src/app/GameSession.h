@@ -55,6 +55,8 @@ class GameSession : public platform::InputSink {
     platform::World& world() { return world_; }
     platform::SceneManager& scenes() { return scenes_; }
     platform::DrawListBuilder& drawing() { return drawing_; }
+    // The pointer's and the keys' way into the UI (which button has the keys' focus).
+    platform::EventSystem& events() { return events_; }
     // The process's advertising client, over the simulated network.
     platform::SimulatedAdClient& ads() { return ads_; }
     std::uint64_t frames() const { return frames_; }
