@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "BenchScene.h"
+#include "BenchWindow.h"
 
 #include "app/GameSession.h"
 #include "levels/GhostRunner.h"
 #include "platform/backend/gl/GlRenderer.h"
-#include "platform/backend/sdl/SdlWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/FileStore.h"
 #include "progression/Xp_manager.h"
@@ -132,20 +132,9 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        std::printf("ghost_window_bench: skipped: no DISPLAY (run under xvfb-run)\n");
-        return 0;
-    }
     platform::SdlWindow window;
-    platform::BackendOptions options;
-    options.vsync = false;
-    options.title = "ghost_window_bench";
+    if (!bench::openWindow(window, "ghost_window_bench")) return 0;
     std::string error;
-    if (!window.open(options, error)) {
-        std::printf("ghost_window_bench: skipped: %s\n", error.c_str());
-        return 0;
-    }
-    std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     platform::GlRenderer renderer;
     if (!renderer.init(SOULRUN_CONTENT_DIR, error)) {
         std::fprintf(stderr, "ghost_window_bench: %s\n", error.c_str());

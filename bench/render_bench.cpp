@@ -16,9 +16,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "BenchWindow.h"
 #include "platform/backend/gl/GlProgram.h"
 #include "platform/backend/gl/GlRenderer.h"
-#include "platform/backend/sdl/SdlWindow.h"
 #include "support/AllocationCount.h"
 
 namespace {
@@ -196,20 +196,9 @@ long residentKilobytes() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        std::printf("render_bench: skipped: no DISPLAY (run under xvfb-run)\n");
-        return 0;
-    }
     platform::SdlWindow window;
-    platform::BackendOptions options;
-    options.vsync = false;
-    options.title = "render_bench";
+    if (!bench::openWindow(window, "render_bench")) return 0;
     std::string error;
-    if (!window.open(options, error)) {
-        std::printf("render_bench: skipped: %s\n", error.c_str());
-        return 0;
-    }
-    std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     const long residentWithContext = residentKilobytes();
     platform::GlRenderer renderer;
     BareLoop bare;

@@ -18,9 +18,9 @@
 
 #include <stb_image_write.h>
 
+#include "BenchWindow.h"
 #include "app/GameSession.h"
 #include "platform/backend/gl/GlRenderer.h"
-#include "platform/backend/sdl/SdlWindow.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -122,20 +122,9 @@ void runScreen(benchmark::State& state, const Screen& screen, platform::GlRender
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        std::printf("screen_cost_bench: skipped: no DISPLAY (run under xvfb-run)\n");
-        return 0;
-    }
     platform::SdlWindow window;
-    platform::BackendOptions options;
-    options.vsync = false;
-    options.title = "screen_cost_bench";
+    if (!bench::openWindow(window, "screen_cost_bench")) return 0;
     std::string error;
-    if (!window.open(options, error)) {
-        std::printf("screen_cost_bench: skipped: %s\n", error.c_str());
-        return 0;
-    }
-    std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     platform::GlRenderer renderer;
     if (!renderer.init(SOULRUN_CONTENT_DIR, error)) {
         std::fprintf(stderr, "screen_cost_bench: %s\n", error.c_str());
