@@ -60,13 +60,16 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aFill;
+layout(location = 5) in vec4 aVeil;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 flat out vec4 vFill;
+flat out vec4 vVeil;
 void main() {
     vUv = aUv;
+    vVeil = aVeil;
     vColor = aColor;
     vLocal = aLocal;
     vFill = aFill;
@@ -77,18 +80,25 @@ void main() {
 
 // A software renderer runs every branch of a shader for every fragment, so each kind of element has a
 // program of its own: a flat colour, a texture, and a fill that cuts the quad.
+// The veils over an element (full-screen translucent panels, which are not drawn) are folded into its
+// colour: rgb * vVeil.a + vVeil.rgb.
 const char* kUiFlatFragment = R"(
 in vec4 vColor;
+flat in vec4 vVeil;
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() { fragColor = vec4(vColor.rgb * vVeil.a + vVeil.rgb, vColor.a); }
 )";
 
 const char* kUiTextureFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vVeil;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    fragColor = vec4(c.rgb * vVeil.a + vVeil.rgb, c.a);
+}
 )";
 
 // Fills cut the quad per fragment: horizontal from the left or right edge, vertical from the bottom
@@ -98,6 +108,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec4 vFill;
+flat in vec4 vVeil;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 const float TAU = 6.28318530718;
@@ -120,7 +131,8 @@ void main() {
         t = mod(a - start, TAU) / TAU;
     }
     if (t >= amount) discard;
-    fragColor = vFill.w > 1.5 ? vColor : texture(uTexture, vUv) * vColor;
+    vec4 c = vFill.w > 1.5 ? vColor : texture(uTexture, vUv) * vColor;
+    fragColor = vec4(c.rgb * vVeil.a + vVeil.rgb, c.a);
 }
 )";
 
@@ -203,6 +215,8 @@ bool GlRenderer::init(const std::string& contentDir, std::string& error) {
     orderedBoxes_.reserve(DrawList::kBoxCapacity);
     batches_.reserve(256);
     styles_.reserve(DrawList::kUiCapacity);
+    veils_.reserve(DrawList::kUiCapacity);
+    folded_.reserve(DrawList::kUiCapacity);
     return true;
 }
 
@@ -289,6 +303,7 @@ bool GlRenderer::initUi(std::string& error) {
     attribute(2, 4, offsetof(UiVertex, color));
     attribute(3, 2, offsetof(UiVertex, local));
     attribute(4, 4, offsetof(UiVertex, fill));
+    attribute(5, 4, offsetof(UiVertex, veil));
     glBindVertexArray(0);
     return true;
 }
@@ -316,6 +331,8 @@ void GlRenderer::render(const DrawList& drawList, glm::ivec2 viewport) {
     glViewport(0, 0, viewport.x, viewport.y);
     glDepthMask(GL_TRUE);
     const std::size_t backdrop = backdropOf(drawList.ui, viewport);
+    veils_.assign(drawList.ui.size(), kNoVeil);
+    folded_.assign(drawList.ui.size(), 0);
     if (backdrop == kNoBackdrop) {
         const glm::vec4& bg = drawList.camera.background;
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
@@ -327,31 +344,58 @@ void GlRenderer::render(const DrawList& drawList, glm::ivec2 viewport) {
     // An opaque element over the whole screen hides the world and every element before it: it is the
     // frame's background, a clear of its colour or a copy of its picture.
     const UiItem& item = drawList.ui[backdrop];
+    const glm::vec4 veil = foldVeils(drawList.ui, backdrop, viewport);
     if (item.kind == UiItem::Kind::Quad) {
-        glClearColor(item.color.r, item.color.g, item.color.b, 1.0f);
+        const glm::vec3 c = glm::vec3(item.color) * veil.a + glm::vec3(veil);
+        glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        copyBackdrop(item, viewport);
+        copyBackdrop(item, viewport, veil);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     drawUi(drawList, viewport, backdrop + 1, false);
 }
 
+namespace {
+bool coversScreen(const glm::vec4& r, glm::ivec2 viewport) {
+    return r.x <= 0.0f && r.y <= 0.0f && r.x + r.z >= static_cast<float>(viewport.x) &&
+           r.y + r.w >= static_cast<float>(viewport.y);
+}
+}  // namespace
+
 std::size_t GlRenderer::backdropOf(const std::vector<UiItem>& ui, glm::ivec2 viewport) {
-    for (std::size_t i = ui.size(); i-- > 0;) {
-        const glm::vec4& r = ui[i].rect;
-        const bool whole = r.x <= 0.0f && r.y <= 0.0f && r.x + r.z >= static_cast<float>(viewport.x) &&
-                           r.y + r.w >= static_cast<float>(viewport.y);
-        if (whole && ui[i].color.a >= 1.0f && styleOf(ui[i]).opaque) return i;
-    }
+    for (std::size_t i = ui.size(); i-- > 0;)
+        if (coversScreen(ui[i].rect, viewport) && ui[i].color.a >= 1.0f && styleOf(ui[i]).opaque) return i;
     return kNoBackdrop;
 }
 
-void GlRenderer::copyBackdrop(const UiItem& item, glm::ivec2 viewport) {
-    const UiStyle style = styleOf(item);
+// A flat translucent panel over the whole screen (a popup's darkening) turns every colour under it into
+// colour * (1 - a) + a * its colour. That map is affine, so it passes through every blend under it: the
+// elements under a veil are drawn with it folded into their colour and the veil itself is not drawn,
+// which spares blending a whole screen of fragments.
+glm::vec4 GlRenderer::foldVeils(const std::vector<UiItem>& ui, std::size_t backdrop, glm::ivec2 viewport) {
+    glm::vec4 veil = kNoVeil;  // of the veils above: rgb * a + rgb
+    for (std::size_t i = ui.size(); i-- > backdrop + 1;) {
+        veils_[i] = veil;
+        const UiItem& item = ui[i];
+        const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1.0f;
+        if (item.kind != UiItem::Kind::Quad || !whole || !(item.color.a > 0.0f) || item.color.a >= 1.0f ||
+            !coversScreen(item.rect, viewport))
+            continue;
+        folded_[i] = 1;
+        const glm::vec3 added = glm::vec3(veil) + veil.a * item.color.a * glm::vec3(item.color);
+        veil = {added, veil.a * (1.0f - item.color.a)};
+    }
+    veils_[backdrop] = veil;
+    return veil;
+}
+
+void GlRenderer::copyBackdrop(const UiItem& item, glm::ivec2 viewport, glm::vec4 veil) {
+    UiStyle style = styleOf(item);
+    style.veil = veil;
     Backdrop& b = backdrop_;
     const bool same = b.texture && b.size == viewport && b.source == style.texture && b.rect == item.rect &&
-                      b.color == item.color;
+                      b.color == item.color && b.veil == veil;
     if (!same) bakeBackdrop(item, style, viewport);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -390,6 +434,7 @@ void GlRenderer::bakeBackdrop(const UiItem& item, const UiStyle& style, glm::ive
     b.source = style.texture;
     b.rect = item.rect;
     b.color = item.color;
+    b.veil = style.veil;
     // drawn as it would be drawn on the screen, so the copy is the same to the pixel
     uiVertices_.clear();
     batches_.clear();
@@ -495,10 +540,10 @@ void GlRenderer::addQuad(const UiStyle& style, float depth, glm::vec4 rect, glm:
     const glm::vec2 p0{rect.x, rect.y};
     const glm::vec2 p1{rect.x + rect.z, rect.y + rect.w};
     const UiVertex corners[4] = {
-        {{p0.x, p0.y, depth}, {uv.x, uv.y}, color, {0.0f, 0.0f}, fill},
-        {{p1.x, p0.y, depth}, {uv.z, uv.y}, color, {1.0f, 0.0f}, fill},
-        {{p1.x, p1.y, depth}, {uv.z, uv.w}, color, {1.0f, 1.0f}, fill},
-        {{p0.x, p1.y, depth}, {uv.x, uv.w}, color, {0.0f, 1.0f}, fill},
+        {{p0.x, p0.y, depth}, {uv.x, uv.y}, color, {0.0f, 0.0f}, fill, style.veil},
+        {{p1.x, p0.y, depth}, {uv.z, uv.y}, color, {1.0f, 0.0f}, fill, style.veil},
+        {{p1.x, p1.y, depth}, {uv.z, uv.w}, color, {1.0f, 1.0f}, fill, style.veil},
+        {{p0.x, p1.y, depth}, {uv.x, uv.w}, color, {0.0f, 1.0f}, fill, style.veil},
     };
     for (int index : {0, 1, 2, 0, 2, 3}) uiVertices_.push_back(corners[index]);
     batches_.back().count += 6;
@@ -519,7 +564,7 @@ float GlRenderer::fittedFontSize(const UiItem& item) {
     return std::max(item.smallestFontSize, std::floor(item.fontSize * fit));
 }
 
-void GlRenderer::addText(const UiItem& item, float depth) {
+void GlRenderer::addText(const UiItem& item, glm::vec4 veil, float depth) {
     if (!item.text || item.text->empty()) return;
     const float size = fittedFontSize(item);
     const GlFontCache::Entry* font = fonts_.get(size, item.bold);
@@ -528,7 +573,7 @@ void GlRenderer::addText(const UiItem& item, float depth) {
     const ScaledMetrics metrics(font->atlas, scale);
     layout_.layout(*item.text, metrics, item.rect, item.align);
     const glm::vec4 noFill{0.0f, 1.0f, 0.0f, 1.0f};
-    const UiStyle style{UiShader::Textured, font->texture, false, false};
+    const UiStyle style{UiShader::Textured, font->texture, false, false, veil};
     for (const TextLayout::Glyph& g : layout_.glyphs()) {
         FontAtlas::Quad q;
         if (!font->atlas.quad(g.codepoint, g.pen / scale, q)) continue;
@@ -550,7 +595,7 @@ void GlRenderer::addItem(const UiItem& item, const UiStyle& style, float depth) 
             addQuad(style, depth, item.rect, fullUv, item.color, fill);
             break;
         case UiItem::Kind::Text:
-            addText(item, depth);
+            addText(item, style.veil, depth);
             break;
     }
 }
@@ -581,14 +626,15 @@ void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport, std::size
     const float step = 1.0f / static_cast<float>(ui.size() + 2);
     const auto depthOf = [step](std::size_t i) { return 1.0f - static_cast<float>(i + 1) * step; };
     for (std::size_t i = 0; i < ui.size(); ++i)
-        styles_.push_back(i >= first && ui[i].color.a > 0.0f ? styleOf(ui[i]) : UiStyle{});
+        styles_.push_back(i >= first && ui[i].color.a > 0.0f && !folded_[i] ? styleOf(ui[i]) : UiStyle{});
+    for (std::size_t i = 0; i < ui.size(); ++i) styles_[i].veil = veils_[i];
     passFirstBatch_ = 0;
     for (std::size_t i = ui.size(); i-- > first;)
         if (styles_[i].opaque) addItem(ui[i], styles_[i], depthOf(i));
     const std::size_t opaqueBatches = batches_.size();
     passFirstBatch_ = opaqueBatches;
     for (std::size_t i = first; i < ui.size(); ++i)
-        if (!styles_[i].opaque && ui[i].color.a > 0.0f) addItem(ui[i], styles_[i], depthOf(i));
+        if (!styles_[i].opaque && ui[i].color.a > 0.0f && !folded_[i]) addItem(ui[i], styles_[i], depthOf(i));
     if (uiVertices_.empty()) return;
 
     glDisable(GL_CULL_FACE);

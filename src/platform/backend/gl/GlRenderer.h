@@ -42,6 +42,7 @@ class GlRenderer {
         glm::vec4 color;
         glm::vec2 local;  // 0..1 across the item's rect, y downwards
         glm::vec4 fill;   // method, amount, origin, clockwise
+        glm::vec4 veil;   // the veils over it: its colour becomes rgb * a + veil's rgb
     };
     enum class UiShader : std::uint8_t { Flat, Textured, Filled };
     static constexpr std::size_t kUiShaders = 3;
@@ -51,6 +52,7 @@ class GlRenderer {
         GLuint texture = 0;
         bool magnified = false;  // drawn at least at the texture's size
         bool opaque = false;
+        glm::vec4 veil{0.0f, 0.0f, 0.0f, 1.0f};
     };
     struct Batch {
         UiShader shader;
@@ -70,7 +72,10 @@ class GlRenderer {
     static constexpr std::size_t kNoBackdrop = static_cast<std::size_t>(-1);
     // The last element that is opaque over the whole screen, or kNoBackdrop.
     std::size_t backdropOf(const std::vector<UiItem>& ui, glm::ivec2 viewport);
-    void copyBackdrop(const UiItem& item, glm::ivec2 viewport);
+    void copyBackdrop(const UiItem& item, glm::ivec2 viewport, glm::vec4 veil);
+    // Marks the veils over the backdrop as folded and gives each element the veils above it; returns the
+    // backdrop's.
+    glm::vec4 foldVeils(const std::vector<UiItem>& ui, std::size_t backdrop, glm::ivec2 viewport);
     void bakeBackdrop(const UiItem& item, const UiStyle& style, glm::ivec2 viewport);
     // Draws the elements from `first` on; `depthWritten`: the world's boxes left their depth.
     void drawUi(const DrawList& drawList, glm::ivec2 viewport, std::size_t first, bool depthWritten);
@@ -79,7 +84,7 @@ class GlRenderer {
     void addItem(const UiItem& item, const UiStyle& style, float depth);
     void addQuad(const UiStyle& style, float depth, glm::vec4 rect, glm::vec4 uv, glm::vec4 color,
                  glm::vec4 fill);
-    void addText(const UiItem& item, float depth);
+    void addText(const UiItem& item, glm::vec4 veil, float depth);
     float fittedFontSize(const UiItem& item);
 
     GlProgram boxProgram_;
@@ -97,7 +102,7 @@ class GlRenderer {
         GLuint framebuffer = 0, texture = 0;
         glm::ivec2 size{0};
         GLuint source = 0;
-        glm::vec4 rect{0.0f}, color{0.0f};
+        glm::vec4 rect{0.0f}, color{0.0f}, veil{0.0f};
     };
     Backdrop backdrop_;
     GlProgram backdropProgram_;
@@ -110,6 +115,9 @@ class GlRenderer {
     std::vector<Batch> batches_;
     std::size_t passFirstBatch_ = 0;  // batches before it belong to the opaque pass and are not joined
     std::vector<UiStyle> styles_;
+    static constexpr glm::vec4 kNoVeil{0.0f, 0.0f, 0.0f, 1.0f};
+    std::vector<glm::vec4> veils_;      // each element's, from the veils over it
+    std::vector<std::uint8_t> folded_;  // the veils folded into the elements under them, not drawn
     // The frame's boxes, solid ones first: a translucent box (alpha below 1) is drawn after them, blended.
     std::vector<BoxInstance> orderedBoxes_;
 
