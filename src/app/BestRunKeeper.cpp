@@ -86,7 +86,7 @@ void BestRunKeeper::begin() {
     }
     scene_ = entry->name;
     content_ = fingerprint_.ofScene(entry->file);
-    part_ = BestRuns::folder() / (scene_ + ".part.json");
+    part_ = BestRuns::unfinishedFile(scene_);
     std::string error;
     if (!recorder_.open(part_, levelStart(entry->number), error)) {
         std::fprintf(stderr, "soulrun: %s; the best run of %s is not kept\n", error.c_str(), scene_.c_str());

@@ -13,6 +13,7 @@ namespace BestRuns {
 namespace {
 // A track of thirty minutes is under 800 kB.
 constexpr std::size_t kLargestTrack = 2u << 20;
+constexpr const char* kUnfinished = ".part.json";
 std::optional<std::string> watchRequest;
 bool canWatch = true;
 }  // namespace
@@ -43,6 +44,10 @@ std::filesystem::path recordingFile(std::string_view scene) {
 
 std::filesystem::path trackFile(std::string_view scene) {
     return folder() / (std::string(scene) + ".ghost");
+}
+
+std::filesystem::path unfinishedFile(std::string_view scene) {
+    return folder() / (std::string(scene) + kUnfinished);
 }
 
 bool ghostShown() {
@@ -85,6 +90,15 @@ void removeAll() {
         if (entry.is_regular_file(ec) && (name.ends_with(".json") || name.ends_with(".ghost")))
             std::filesystem::remove(entry.path(), ec);
     }
+}
+
+void removeUnfinished() {
+    std::error_code ec;
+    const std::filesystem::path here = folder();
+    if (!std::filesystem::is_directory(here, ec)) return;
+    for (const auto& entry : std::filesystem::directory_iterator(here, ec))
+        if (entry.is_regular_file(ec) && entry.path().filename().string().ends_with(kUnfinished))
+            std::filesystem::remove(entry.path(), ec);
 }
 
 std::string clockText(float seconds) {

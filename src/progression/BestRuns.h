@@ -19,6 +19,9 @@ inline constexpr const char* ghostPrefKey = "ghost_runner";
 std::filesystem::path folder();
 std::filesystem::path recordingFile(std::string_view scene);
 std::filesystem::path trackFile(std::string_view scene);
+// "<scene>.part.json": the run being played, written down from the level's start; it becomes the kept
+// recording at a faster finish and goes otherwise.
+std::filesystem::path unfinishedFile(std::string_view scene);
 
 bool ghostShown();
 void setGhostShown(bool shown);
@@ -31,6 +34,9 @@ std::optional<float> bestSeconds(std::string_view scene);
 void remove(std::string_view scene);
 // Every kept run goes (a reset of progress).
 void removeAll();
+// Every unfinished run goes: one is left when the game stops in the middle of a level (a page's tab
+// closed), and none is being played before the first scene loads.
+void removeUnfinished();
 
 // A level card's "Watch best run": the app takes the request after the frame and plays the scene's kept
 // recording in a window of its own (a headless run writes a line instead).

@@ -5,8 +5,11 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
+#include "platform/storage/FileStore.h"
 #include "progression/BestRuns.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -78,6 +81,24 @@ TEST(GhostTrack, RefusesWhatItDidNotWrite) {
         EXPECT_FALSE(GhostTrack::decode(c.bytes, error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
+}
+
+// A game stopped in the middle of a level leaves the run it was writing down: at the next start it goes,
+// and the kept runs beside it stay.
+TEST(BestRuns, AnUnfinishedRunGoesAndTheKeptOnesStay) {
+    const TempDir data;
+    platform::storage::setDataDirectory(data.path());
+    ASSERT_TRUE(platform::storage::createDirectories(BestRuns::folder()));
+    const std::vector<std::uint8_t> bytes = {'[', ']'};
+    for (const auto& file : {BestRuns::unfinishedFile("Training"), BestRuns::unfinishedFile("CrystalHollow"),
+                             BestRuns::recordingFile("Training"), BestRuns::trackFile("Training")})
+        ASSERT_TRUE(platform::storage::replaceFile(file, bytes)) << file;
+    BestRuns::removeUnfinished();
+    EXPECT_FALSE(platform::storage::fileExists(BestRuns::unfinishedFile("Training")));
+    EXPECT_FALSE(platform::storage::fileExists(BestRuns::unfinishedFile("CrystalHollow")));
+    EXPECT_TRUE(platform::storage::fileExists(BestRuns::recordingFile("Training")));
+    EXPECT_TRUE(platform::storage::fileExists(BestRuns::trackFile("Training")));
+    platform::storage::setDataDirectory({});
 }
 
 TEST(GhostTrack, ClockTextHasMinutesSecondsAndTenths) {

@@ -3,8 +3,8 @@
 start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
 arena on screen, the page hidden and shown, a reload that keeps the progress (IndexedDB), a key bound and a
 setting changed that a reload keeps, a settings file that does not read left as it is, the keys named by a
-French layout, the training's best run and ghost kept (and dropped once its level changed), a quick flick at
-ten frames a second that still makes the runner jump, and a plain message in browsers without WebGL 2 or
+French layout, a level left unfinished that keeps nothing, the training's best run and ghost kept (and
+dropped once its level changed), a quick flick at ten frames a second that still makes the runner jump, and a plain message in browsers without WebGL 2 or
 without WebAssembly's exceptions.
 
   usage: tests/web/page_test.py [--site build/web] [--shots DIR]
@@ -381,6 +381,22 @@ def open_the_training_card(game):
     game.browser.wait_for("soulrun.rect('Canvas/Choice/Viewport/Content/Lvl0 Canvas')", "the level cards")
 
 
+def check_level_left_before_its_finish_keeps_nothing(game, shots):
+    # the tab goes away in the middle of the training, its run written through to IndexedDB as it stands
+    part = f"{BEST_RUNS}/Training.part.json"
+    game.browser.evaluate("delete window.soulrunFirstFrame")
+    game.start(game.url + "?seed=7&scene=Training")
+    game.wait_scene("Training", timeout=60)
+    game.browser.wait_for(f"!!Module.FS.analyzePath({part!r}).exists", "the run written down from its start")
+    game.browser.evaluate("Module.writeDataThrough(), true")
+    game.browser.wait_for("soulrun.stored()", "the unfinished run in IndexedDB")
+    game.browser.evaluate("delete window.soulrunFirstFrame")
+    game.start(game.url)
+    game.wait_scene("BrindlexDemo")
+    assert not exists(game, part), "an unfinished run kept"
+    assert not exists(game, f"{BEST_RUNS}/Training.json"), "an unfinished run kept as the best"
+
+
 def check_finished_level_keeps_its_best_run_and_ghost(game, shots):
     assert not play_the_training_to_its_finish(game), "a ghost before any finish"
     assert exists(game, f"{BEST_RUNS}/Training.json") and exists(game, f"{BEST_RUNS}/Training.ghost"), \
@@ -468,6 +484,7 @@ CHECKS = [
     check_controls_and_assist_settings_survive_a_reload,
     check_settings_file_that_does_not_read_is_kept,
     check_keys_are_named_as_the_layout_names_them,
+    check_level_left_before_its_finish_keeps_nothing,
     check_finished_level_keeps_its_best_run_and_ghost,
     check_best_run_of_changed_levels_is_dropped,
     check_refused_storage_is_told,

@@ -156,6 +156,8 @@ int main() {
 
     // runs kept on the page's levels before this version of it go before a level can show one
     app::checkBestRuns(session.scenes(), platform::ContentDirectory::path());
+    // a tab closed in the middle of a level leaves its run unfinished, and the page no chance to let it go
+    BestRuns::removeUnfinished();
     // the page cannot open a window to watch a kept run in
     BestRuns::setWatchable(false);
 
