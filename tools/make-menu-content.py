@@ -94,6 +94,12 @@ def button(name, label, calls, position, size=(300, 64), colour=BUTTON, keys=(),
     return o
 
 
+def shrinking(o, smallest):
+    """A button whose label the game fills in: a longer one is drawn smaller to fit, down to `smallest`."""
+    o["children"][0]["components"][-1]["smallestSize"] = smallest
+    return o
+
+
 def label(name, value, position, size, font=28, colour=WHITE, bold=False, align=4, active=True):
     return centred(name, list(position), list(size), text(value, font, colour, bold, align), active=active)
 
@@ -508,8 +514,9 @@ def controls_page():
         rows.append(label("Name%d" % i, title, [-384, y], [138, 38], 22, WHITE, True, align=3))
         rows.append(label("Gesture%d" % i, gesture, [-246, y], [130, 38], 18, MUTED, align=3))
         for j, (x, w) in enumerate(columns):
-            rows.append(button("Slot%d" % (4 * i + j), "-", [page_call("Rebind", 4 * i + j)], [x, y], (w, 38),
-                               BUTTON, font=20))
+            # a name as long as a mouse button's comes down to fit its slot
+            rows.append(shrinking(button("Slot%d" % (4 * i + j), "-", [page_call("Rebind", 4 * i + j)], [x, y],
+                                         (w, 38), BUTTON, font=20), 13))
     options = [("Layout", "NextLayout"), ("HoldMode", "ToggleHoldMode"), ("Swipe", "NextSwipeDistance"),
                ("HoldTime", "NextHoldTime")]
     capture = fill("Capture", image([0.02, 0.02, 0.05, 0.9], True), active=False, children=[
@@ -523,7 +530,7 @@ def controls_page():
         label("KeysHeading", "KEYS", [-38, 194], [280, 30], 18, MUTED, True),
         label("PadHeading", "CONTROLLER", [261, 194], [310, 30], 18, MUTED, True),
         *rows,
-        *[button(name, "", [page_call(op)], [-345 + 230 * k, -118], (214, 46), BUTTON, font=20)
+        *[shrinking(button(name, "", [page_call(op)], [-345 + 230 * k, -118], (214, 46), BUTTON, font=20), 14)
           for k, (name, op) in enumerate(options)],
         label("Message", "", [0, -158], [900, 30], 20, ACCENT),
         # two lines, with a clear space above the buttons below them

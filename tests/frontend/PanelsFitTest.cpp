@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/ControlsPage.h"
 #include "frontend/MenuController.h"
 #include "platform/backend/gl/FontAtlas.h"
 #include "platform/backend/gl/FontFile.h"
@@ -20,7 +21,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/world/DrawListBuilder.h"
+#include "player/Controls.h"
 #include "progression/DataRecord.h"
+#include "progression/MiniMagazineController.h"
 #include "progression/Registry.h"
 #include "progression/Xp_manager.h"
 #include "support/TestScene.h"
@@ -67,6 +70,15 @@ std::vector<Panel> panels() {
          {"Canvas/Settings", "Canvas/Settings/Controls"},
          {"Canvas/Settings/Main"}},
         {"BrindlexDemo", "Shop", {"Canvas/Shop"}, {}},
+        {"BrindlexDemo", "ShopRefusal", {"Canvas/Shop"}, {"Canvas/Shop/Plate"}},
+        {"BrindlexDemo",
+         "ControlsOnTheMouse",
+         {"Canvas/Settings", "Canvas/Settings/Controls"},
+         {"Canvas/Settings/Main"}},
+        {"BrindlexDemo",
+         "ControlsOnTheArrows",
+         {"Canvas/Settings", "Canvas/Settings/Controls"},
+         {"Canvas/Settings/Main"}},
         {"BrindlexDemo", "LevelUp", {"Canvas/LevelUp"}, {}},
         {"BrindlexDemo", "Consent", {"Canvas/Consent"}, {}},
         {"BrindlexDemo", "Loading", {"Canvas/Loading"}, {}},
@@ -253,9 +265,31 @@ void fillTheBoard(test::TestScene& scene) {
     menu.localRecord(board);
 }
 
+// A purchase without the gold for it: the shop says how much more is needed.
+void refusePurchase(test::TestScene& scene) {
+    scene.component<MiniMagazineController>("Canvas/Shop").BuyRevival();
+}
+
+// The controls page after the layout button was pressed this many times (the keys' one-hand layouts).
+void chooseLayout(test::TestScene& scene, int presses) {
+    for (int i = 0; i < presses; ++i) scene.component<ControlsPage>("Canvas/Settings/Controls").NextLayout();
+}
+
+// What a panel shows once the player has done something on it.
+void playOn(test::TestScene& scene, const std::string& panel) {
+    if (panel == "Leaderboard") fillTheBoard(scene);
+    if (panel == "ShopRefusal") refusePurchase(scene);
+    if (panel == "ControlsOnTheArrows") chooseLayout(scene, 1);
+    if (panel == "ControlsOnTheMouse") chooseLayout(scene, 2);
+}
+
 class PanelsFit : public testing::TestWithParam<Panel> {
   protected:
-    void TearDown() override { platform::Text::sizeScale = 1.0f; }
+    void TearDown() override {
+        platform::Text::sizeScale = 1.0f;
+        ControlSettings::current() = ControlSettings();
+        ControlSettings::changed();
+    }
 };
 
 TEST_P(PanelsFit, EveryButtonAndTextIsOnTheScreenAndNoTwoTextsOverlapAtTheLargestTextSize) {
@@ -267,7 +301,7 @@ TEST_P(PanelsFit, EveryButtonAndTextIsOnTheScreenAndNoTwoTextsOverlapAtTheLarges
     scene.loadScene(panel.scene);
     scene.frame();
     showPanel(scene, panel);
-    if (std::string(panel.name) == "Leaderboard") fillTheBoard(scene);
+    playOn(scene, panel.name);
     platform::Text::sizeScale = kLargestTextSize;
     scene.frame();
     showPanel(scene, panel);  // as it stands while shown, whatever its first frame changed

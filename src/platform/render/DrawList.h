@@ -45,8 +45,8 @@ struct UiItem {
     bool fillClockwise = true;  // Radial360
     const std::string* text = nullptr;  // Kind::Text; points into the Text component, valid for the frame
     float fontSize = 24.0f;             // pixels
-    // The text's own size when the player's text size draws it larger: it comes down as far as this to
-    // fit its rect. 0: drawn at fontSize whatever the rect.
+    // The least size the text comes down to, to fit its rect: its own size when the player's text size
+    // draws it larger, or its smallest size. 0: drawn at fontSize whatever the rect.
     float smallestFontSize = 0.0f;
     float textScale = 1.0f;  // drawn this many times fontSize (a pulse); glyphs come at fontSize
     TextAlign align = TextAlign::MiddleCenter;

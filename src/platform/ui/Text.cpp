@@ -8,6 +8,7 @@ void describeText(Schema<Text>& s) {
     s.base(&Graphic::describe)
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
+        .field("smallestSize", &Text::smallestSize)
         .field("alignment", &Text::alignment)
         .field("bold", &Text::bold);
 }

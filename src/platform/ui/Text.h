@@ -15,6 +15,9 @@ class Text : public Graphic {
 
     std::string text;
     float fontSize = 28.0f;  // reference pixels
+    // When set, a text its rectangle cannot hold at fontSize is drawn smaller, as large as the rectangle
+    // holds and never below this (a button's label filled in by the game, a key's name).
+    float smallestSize = 0.0f;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool bold = false;
 };

@@ -240,7 +240,9 @@ void DrawListBuilder::addGraphic(const UiGraphic& graphic, const glm::vec4& scre
         item.color = text->color;
         item.text = &text->text;
         item.fontSize = text->fontSize * scale * Text::sizeScale;
-        item.smallestFontSize = Text::sizeScale > 1.0f ? text->fontSize * scale : 0.0f;
+        const bool shrinks = text->smallestSize > 0.0f && text->smallestSize < text->fontSize;
+        const float smallest = shrinks ? text->smallestSize : text->fontSize;
+        item.smallestFontSize = Text::sizeScale > 1.0f || shrinks ? smallest * scale : 0.0f;
         item.textScale = elementScale;
         item.align = text->alignment;
         item.bold = text->bold;
