@@ -134,10 +134,11 @@ class PadRun {
                 continue;
             }
             const glm::vec2 d = to - centre(*from);
-            if (std::abs(d.x) > std::abs(d.y))
-                press(d.x > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-            else
+            // a row above or below first, then along it
+            if (std::abs(d.y) > 20.0f)
                 press(d.y > 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            else
+                press(d.x > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         }
         return focused() == path;
     }
