@@ -75,7 +75,8 @@ void checkBestRuns(const platform::SceneManager& scenes, const std::filesystem::
     std::error_code ec;
     const std::filesystem::path folder = BestRuns::folder();
     if (!std::filesystem::is_directory(folder, ec)) return;
-    ContentFingerprint fingerprint(contentDirectory);
+    // kept in the data folder, so that a start on unchanged content reads no content file
+    ContentFingerprint fingerprint(contentDirectory, storage::dataDirectory() / "content-fingerprints");
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::filesystem::path file = entry.path();
