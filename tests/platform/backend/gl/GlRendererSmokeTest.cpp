@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -99,15 +98,38 @@ bool near(glm::vec3 a, glm::vec3 b, float tolerance = 0.03f) {
     return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
 }
 
-TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+// The game's window with frame capture, over a content folder of the game's fonts and test pictures.
+class GlRendererSmokeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+        content = contentWithTexture();
+        options.audio = false;
+        options.captureFrames = true;
+        options.contentDir = content;
+        if (!backend.open(options, error)) GTEST_SKIP() << error;
+    }
+    // only the folder the test made: the options' own default is the game's content
+    void TearDown() override {
+        if (!content.empty()) std::filesystem::remove_all(content);
+    }
+    // Draws `list` for a few frames and reads the last back.
+    void shot(const DrawList& list, Image& image, const std::string& name) {
+        for (int frame = 0; frame < 3; ++frame) backend.present(list);
+        const std::string png = ::testing::TempDir() + "GlRendererSmokeTest-" + name + ".png";
+        ASSERT_TRUE(backend.screenshot(png, error)) << error;
+        int channels = 0;
+        image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 3);
+        ASSERT_NE(image.pixels, nullptr);
+    }
+
+    std::string content;
     SdlBackend backend;
     BackendOptions options;
-    options.audio = false;
-    options.captureFrames = true;
-    options.contentDir = contentWithTexture();
     std::string error;
-    if (!backend.open(options, error)) GTEST_SKIP() << error;
+};
+
+TEST_F(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
     ASSERT_EQ(backend.screenSize(), glm::ivec2(1280, 720));
 
     const std::string title = "SOUL RUN  1234 m";
@@ -122,15 +144,8 @@ TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
     picture.texture = &missing;
     picture.rect = {1100, 200, 40, 40};
     list.ui.push_back(picture);
-    for (int frame = 0; frame < 3; ++frame) backend.present(list);
-    const std::string png = ::testing::TempDir() + "GlRendererSmokeTest.png";
-    ASSERT_TRUE(backend.screenshot(png, error)) << error;
-    std::cout << "screenshot: " << png << "\n";
-
     Image image;
-    int channels = 0;
-    image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 3);
-    ASSERT_NE(image.pixels, nullptr);
+    shot(list, image, "scene");
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
 
@@ -167,7 +182,6 @@ TEST(GlRendererSmokeTest, DrawsSkyBoxesAndInterface) {
     }
     EXPECT_GT(white, 2000) << "the title's glyphs";
     EXPECT_LT(white, 680 * 80 / 2) << "glyphs, not a block of white";
-    std::filesystem::remove_all(options.contentDir);
 }
 
 UiItem flat(glm::vec4 rect, glm::vec4 color) {
@@ -190,16 +204,7 @@ glm::vec3 over(glm::vec3 under, glm::vec4 top) {
 
 // Layers stacked in every way the menus stack them look as if each were painted over the one before,
 // whichever of them the renderer finds it need not shade.
-TEST(GlRendererSmokeTest, LayersLookPaintedInOrder) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-    SdlBackend backend;
-    BackendOptions options;
-    options.audio = false;
-    options.captureFrames = true;
-    options.contentDir = contentWithTexture();
-    std::string error;
-    if (!backend.open(options, error)) GTEST_SKIP() << error;
-
+TEST_F(GlRendererSmokeTest, LayersLookPaintedInOrder) {
     const std::string quads = "quads.png", holed = "holed.png", missing = "missing.png", label = "MENU";
     const glm::vec4 panel{0.2f, 0.3f, 0.6f, 1.0f}, veil{0.0f, 0.0f, 0.0f, 0.5f}, red{1.0f, 0.0f, 0.0f, 1.0f};
     const glm::vec4 green{0.1f, 0.8f, 0.2f, 1.0f};
@@ -290,18 +295,14 @@ TEST(GlRendererSmokeTest, LayersLookPaintedInOrder) {
          {{{100, 700}, glm::vec3(panel), "the panel over the nearest block"},
           {{900, 5}, over(glm::vec3(kSky), veil), "the veil over the sky"}}},
     };
-    const std::string png = ::testing::TempDir() + "GlRendererSmokeTest-layers.png";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawList list = c.withTrack ? sceneWithTrackAndInterface("") : DrawList{};
         list.camera.background = kSky;
         list.ui = c.items;
-        for (int frame = 0; frame < 2; ++frame) backend.present(list);
-        ASSERT_TRUE(backend.screenshot(png, error)) << error;
         Image image;
-        int channels = 0;
-        image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 3);
-        ASSERT_NE(image.pixels, nullptr);
+        shot(list, image, "layers");
+        if (!image.pixels) return;
         for (const Probe& probe : c.probes)
             EXPECT_TRUE(near(image.at(probe.at.x, probe.at.y), probe.colour, 0.02f))
                 << probe.what << ": " << image.at(probe.at.x, probe.at.y).r << " "
@@ -313,7 +314,6 @@ TEST(GlRendererSmokeTest, LayersLookPaintedInOrder) {
             EXPECT_GT(white, 500) << "the text's glyphs over the panel";
         }
     }
-    std::filesystem::remove_all(options.contentDir);
 }
 
 // The width of the white ink in a row band of a screenshot.
@@ -330,18 +330,8 @@ float inkWidth(const Image& image, int top, int bottom) {
 
 // A large text shrunk to fit its box grows with its element's pulse as a picture does: the fit measures
 // the box at its own size, so the text's size does not pump with the pulse.
-TEST(GlRendererSmokeTest, APulsingTextKeepsTheSizeItFitsAtRest) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-    SdlBackend backend;
-    BackendOptions options;
-    options.audio = false;
-    options.captureFrames = true;
-    options.contentDir = contentWithTexture();
-    std::string error;
-    if (!backend.open(options, error)) GTEST_SKIP() << error;
-
+TEST_F(GlRendererSmokeTest, APulsingTextKeepsTheSizeItFitsAtRest) {
     const std::string label = "RUN AGAIN";
-    const std::string png = ::testing::TempDir() + "GlRendererSmokeTest-pulse.png";
     const auto widthAt = [&](float pulse) {
         DrawList list;
         list.camera.background = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -355,11 +345,8 @@ TEST(GlRendererSmokeTest, APulsingTextKeepsTheSizeItFitsAtRest) {
         const glm::vec2 size = glm::vec2(300.0f, 100.0f) * pulse;
         text.rect = {640.0f - size.x / 2, 360.0f - size.y / 2, size.x, size.y};
         list.ui.push_back(text);
-        for (int frame = 0; frame < 2; ++frame) backend.present(list);
-        EXPECT_TRUE(backend.screenshot(png, error)) << error;
         Image image;
-        int channels = 0;
-        image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 3);
+        shot(list, image, "pulse");
         return image.pixels ? inkWidth(image, 200, 520) : 0.0f;
     };
     const float rest = widthAt(1.0f);
@@ -369,7 +356,6 @@ TEST(GlRendererSmokeTest, APulsingTextKeepsTheSizeItFitsAtRest) {
         SCOPED_TRACE(pulse);
         EXPECT_NEAR(widthAt(pulse) / rest, pulse, 0.06f) << "the text grows by the pulse, no more";
     }
-    std::filesystem::remove_all(options.contentDir);
 }
 
 }  // namespace
