@@ -76,7 +76,7 @@ void addHud(DrawList& list, const std::string* texts) {
     }
 }
 
-const char* kBareVertex = R"(#version 330 core
+const char* kBareVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
@@ -84,7 +84,7 @@ uniform mat4 uViewProj;
 out vec4 vColor;
 void main() { vColor = iColor; gl_Position = uViewProj * iModel * vec4(aPosition, 1.0); }
 )";
-const char* kBareFragment = R"(#version 330 core
+const char* kBareFragment = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
