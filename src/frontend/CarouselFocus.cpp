@@ -2,6 +2,7 @@
 
 #include "frontend/ScrollSnap.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Keyboard.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -15,7 +16,12 @@ void CarouselFocus::describe(platform::Schema<CarouselFocus>& s) {
 
 void CarouselFocus::onEnable() {
     lastShown_ = -1;
-    carrying_ = false;
+    // the keys opened the carousel (by Enter, or their focus is still on the button that did it, about to
+    // be hidden): the focus goes on to the card on show once it is there, so that Enter plays it
+    platform::EventSystem* events = world().eventSystem();
+    const platform::Button* focused = events ? events->focus().focused() : nullptr;
+    carrying_ =
+        events && (platform::Keyboard::wasPressed(platform::Key::Enter) || (focused && cardOf(focused) < 0));
     wasOnCard_ = false;
     slot_ = nullptr;
 }

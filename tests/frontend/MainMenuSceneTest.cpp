@@ -383,6 +383,12 @@ TEST_F(MainMenuSceneTest, KeysAloneReachTheCarouselAndBack) {
     EXPECT_TRUE(active("Canvas/PlayPanel"));
     press(platform::Key::Enter);  // the play panel's default: the story levels
     EXPECT_TRUE(active("Canvas/Choice"));
+    scene.run(1.0f);  // the carousel slides in; the focus goes onto the card on show, off the hidden panel
+    const platform::Button* focused = scene.events.focus().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->isActiveAndEnabled()) << focused->gameObject().path();
+    EXPECT_NE(focused->gameObject().path().find("Lvl0 Canvas/Play"), std::string::npos)
+        << focused->gameObject().path();
     press(platform::Key::Escape);
     EXPECT_FALSE(active("Canvas/Choice"));
     press(platform::Key::Escape);
