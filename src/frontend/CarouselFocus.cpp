@@ -36,8 +36,8 @@ void CarouselFocus::update() {
     if (lastShown_ < 0) lastShown_ = shown;
     if (shown != lastShown_ && wasOnCard_)
         carrying_ = true;  // even when the same arrow has moved the focus off the card, to Back
-    else if (focused && focusedCard < 0)
-        carrying_ = false;  // the player took the focus out of the carousel
+    else if (focused && focusedCard < 0 && navigator.canTakeFocus(*focused, events->screenSize))
+        carrying_ = false;  // the player took the focus out of the carousel (not one left under it)
     else if (focusedCard >= 0 && focusedCard != shown)
         carrying_ = true;
     lastShown_ = shown;

@@ -391,6 +391,18 @@ TEST_F(MainMenuSceneTest, KeysAloneReachTheCarouselAndBack) {
         << focused->gameObject().path();
     press(platform::Key::Escape);
     EXPECT_FALSE(active("Canvas/Choice"));
+    // the same with the focus on the Story button when Enter presses it: it stays there, hidden, until the
+    // carousel takes it
+    scene.events.focus().moveTo(&scene.component<platform::Button>("Canvas/PlayPanel/Story"));
+    press(platform::Key::Enter);
+    EXPECT_TRUE(active("Canvas/Choice"));
+    scene.run(1.0f);
+    focused = scene.events.focus().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_NE(focused->gameObject().path().find("Lvl0 Canvas/Play"), std::string::npos)
+        << focused->gameObject().path();
+    press(platform::Key::Escape);
+    EXPECT_FALSE(active("Canvas/Choice"));
     press(platform::Key::Escape);
     EXPECT_FALSE(active("Canvas/PlayPanel"));
 }
