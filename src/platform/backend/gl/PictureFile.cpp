@@ -1,5 +1,8 @@
 #include "platform/backend/gl/PictureFile.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 #include <stb_image.h>
@@ -8,6 +11,42 @@
 #include "platform/storage/FileStore.h"
 
 namespace platform {
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+bool isPng(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= sizeof kPngSignature &&
+           std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
+}
+
+std::uint32_t bigEndian32(const std::uint8_t* at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+}
+
+// The file without its empty IDAT chunks, or nothing when it has none. An empty data chunk holds no pixels,
+// but the decoder copies it through a null pointer when it comes first. A damaged chunk list is left as it
+// is, for the decoder to refuse.
+std::optional<std::vector<std::uint8_t>> withoutEmptyDataChunks(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kChunkFrame = 12;  // length, type, and the check value after the data
+    std::optional<std::vector<std::uint8_t>> kept;
+    std::size_t at = sizeof kPngSignature;
+    while (bytes.size() - at >= kChunkFrame) {
+        const std::uint32_t length = bigEndian32(&bytes[at]);
+        if (length > bytes.size() - at - kChunkFrame) break;
+        const std::size_t next = at + kChunkFrame + length;
+        const bool emptyData = length == 0 && std::memcmp(&bytes[at + 4], "IDAT", 4) == 0;
+        if (emptyData && !kept) kept.emplace(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        if (!emptyData && kept)
+            kept->insert(kept->end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(next));
+        at = next;
+    }
+    if (kept) kept->insert(kept->end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+    return kept;
+}
+
+}  // namespace
 
 std::optional<Picture> readPicture(const std::string& path, std::string& problem) {
     const auto bytes = storage::readNamedFile(path, Picture::kMaxFileBytes, problem);
@@ -20,6 +59,12 @@ std::optional<Picture> decodePicture(std::span<const std::uint8_t> bytes, std::s
         problem = std::to_string(bytes.size()) + " bytes, more than a picture may have";
         return std::nullopt;
     }
+    if (!isPng(bytes)) {
+        problem = "not a PNG picture";
+        return std::nullopt;
+    }
+    const auto cleaned = withoutEmptyDataChunks(bytes);
+    if (cleaned) bytes = *cleaned;
     const int length = static_cast<int>(bytes.size());
     Picture picture;
     int channels = 0;

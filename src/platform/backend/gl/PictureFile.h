@@ -1,5 +1,5 @@
 #pragma once
-// A picture file (PNG and the other formats stb_image reads) decoded to RGBA, within bounds checked
+// A PNG picture file decoded to RGBA, within bounds checked
 // before it is decoded: its size on disk, then its size in pixels.
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,7 @@ struct Picture {
 };
 
 // Nothing, with `problem` saying what is wrong (without the path), for a missing file, a FIFO, a folder,
-// a file over the limit, a damaged picture or one larger than kMaxSide on a side.
+// a file over the limit, a file that is not a PNG, a damaged picture or one larger than kMaxSide on a side.
 std::optional<Picture> readPicture(const std::string& path, std::string& problem);
 
 // The same checks and decoding for a picture's bytes already in memory.

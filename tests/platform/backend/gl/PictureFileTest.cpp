@@ -45,6 +45,9 @@ TEST(PictureFileTest, UnreadableDamagedAndHugePicturesAreRefusedBeforeDecoding) 
         {"a header of 10000 x 10000 pixels", pngHead(10000, 10000)},
         {"a header with no pixels after it", pngHead(64, 64)},
         {"not a picture", "hello"},
+        {"a BMP picture",
+         std::string("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0", 30) +
+             std::string(28, '\0')},
         {"a chunk named with a line break", pngHead(64, 64) + std::string("\0\0\0\0\nAB\n\0\0\0\0", 12)},
     };
     for (const auto& w : written) {
@@ -61,6 +64,28 @@ TEST(PictureFileTest, UnreadableDamagedAndHugePicturesAreRefusedBeforeDecoding) 
     std::string problem;
     readPicture((dir / "a header of 10000 x 10000 pixels.png").string(), problem);
     EXPECT_NE(problem.find("10000 x 10000 pixels, larger than 8192 on a side"), std::string::npos) << problem;
+    readPicture((dir / "a BMP picture.png").string(), problem);
+    EXPECT_EQ(problem, "not a PNG picture");
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(PictureFileTest, EmptyDataChunksDecodeAsThePictureWithoutThem) {
+    std::ifstream file(firstPicture(), std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(file), {}};
+    const std::size_t afterHeader = 8 + 12 + 13;  // the signature, then IHDR's frame and 13 bytes
+    const std::string emptyData("\0\0\0\0IDAT\0\0\0\0", 12);
+    for (const std::string& bytes :
+         {original.substr(0, afterHeader) + emptyData + original.substr(afterHeader),
+          original.substr(0, afterHeader) + emptyData + emptyData + original.substr(afterHeader)}) {
+        std::string problem;
+        const auto expected = decodePicture(bytesOf(original), problem);
+        const auto withEmpty = decodePicture(bytesOf(bytes), problem);
+        ASSERT_TRUE(expected && withEmpty) << problem;
+        EXPECT_EQ(withEmpty->rgba, expected->rgba);
+    }
 }
 
 }  // namespace
