@@ -25,22 +25,24 @@ std::uint32_t bigEndian32(const std::uint8_t* at) {
 }
 
 // The file without its empty IDAT chunks, or nothing when it has none. An empty data chunk holds no pixels,
-// but the decoder copies it through a null pointer when it comes first. A damaged chunk list is left as it
-// is, for the decoder to refuse.
+// but the decoder copies it through a null pointer when it comes first, even when the file ends right after
+// the chunk's type. A chunk longer than the rest of the file is left as it is, for the decoder to refuse.
 std::optional<std::vector<std::uint8_t>> withoutEmptyDataChunks(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t kChunkFrame = 12;  // length, type, and the check value after the data
+    constexpr std::size_t kChunkHead = 8;    // length and type
+    constexpr std::size_t kChunkFrame = 12;  // and the check value after the data
     std::optional<std::vector<std::uint8_t>> kept;
     std::size_t at = sizeof kPngSignature;
-    while (bytes.size() - at >= kChunkFrame) {
+    while (bytes.size() - at >= kChunkHead) {
         const std::uint32_t length = bigEndian32(&bytes[at]);
-        if (length > bytes.size() - at - kChunkFrame) break;
-        const std::size_t next = at + kChunkFrame + length;
+        const std::size_t rest = bytes.size() - at;
+        const std::size_t chunk =
+            rest >= kChunkFrame && length <= rest - kChunkFrame ? kChunkFrame + length : rest;
+        const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto end = begin + static_cast<std::ptrdiff_t>(chunk);
         const bool emptyData = length == 0 && std::memcmp(&bytes[at + 4], "IDAT", 4) == 0;
-        if (emptyData && !kept) kept.emplace(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-        if (!emptyData && kept)
-            kept->insert(kept->end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                         bytes.begin() + static_cast<std::ptrdiff_t>(next));
-        at = next;
+        if (emptyData && !kept) kept.emplace(bytes.begin(), begin);
+        if (!emptyData && kept) kept->insert(kept->end(), begin, end);
+        at += chunk;
     }
     if (kept) kept->insert(kept->end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
     return kept;
