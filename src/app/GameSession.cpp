@@ -118,6 +118,10 @@ void GameSession::gameSpeed(int percent) {
     platform::Time::playSpeed = platform::PlaySettings::current().timeScale();
 }
 
+void GameSession::keepPrompts(bool kept) {
+    platform::PlaySettings::current().keepPrompts = kept;
+}
+
 void GameSession::quitRequested() {
     if (quitting_) return;
     quitting_ = true;

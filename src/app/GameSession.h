@@ -43,6 +43,8 @@ class GameSession : public platform::InputSink {
     void pressButton(const std::string& path) override { click(path); }
     // The player's game speed, as the assist page sets it (a speed that is none of its choices is ignored).
     void gameSpeed(int percent) override;
+    // Whether the move prompts are kept for good, as the assist page sets it.
+    void keepPrompts(bool kept) override;
     bool quitting() const { return quitting_; }
     // The window has lost the focus or is minimised: the app is paused.
     bool appPaused() const { return appPaused_; }

@@ -52,13 +52,21 @@ struct InputEventReader::Word {
 std::span<const InputEventReader::Word> InputEventReader::words() {
     using R = InputEventReader;
     static constexpr Word kWords[] = {
-        {"swipe", &R::swipe, true, false, false},      {"hold", &R::hold, true, false, false},
-        {"rub", &R::rub, true, false, false},          {"down", &R::pointer, true, true, true},
-        {"move", &R::pointer, true, true, true},       {"up", &R::pointer, true, true, true},
-        {"click", &R::click, true, false, false},      {"key", &R::keyPress, true, false, false},
-        {"keyDown", &R::keyChange, true, true, false}, {"keyUp", &R::keyChange, true, true, false},
-        {"app", &R::app, true, true, false},           {"screen", &R::screen, false, true, false},
-        {"dt", &R::frameStep, false, true, false},     {"gameSpeed", &R::gameSpeed, false, true, false},
+        {"swipe", &R::swipe, true, false, false},
+        {"hold", &R::hold, true, false, false},
+        {"rub", &R::rub, true, false, false},
+        {"down", &R::pointer, true, true, true},
+        {"move", &R::pointer, true, true, true},
+        {"up", &R::pointer, true, true, true},
+        {"click", &R::click, true, false, false},
+        {"key", &R::keyPress, true, false, false},
+        {"keyDown", &R::keyChange, true, true, false},
+        {"keyUp", &R::keyChange, true, true, false},
+        {"app", &R::app, true, true, false},
+        {"screen", &R::screen, false, true, false},
+        {"dt", &R::frameStep, false, true, false},
+        {"gameSpeed", &R::gameSpeed, false, true, false},
+        {"keepPrompts", &R::keepPrompts, false, true, false},
     };
     return kWords;
 }
@@ -306,6 +314,14 @@ void InputEventReader::gameSpeed(const json& value, const json&) {
     platform::InputEvent out;
     out.kind = Kind::GameSpeed;
     out.percent = value.get<int>();
+    add(out, static_cast<double>(steps_->size()));
+}
+
+void InputEventReader::keepPrompts(const json& value, const json&) {
+    if (!value.is_boolean()) fail("whether the move prompts are kept is true or false");
+    platform::InputEvent out;
+    out.kind = Kind::KeepPrompts;
+    out.down = value.get<bool>();
     add(out, static_cast<double>(steps_->size()));
 }
 

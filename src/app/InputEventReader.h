@@ -5,7 +5,8 @@
 //               another key's on a US keyboard), app
 //   scripts     swipe, hold, rub (gestures), click (a button by path), key (a press)
 //   recordings  screen (the window's new size), dt (one frame's step), gameSpeed (the player's new game
-//               speed, in percent), and "steps" beside any word but dt
+//               speed, in percent), keepPrompts (the prompt assist switched, true or false), and "steps"
+//               beside any word but dt
 // A bad event throws std::runtime_error, one line: "FILE: /INDEX[/WORD]: problem".
 #include <cstddef>
 #include <span>
@@ -57,6 +58,7 @@ class InputEventReader {
     void screen(const nlohmann::json& value, const nlohmann::json& event);
     void frameStep(const nlohmann::json& value, const nlohmann::json& event);
     void gameSpeed(const nlohmann::json& value, const nlohmann::json& event);
+    void keepPrompts(const nlohmann::json& value, const nlohmann::json& event);
 
     Format format_;
     const std::string& file_;

@@ -48,6 +48,7 @@ class KeyGestureMapper final : public InputSink {
     void quitRequested() override { out_.quitRequested(); }
     void pressButton(const std::string& path) override { out_.pressButton(path); }
     void gameSpeed(int percent) override { out_.gameSpeed(percent); }
+    void keepPrompts(bool kept) override { out_.keepPrompts(kept); }
 
     // The menus' key a controller's button or stick direction stands for (Key::Unknown for none).
     static Key menuKeyOf(Key padKey);

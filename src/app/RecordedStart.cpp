@@ -66,6 +66,7 @@ RecordingHeader recordedStart(const RunOptions& options, int scene, glm::ivec2 s
     header.autoplay = options.autoplay;
     header.cheats = options.cheats;
     header.gameSpeed = platform::PlaySettings::current().gameSpeed;
+    header.keepPrompts = platform::PlaySettings::current().keepPrompts;
     if (!(ControlSettings::current() == ControlSettings()))
         header.controls = ControlsStore::sectionText(ControlSettings::current());
     header.game = versionLine();

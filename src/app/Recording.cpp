@@ -154,6 +154,10 @@ class Reader {
                 failHeader("\"gameSpeed\" is 100, 90, 80, 70 or 60");
             out.gameSpeed = speed.get<int>();
         }
+        if (h.contains("keepPrompts")) {
+            if (!h["keepPrompts"].is_boolean()) failHeader("\"keepPrompts\" is true or false");
+            out.keepPrompts = h["keepPrompts"].get<bool>();
+        }
         if (h.contains("controls")) {
             ControlSettings controls;
             std::string problem;
@@ -220,6 +224,7 @@ std::string headerLine(const RecordingHeader& header) {
                                 {"autoplay", header.autoplay},
                                 {"cheats", header.cheats},
                                 {"gameSpeed", header.gameSpeed},
+                                {"keepPrompts", header.keepPrompts},
                                 {"ads",
                                  {{"fill", header.ads.fill},
                                   {"latency", header.ads.latency},

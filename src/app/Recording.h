@@ -7,6 +7,7 @@
 //   ,{"t":0.132,"dt":0.25}                      one frame of any other step, written exactly
 //   ,{"t":0.382,"app":"pause"}
 //   ,{"t":0.400,"gameSpeed":70,"steps":"H"}     the game speed the player chose, from that frame on
+//   ,{"t":0.417,"keepPrompts":true,"steps":"H"} the move prompts kept for good (or not), from that frame on
 //   ]
 // The commas open the lines, so a game killed while recording leaves whole events and only the closing
 // bracket missing; the reader takes such a file as it is. Input belongs to the frame after the steps
@@ -33,8 +34,9 @@ struct RecordingHeader {
     std::uint64_t seed = 0;
     glm::ivec2 screen{1280, 720};
     bool autoplay = false;
-    bool cheats = false;  // the development keys
-    int gameSpeed = 100;  // percent: the player's game speed (an assist), which the frames ran at
+    bool cheats = false;       // the development keys
+    int gameSpeed = 100;       // percent: the player's game speed (an assist), which the frames ran at
+    bool keepPrompts = false;  // the move prompts were kept for good (an assist)
     // The player's controls (config.json's "controls" section, as JSON text), which the keys played;
     // empty: the defaults.
     std::string controls;

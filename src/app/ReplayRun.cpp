@@ -59,6 +59,7 @@ int replay(const RunOptions& given, platform::Backend& backend, ReplayViewer* vi
     platform::PlaySettings::file().clear();
     ControlsStore::open({});
     platform::PlaySettings::current().gameSpeed = recording.header.gameSpeed;
+    platform::PlaySettings::current().keepPrompts = recording.header.keepPrompts;
     platform::Time::playSpeed = platform::PlaySettings::current().timeScale();
     // the keys play the controls the window had
     std::string controlsProblem;

@@ -59,6 +59,7 @@ class ReplayViewer final : public platform::InputSink {
     void quitRequested() override { close_ = true; }
     void pressButton(const std::string&) override {}
     void gameSpeed(int) override {}
+    void keepPrompts(bool) override {}
 
   private:
     struct BarButton {

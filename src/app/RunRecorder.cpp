@@ -103,6 +103,7 @@ bool RunRecorder::open(const std::filesystem::path& file, const RecordingHeader&
     stepsInLine_ = 0;
     lastLineIsInput_ = false;
     gameSpeed_ = header.gameSpeed;
+    keepPrompts_ = header.keepPrompts;
     moves_ = {};
     const std::string first = headerLine(header);
     if (const int e = writeAt(0, first.data(), first.size())) {
@@ -127,6 +128,7 @@ void RunRecorder::frame(float seconds) {
     if (fd_ < 0) return;
     writeMoves();
     writeGameSpeed();
+    writeKeepPrompts();
     if (const char step = stepCharacter(seconds)) {
         addStep(step);
     } else {
@@ -178,6 +180,15 @@ void RunRecorder::writeGameSpeed() {
     gameSpeed_ = speed;
     Line line;
     line.event(elapsed_).text("\"gameSpeed\":").number(speed).text("}\n");
+    append(line, true);
+}
+
+void RunRecorder::writeKeepPrompts() {
+    const bool kept = platform::PlaySettings::current().keepPrompts;
+    if (kept == keepPrompts_) return;
+    keepPrompts_ = kept;
+    Line line;
+    line.event(elapsed_).text("\"keepPrompts\":").text(kept ? "true" : "false").text("}\n");
     append(line, true);
 }
 

@@ -31,8 +31,8 @@ class RunRecorder final : public platform::InputSink {
     void close();
     bool recording() const { return fd_ >= 0; }
 
-    // Before each frame, with the real seconds the game is given. A game speed the player changed in the
-    // frame before is written first, so that the frames from there on replay at it.
+    // Before each frame, with the real seconds the game is given. A game speed or prompt assist the player
+    // changed in the frame before is written first, so that the frames from there on replay with it.
     void frame(float seconds);
     // When the screen changes size, before the game is told.
     void screen(glm::vec2 size);
@@ -48,6 +48,7 @@ class RunRecorder final : public platform::InputSink {
     void pressButton(const std::string& path) override { game_.pressButton(path); }
     // Passed on: the recorder writes the speed the game plays at, whoever set it.
     void gameSpeed(int percent) override { game_.gameSpeed(percent); }
+    void keepPrompts(bool kept) override { game_.keepPrompts(kept); }
 
   private:
     static constexpr std::size_t kStepsPerLine = 120;
@@ -67,6 +68,7 @@ class RunRecorder final : public platform::InputSink {
     void addStep(char step);
     void writeExactStep(float seconds);
     void writeGameSpeed();
+    void writeKeepPrompts();
     // `input`: the line is an input event, on which the next frame's step may ride.
     void append(const Line& line, bool input);
     // 0, or the error number of a write that failed.
@@ -81,7 +83,8 @@ class RunRecorder final : public platform::InputSink {
     std::uint64_t bytes_ = 0;      // the file's size
     std::size_t stepsInLine_ = 0;  // steps in the last line
     bool lastLineIsInput_ = false;
-    int gameSpeed_ = 100;  // the percent the file's frames run at so far
+    int gameSpeed_ = 100;       // the percent the file's frames run at so far
+    bool keepPrompts_ = false;  // the file's frames so far keep the move prompts
     // Moves of one pointer within a frame reach the game as one update, so only the last is written.
     std::array<PendingMove, kMaxPointers> moves_{};
 };

@@ -10,15 +10,28 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "app/FrameClock.h"
+#include "app/GameSession.h"
+#include "app/RecordedStart.h"
 #include "app/Recording.h"
 #include "app/RunRecorder.h"
+#include "app/StateDump.h"
+#include "platform/core/ContentDirectory.h"
+#include "platform/core/Keyboard.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/FileStore.h"
 #include "platform/storage/PlaySettings.h"
+#include "platform/storage/Prefs.h"
+#include "progression/Registry.h"
 #include "support/FileText.h"
 #include "support/NullInputSink.h"
 #include "support/ProgramRun.h"
@@ -182,6 +195,85 @@ TEST(ReplayRun, PlaysEachFrameAtTheGameSpeedItWasRecordedAt) {
     }
 }
 
+// The prompt assist, switched as the assist page switches it, during twenty-five seconds of the arena played
+// by the bot in this process with the recorder in front of the game, as a window records it. The player
+// has learned every move (the preferences count three of each), so only the assist brings the prompts up.
+struct PromptsCase {
+    const char* name;
+    bool keptAtStart;
+    int switchedAt;  // the frame before which the player switches the assist; -1: never
+};
+
+constexpr int kPromptsFrames = 25 * 60;
+constexpr const char* kPrompts = "ArenaCanvas/Prompts";
+
+// The end state of the game that recorded, without its log (which holds this test process's lines).
+json recordLearnedArena(const fs::path& file, const fs::path& data, const PromptsCase& c) {
+    resetRegistryToInitial();
+    platform::Time::reset();
+    platform::Keyboard::reset();
+    platform::Log::clear();
+    platform::PlaySettings::current() = {};
+    platform::PlaySettings::current().keepPrompts = c.keptAtStart;
+    std::ofstream(data / "prefs.json")
+        << R"({"result_gdpr": 1, "cleared_jump": 3, "cleared_slide": 3, "cleared_hold": 3})";
+    platform::storage::setDataDirectory(data);
+    platform::Prefs::reload();
+    json state;
+    {
+        GameSession session(platform::ContentDirectory::path(), {1280.0f, 720.0f});
+        RunOptions options;
+        options.autoplay = true;
+        session.setAutoplay(true);
+        const platform::SceneEntry& arena = session.findStartScene("2");
+        RunRecorder recorder(session);
+        std::string error;
+        EXPECT_TRUE(recorder.open(
+            file, recordedStart(options, arena.number, {1280, 720}, session.ads().settings()), error))
+            << error;
+        platform::Random::seed(platform::Random::defaultSeed);
+        session.start(arena);
+        FrameClock clock;
+        for (int frame = 0; frame < kPromptsFrames; ++frame) {
+            if (frame == c.switchedAt) platform::PlaySettings::current().keepPrompts = !c.keptAtStart;
+            const float step = clock.step(1.0 / 60.0);
+            recorder.frame(step);
+            session.frame(step);
+        }
+        recorder.close();
+        state = dumpState(session, {kPrompts});
+    }
+    platform::PlaySettings::current() = {};
+    platform::storage::setDataDirectory({});
+    platform::Prefs::reload();
+    resetRegistryToInitial();
+    return withoutLog(state);
+}
+
+class PromptsKept : public testing::TestWithParam<PromptsCase> {};
+
+TEST_P(PromptsKept, ReplayToTheRecordingGamesVeryState) {
+    const TempDir dir, data;
+    const json played = recordLearnedArena(dir / "run.json", data.path(), GetParam());
+    const std::string watch = std::string(" --watch ") + kPrompts;
+    EXPECT_EQ(withoutLog(replay(dir / "run.json", dir / "dump.json", watch)), played);
+    // the same recording without a word of the assist, as the game wrote them before it recorded it:
+    // the prompts stop for the learned moves throughout, which is another run once the assist was on
+    const std::string old =
+        std::regex_replace(fileText(dir / "run.json"), std::regex(R"("keepPrompts":(true|false),)"), "");
+    ASSERT_EQ(old.find("keepPrompts"), std::string::npos);
+    std::ofstream(dir / "old.json") << old;
+    const bool keptSometime = GetParam().keptAtStart || GetParam().switchedAt >= 0;
+    EXPECT_EQ(withoutLog(replay(dir / "old.json", dir / "old-dump.json", watch)) == played, !keptSometime);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplayRun, PromptsKept,
+                         testing::Values(PromptsCase{"NeverKept", false, -1},
+                                         PromptsCase{"KeptFromTheStart", true, -1},
+                                         PromptsCase{"SwitchedOnAfterFiveSeconds", false, 5 * 60},
+                                         PromptsCase{"SwitchedOffAfterFifteenSeconds", true, 15 * 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A header may list anything (an older game's recorder copied the save's lock and the temporary files of
 // writes a kill cut short): the replay starts from the files of the game's state only.
 TEST(ReplayRun, StartsFromTheGamesDataFilesOnlyWhateverTheHeaderLists) {
@@ -275,6 +367,15 @@ INSTANTIATE_TEST_SUITE_P(
             "GameSpeedOffTheList",
             [](const std::string& t) { return replaced(t, "\"app\":\"pause\"", "\"gameSpeed\":55"); }, "",
             "/gameSpeed: a game speed is 100, 90, 80, 70 or 60"},
+        BadReplayCase{
+            "KeepPromptsNotASwitch",
+            [](const std::string& t) { return replaced(t, "\"app\":\"pause\"", "\"keepPrompts\":1"); }, "",
+            "/keepPrompts: whether the move prompts are kept is true or false"},
+        BadReplayCase{"KeepPromptsInTheHeaderNotASwitch",
+                      [](const std::string& t) {
+                          return replaced(t, "\"keepPrompts\":false", "\"keepPrompts\":\"on\"");
+                      },
+                      "", "bug.json: header: \"keepPrompts\" is true or false"},
         BadReplayCase{"SceneNotInTheList",
                       [](const std::string& t) { return replaced(t, "\"scene\":2", "\"scene\":99"); }, "",
                       "bug.json: header: no scene \"99\""},

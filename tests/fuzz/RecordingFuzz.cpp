@@ -36,7 +36,8 @@ void checkHeaderRoundTrip(const app::RecordingHeader& h) {
     const app::Recording again = app::parseRecording(app::headerLine(h) + "]\n", "again.json");
     const app::RecordingHeader& g = again.header;
     check(g.scene == h.scene && g.seed == h.seed && g.screen == h.screen && g.autoplay == h.autoplay &&
-          g.cheats == h.cheats && g.game == h.game && g.data == h.data);
+          g.cheats == h.cheats && g.gameSpeed == h.gameSpeed && g.keepPrompts == h.keepPrompts &&
+          g.game == h.game && g.data == h.data);
     check(g.ads.fill == h.ads.fill && g.ads.latency == h.ads.latency && g.ads.close == h.ads.close &&
           g.ads.cards == h.ads.cards);
 }

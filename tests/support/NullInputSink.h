@@ -17,6 +17,7 @@ class NullInputSink : public platform::InputSink {
     void quitRequested() override {}
     void pressButton(const std::string&) override {}
     void gameSpeed(int) override {}
+    void keepPrompts(bool) override {}
 };
 
 }  // namespace test

@@ -22,6 +22,7 @@ class RecordingSink : public platform::InputSink {
     void quitRequested() override { events.push_back("quit"); }
     void pressButton(const std::string& path) override { events.push_back("press " + path); }
     void gameSpeed(int percent) override { events.push_back("speed " + std::to_string(percent)); }
+    void keepPrompts(bool kept) override { events.push_back(kept ? "prompts kept" : "prompts not kept"); }
 
     std::vector<std::string> events;
 

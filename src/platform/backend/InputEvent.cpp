@@ -30,6 +30,9 @@ void InputEvent::sendTo(InputSink& sink) const {
         case Kind::GameSpeed:
             sink.gameSpeed(percent);
             break;
+        case Kind::KeepPrompts:
+            sink.keepPrompts(down);
+            break;
         case Kind::Screen:
             break;
     }

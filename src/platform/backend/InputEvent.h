@@ -23,16 +23,17 @@ struct InputEvent {
         Quit,
         PressButton,
         Screen,
-        GameSpeed
+        GameSpeed,
+        KeepPrompts
     };
     Kind kind = Kind::PointerDown;
     int pointerId = 0;
     glm::vec2 position{0.0f};  // pointers: screen pixels, origin top left, y downwards; Screen: the size
     Key key = Key::Unknown;
     Key place = Key::Unknown;  // Key: its place on the keyboard (InputSink::key)
-    bool down = false;         // Key: pressed, else released; AppPause: paused, else resumed
-    std::string path;          // PressButton: the button's object path
-    int percent = 100;         // GameSpeed
+    bool down = false;  // Key: pressed, else released; AppPause: paused, else resumed; KeepPrompts: kept
+    std::string path;   // PressButton: the button's object path
+    int percent = 100;  // GameSpeed
 
     // The sink's call this event stands for. A Screen event is no call: the backend that plays it takes
     // the size (a replay's screen is the window's).

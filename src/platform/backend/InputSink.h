@@ -30,6 +30,9 @@ class InputSink {
     // The game's speed in percent (100, 90, ... 60), as a recording has it from the frame the player
     // changed it on (no device sends it).
     virtual void gameSpeed(int percent) = 0;
+    // Whether the move prompts are kept for good (an assist), as a recording has it from the frame the
+    // player switched it on (no device sends it).
+    virtual void keepPrompts(bool kept) = 0;
 };
 
 }  // namespace platform
