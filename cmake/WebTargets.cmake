@@ -29,7 +29,7 @@ set_property(TARGET soulrun APPEND PROPERTY LINK_DEPENDS
 target_link_options(soulrun PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=_main,_soulrun_state,_soulrun_rect" "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall,FS"
+  "-sEXPORTED_FUNCTIONS=_main,_soulrun_state,_soulrun_rect,_soulrun_buttons" "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall,FS"
   --pre-js ${CMAKE_SOURCE_DIR}/src/platform/backend/web/data-pre.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
 # the page itself is ours: emscripten's page would need an HTML minifier that is not packaged

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
 start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
-arena on screen, the page hidden and shown, a reload that keeps the progress (IndexedDB), a key bound and a
+arena on screen, the page hidden and shown, a phone held upright that the game waits to be turned, a reload that keeps the progress (IndexedDB), a key bound and a
 setting changed that a reload keeps, a settings file that does not read left as it is, the keys named by a
 French layout, a level left unfinished that keeps nothing, the training's best run and ghost kept (and
 dropped once its level changed), a quick flick at ten frames a second that still makes the runner jump, and a plain message in browsers without WebGL 2 or
@@ -233,6 +233,35 @@ def check_hidden_page_pauses_and_saves(game, shots):
     game.browser.set_hidden(False)
     game.browser.wait_for(f"soulrun.state().frames > {hidden_frames + 5}", "frames again once shown")
     assert hidden_frames >= frames
+
+
+def hold_the_phone(game, width, height):
+    """The page as a phone's screen held this way up, in page pixels (one device pixel each, for speed)."""
+    game.browser.send("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
+                                                             "deviceScaleFactor": 1, "mobile": True})
+
+
+def check_phone_held_upright_waits_to_be_turned(game, shots):
+    # the game is laid out for a wide screen: held upright, the page asks to turn the phone, and the run
+    # waits under the notice, paused (and saved) as when the page is hidden
+    before = game.file_time("/data/Data.d")
+    hold_the_phone(game, 390, 844)
+    try:
+        game.browser.wait_for("!document.getElementById('turn').hidden", "the notice to turn the phone")
+        game.browser.wait_for("soulrun.stored()", "the save written through to IndexedDB")
+        assert game.file_time("/data/Data.d") != before, "the save file was not written as the game paused"
+        time.sleep(0.5)
+        waiting = game.state()
+        time.sleep(1.0)
+        now = game.state()
+        assert now["frames"] == waiting["frames"], "frames ran under the notice to turn the phone"
+        assert now["runner"]["position"] == waiting["runner"]["position"], "the runner ran on under the notice"
+        game.browser.screenshot(str(shots / "turn-the-phone.png"))
+        hold_the_phone(game, 844, 390)
+        game.browser.wait_for("document.getElementById('turn').hidden", "the notice gone once turned")
+        game.browser.wait_for(f"soulrun.state().frames > {waiting['frames'] + 5}", "frames again once turned")
+    finally:
+        game.browser.send("Emulation.clearDeviceMetricsOverride")
 
 
 def check_reload_keeps_progress(game, shots):
@@ -480,6 +509,7 @@ CHECKS = [
     check_swipe_up_jumps,
     check_arena_shows_the_track,
     check_hidden_page_pauses_and_saves,
+    check_phone_held_upright_waits_to_be_turned,
     check_reload_keeps_progress,
     check_controls_and_assist_settings_survive_a_reload,
     check_settings_file_that_does_not_read_is_kept,

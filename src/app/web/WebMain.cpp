@@ -24,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/scene/ContentError.h"
 #include "platform/storage/FileStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
 #include "progression/BestRuns.h"
 #include "progression/Cheats.h"
@@ -67,6 +68,7 @@ bool openInNewTab(const std::string& url) {
 }
 
 void frame(void*) {
+    if (page->backend.waitsForTurn()) return;
     if (!page->loop->step()) {
         emscripten_cancel_main_loop();
         EM_ASM({
@@ -113,6 +115,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulrun_rect(const char* path) {
     const glm::vec4 rect = platform::UiLayout::screenRect(*object, page->session->screen());
     const float top = page->session->screen().y - rect.y - rect.w;
     text = nlohmann::json::array({rect.x, top, rect.z, rect.w}).dump();
+    return text.c_str();
+}
+
+namespace {
+
+std::string pathOf(const platform::GameObject& object) {
+    return object.parent() ? pathOf(*object.parent()) + "/" + object.name : object.name;
+}
+
+}  // namespace
+
+// Every button on show that takes a tap, as [path, x, y, width, height] in canvas pixels from the top left:
+// the page's tests check that a finger can hit each of them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* soulrun_buttons() {
+    static std::string text;
+    nlohmann::json buttons = nlohmann::json::array();
+    if (page && page->session) {
+        const glm::vec2 screen = page->session->screen();
+        for (const platform::Component* component : page->session->world().components()) {
+            const auto* button = dynamic_cast<const platform::Button*>(component);
+            if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
+            const glm::vec4 rect = platform::UiLayout::screenRect(button->gameObject(), screen);
+            buttons.push_back(
+                {pathOf(button->gameObject()), rect.x, screen.y - rect.y - rect.w, rect.z, rect.w});
+        }
+    }
+    text = buttons.dump();
     return text.c_str();
 }
 

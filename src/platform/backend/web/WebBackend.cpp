@@ -1,5 +1,7 @@
 #include "platform/backend/web/WebBackend.h"
 
+#include <emscripten.h>
+
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -49,6 +51,13 @@ void WebBackend::followPageSize() {
     if (size == size_) return;
     size_ = size;
     emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
+}
+
+bool WebBackend::waitsForTurn() {
+    const bool upright =
+        EM_ASM_INT({ return Module["waitsForTurn"] && Module["waitsForTurn"]() ? 1 : 0; }) != 0;
+    input_.upright(upright);
+    return upright;
 }
 
 void WebBackend::pollEvents(InputSink& sink, RunTime now) {

@@ -29,6 +29,10 @@ class WebBackend final : public Backend {
     glm::ivec2 screenSize() const override { return size_; }
     bool screenshot(const std::string& png, std::string& error) override;
 
+    // Whether the page shows its notice to turn the phone sideways: the game is laid out for a landscape
+    // screen, and waits, paused as when the page is hidden, until the phone is turned.
+    bool waitsForTurn();
+
     // What the browser said when it refused to keep the data folder, once; empty while all is well.
     std::string takeStorageProblem() { return storage_.takeProblem(); }
 

@@ -275,10 +275,21 @@ void WebInput::liftAll() {
 }
 
 void WebInput::visibility(bool hidden) {
-    if (!sink_ || hidden == hidden_) return;
     hidden_ = hidden;
-    if (hidden) liftAll();
-    sink_->appPause(hidden);
+    followAway();
+}
+
+void WebInput::upright(bool upright) {
+    upright_ = upright;
+    followAway();
+}
+
+void WebInput::followAway() {
+    const bool away = hidden_ || upright_;
+    if (!sink_ || away == away_) return;
+    away_ = away;
+    if (away) liftAll();
+    sink_->appPause(away);
     storage_->update();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the page's input into the game's: the mouse is pointer 0 and each finger a pointer from 1 on, in
 // canvas pixels; keys by their physical place (KeyW is W on every layout); gamepads with the standard
-// layout become keys as a controller does on the desktop; the page hidden and shown is the app's pause.
+// layout become keys as a controller does on the desktop; the page hidden and shown is the app's pause, and
+// so is a phone held upright, which the game waits for the player to turn.
 // The browser calls the handlers between animation frames, and they go straight to the sink the last
 // poll was given.
 #include <array>
@@ -48,6 +49,8 @@ class WebInput {
     void wheel(double deltaY);
     bool keyEvent(std::string_view code, std::string_view typed, bool down, bool repeat);
     void visibility(bool hidden);
+    // The page covers the game with its notice to turn the phone sideways (true), or takes it away.
+    void upright(bool upright);
     void closing();
 
   private:
@@ -64,12 +67,16 @@ class WebInput {
 
     void samplePad(int index, Pad& pad);
     void liftAll();
+    void followAway();
 
     InputSink* sink_ = nullptr;
     WebStorage* storage_ = nullptr;
     const char* canvas_ = nullptr;
     glm::vec2 scale_{1.0f};
     bool hidden_ = false;
+    bool upright_ = false;
+    // what the game was last told: paused while the page is hidden or the phone upright
+    bool away_ = false;
     bool mouseDown_ = false;
     glm::vec2 mouseLast_{0.0f};
     std::array<Finger, kMaxFingers> fingers_{};

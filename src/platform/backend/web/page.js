@@ -14,6 +14,14 @@
     loading.hidden = true;
   }
 
+  // The game is laid out for a wide screen: a phone held upright is asked to turn it, and the game waits
+  // until then (it asks each frame, and is paused meanwhile as when the page is hidden).
+  var upright = window.matchMedia('(orientation: portrait) and (pointer: coarse)');
+  var turn = document.getElementById('turn');
+  function followOrientation() { turn.hidden = !upright.matches; }
+  upright.addEventListener('change', followOrientation);
+  followOrientation();
+
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     showProblem('Soulrun cannot run in this browser: it has no WebAssembly. ' +
                 'A current Chrome, Firefox, Safari or Edge plays it.');
@@ -53,6 +61,7 @@
       }
     },
     showProblem: showProblem,
+    waitsForTurn: function () { return upright.matches; },
     firstFrame: function () {
       loading.hidden = true;
       window.soulrunFirstFrame = performance.now();
@@ -74,6 +83,8 @@
     },
     // where an interface object is on the canvas, in canvas pixels [x, y, width, height], or null
     rect: function (path) { return JSON.parse(Module.ccall('soulrun_rect', 'string', ['string'], [path])); },
+    // the buttons on show that take a tap: [path, x, y, width, height] in canvas pixels
+    buttons: function () { return JSON.parse(Module.ccall('soulrun_buttons', 'string', [], [])); },
     stored: function () { return Module.dataStored(); }
   };
 
@@ -82,7 +93,10 @@
     if (document.fullscreenElement) {
       document.exitFullscreen();
     } else if (root.requestFullscreen) {
-      root.requestFullscreen().catch(function () {});
+      // a phone in full screen may also keep the page sideways, where the browser allows it
+      root.requestFullscreen().then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function () {});
     }
     canvas.focus();
   });
