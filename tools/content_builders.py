@@ -22,6 +22,16 @@ FIRST_PLAYER_LEVEL = 1
 REQUIRED_PLAYER_LEVEL = {"Training": 1, "Level1": 1, "Level2": 2, "Level3": 4, "Level4": 6, "Level5": 8}
 
 
+# The sounds tools/make-audio.py makes under content/audio, by the file name a scene's AudioSource plays. The
+# music loops are Ogg Vorbis, a tenth of their PCM size, which the page downloads; the short effects stay PCM
+# WAV, which is about as small for them.
+CLIPS = {
+    "music_menu": "music_menu.ogg", "music_easy": "music_easy.ogg", "music_medium": "music_medium.ogg",
+    "music_hard": "music_hard.ogg",
+    "lose": "lose.wav", "ui_click": "ui_click.wav", "ui_open": "ui_open.wav", "ui_close": "ui_close.wav",
+    "ui_reward": "ui_reward.wav", "soul": "soul.wav", "jump": "jump.wav",
+}
+
 def tool(name):
     """Another content tool of this folder, loaded as a module (its file name has dashes)."""
     found = importlib.util.spec_from_file_location(name.replace("-", "_"), os.path.join(TOOLS, name + ".py"))
@@ -220,8 +230,8 @@ def interface_sounds():
     """A canvas's Sounds object: the SoundsManager and the clips its buttons play."""
     return {"name": "Sounds", "components": [{"type": "SoundsManager"}], "children": [
         {"name": name, "components": [{"type": "AudioSource", "clip": clip}]}
-        for name, clip in [("exit_sound", "ui_close.wav"), ("buy_sound", "ui_reward.wav"),
-                           ("select_sound", "ui_click.wav"), ("lvlUp_sound", "ui_open.wav")]]}
+        for name, clip in [("exit_sound", CLIPS["ui_close"]), ("buy_sound", CLIPS["ui_reward"]),
+                           ("select_sound", CLIPS["ui_click"]), ("lvlUp_sound", CLIPS["ui_open"])]]}
 
 
 # ---- scene objects every playable scene holds ---------------------------------------------------------
@@ -243,9 +253,9 @@ def registry_keepers(templates="RegistryTemplates", reads_save_file=True):
 def runner_objects(music_volume):
     """The music, the runner with its sounds, the camera following it and the play canvas."""
     return [
-        {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_easy.wav", "loop": True,
+        {"name": "Music", "components": [{"type": "AudioSource", "clip": CLIPS["music_easy"], "loop": True,
                                           "playOnAwake": True, "volume": music_volume}]},
-        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose.wav"}]},
+        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": CLIPS["lose"]}]},
         {"name": "Player", "prefab": "player/runner.json", "position": [0, 0, 2],
          "components": [{"type": "ZuzuzeController", "mobileInput": "Canvas/Input", "_shkalaSouls": "Canvas/SoulBar",
                          "music": "Music", "lose_sound": "LoseSound", "_deathFade": "Canvas/DeathFade"}]},

@@ -14,7 +14,7 @@ Usage: tools/make-arena-content.py   (run from anywhere; rewrites the files)
 import os
 import random
 
-from content_builders import ROOT, box, call, countdown_panel, end_fade, image, interface_sounds, list_scene, mesh
+from content_builders import CLIPS, ROOT, box, call, countdown_panel, end_fade, image, interface_sounds, list_scene, mesh
 from content_builders import pause_button, pause_fade, pause_manager, registry_keepers, run_functions, solid, stamped
 from content_builders import controls_text, text, timer_display, trigger, ui, write
 
@@ -481,7 +481,7 @@ def prompts():
                "deathTips": [f"ArenaCanvas/LosePanel/Tips/{p[0]}" for p in PROMPTS], "timesToLearn": TIMES_TO_LEARN,
                "nowSound": "ArenaCanvas/Prompts", "intro": "ArenaCanvas/Prompts/Intro", "introFrom": 1.0,
                "introTo": 6.0},
-              {"type": "AudioSource", "clip": "ui_click.wav", "volume": 0.9},
+              {"type": "AudioSource", "clip": CLIPS["ui_click"], "volume": 0.9},
               children=[intro] + [prompt(name, title, how, colour) for name, title, how, colour, *_ in PROMPTS])
 
 
@@ -609,12 +609,12 @@ def scene():
         # first, so that the save file is read before the record is shown when a run starts here
         *registry_keepers("Templates"),
         {"name": "Music", "components": [
-            {"type": "AudioSource", "clip": "music_easy.wav", "loop": True, "playOnAwake": True, "volume": 0.8},
+            {"type": "AudioSource", "clip": CLIPS["music_easy"], "loop": True, "playOnAwake": True, "volume": 0.8},
             {"type": "ChangeMusic", "lvlCtrl": "Generator", "clips": ["MusicMedium", "MusicHard"],
              "player": "Player"}]},
-        {"name": "MusicMedium", "components": [{"type": "AudioSource", "clip": "music_medium.wav", "loop": True}]},
-        {"name": "MusicHard", "components": [{"type": "AudioSource", "clip": "music_hard.wav", "loop": True}]},
-        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose.wav"}]},
+        {"name": "MusicMedium", "components": [{"type": "AudioSource", "clip": CLIPS["music_medium"], "loop": True}]},
+        {"name": "MusicHard", "components": [{"type": "AudioSource", "clip": CLIPS["music_hard"], "loop": True}]},
+        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": CLIPS["lose"]}]},
         {"name": "Player", "prefab": "player/runner.json", "position": [0, 0, 0], "components": [
             {"type": "ZuzuzeController", "mobileInput": "Canvas/Input", "_shkalaSouls": "Canvas/SoulBar",
              "music": "Music", "lose_sound": "LoseSound", "_deathFade": "Canvas/DeathFade",

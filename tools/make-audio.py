@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Synthesises the game's music loops (the menu's and the track's three) and sound effects into
-content/audio/*.wav.
+content/audio, under the names content_builders.CLIPS gives them.
 
-16-bit PCM, 22050 Hz mono. The music loops are whole bars long and every note or echo that runs past
-the end is folded back onto the start, so each loop repeats without a seam. The same seed always
-makes the same files.
+22050 Hz mono, 16-bit. The music loops are whole bars long and every note or echo that runs past the end
+is folded back onto the start, so each loop repeats without a seam. They are packed as Ogg Vorbis by
+Debian's oggenc (vorbis-tools) at quality 4, which keeps every sample of their length; each one is decoded
+back with oggdec and refused unless its length and loudness are the synthesised loop's. The effects stay
+PCM WAV. The same seed always makes the same files.
 
     tools/make-audio.py [--out DIR]
 """
@@ -12,8 +14,15 @@ import argparse
 import math
 import os
 import random
+import shutil
 import struct
+import subprocess
+import sys
+import tempfile
 import wave
+import zlib
+
+from content_builders import CLIPS
 
 RATE = 22050
 TAU = 2.0 * math.pi
@@ -312,16 +321,63 @@ def jump():
                                           harmonics=6), 3000.0)]
 
 
-def write(path, samples, peak=0.89):
+VORBIS_QUALITY = 4
+# how far a packed loop's loudness may stray from the synthesised one's
+LOUDNESS_TOLERANCE = 0.03
+
+
+def pcm(samples, peak):
+    """16-bit samples scaled so that the loudest is at `peak` of full scale."""
     top = max(1e-9, max(abs(s) for s in samples))
     scale = peak / top * 32767.0
-    frames = b"".join(struct.pack("<h", int(max(-32767, min(32767, round(s * scale))))) for s in samples)
+    return [int(max(-32767, min(32767, round(s * scale)))) for s in samples]
+
+
+def write_wav(path, values):
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
-        w.writeframes(frames)
-    print(f"{path}: {len(samples) / RATE:.2f} s")
+        w.writeframes(struct.pack("<%dh" % len(values), *values))
+
+
+def read_wav(path):
+    with wave.open(path, "rb") as w:
+        return list(struct.unpack("<%dh" % (w.getnframes() * w.getnchannels()), w.readframes(w.getnframes())))
+
+
+def loudness(values):
+    return math.sqrt(sum(v * v for v in values) / len(values))
+
+
+def write_ogg(path, values):
+    """Packs the samples with oggenc; a fixed stream serial number (from the file's name) makes the same file
+    every time."""
+    for program in ("oggenc", "oggdec"):
+        if not shutil.which(program):
+            sys.exit(f"make-audio.py: {program} is missing (Debian's vorbis-tools; tools/install-deps installs it)")
+    serial = zlib.crc32(os.path.basename(path).encode()) & 0x7FFFFFFF
+    with tempfile.TemporaryDirectory() as scratch:
+        source, decoded = os.path.join(scratch, "source.wav"), os.path.join(scratch, "decoded.wav")
+        write_wav(source, values)
+        subprocess.run(["oggenc", "--quiet", "--quality", str(VORBIS_QUALITY), "--serial", str(serial),
+                        "--output", path, source], check=True)
+        subprocess.run(["oggdec", "--quiet", "--output", decoded, path], check=True)
+        back = read_wav(decoded)
+    if len(back) != len(values):
+        sys.exit(f"{path}: decodes to {len(back)} samples, not the loop's {len(values)}")
+    level, packed = loudness(values), loudness(back)
+    if abs(packed - level) > LOUDNESS_TOLERANCE * level:
+        sys.exit(f"{path}: decodes at a loudness of {packed:.0f}, not the loop's {level:.0f}")
+
+
+def write(path, samples, peak=0.89):
+    values = pcm(samples, peak)
+    if path.endswith(".ogg"):
+        write_ogg(path, values)
+    else:
+        write_wav(path, values)
+    print(f"{path}: {len(samples) / RATE:.2f} s, {os.path.getsize(path)} bytes")
 
 
 def main():
@@ -331,20 +387,20 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     sounds = {
-        "music_menu.wav": (lambda: song("menu"), 0.8),
-        "music_easy.wav": (lambda: song("easy"), 0.8),
-        "music_medium.wav": (lambda: song("medium"), 0.8),
-        "music_hard.wav": (lambda: song("hard"), 0.8),
-        "lose.wav": (lose, 0.85),
-        "ui_click.wav": (ui_click, 0.7),
-        "ui_open.wav": (ui_open, 0.7),
-        "ui_close.wav": (ui_close, 0.7),
-        "ui_reward.wav": (ui_reward, 0.75),
-        "soul.wav": (soul, 0.75),
-        "jump.wav": (jump, 0.7),
+        "music_menu": (lambda: song("menu"), 0.8),
+        "music_easy": (lambda: song("easy"), 0.8),
+        "music_medium": (lambda: song("medium"), 0.8),
+        "music_hard": (lambda: song("hard"), 0.8),
+        "lose": (lose, 0.85),
+        "ui_click": (ui_click, 0.7),
+        "ui_open": (ui_open, 0.7),
+        "ui_close": (ui_close, 0.7),
+        "ui_reward": (ui_reward, 0.75),
+        "soul": (soul, 0.75),
+        "jump": (jump, 0.7),
     }
-    for name, (make, peak) in sounds.items():
-        write(os.path.join(args.out, name), make(), peak)
+    for sound, (make, peak) in sounds.items():
+        write(os.path.join(args.out, CLIPS[sound]), make(), peak)
 
 
 if __name__ == "__main__":

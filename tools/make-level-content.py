@@ -19,7 +19,7 @@ import os
 
 from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, box, call, card_picture, countdown_panel
 from content_builders import controls_text, end_fade, image, interface_sounds, mesh, pause_button, pause_fade, pause_manager
-from content_builders import registry_keepers, run_functions, solid, text, timer_display, tool, trigger, ui, write
+from content_builders import CLIPS, registry_keepers, run_functions, solid, text, timer_display, tool, trigger, ui, write
 
 
 # A good arena run (about 500 m) earns some 3100 gold and 6500 experience; finishing level 1 once is worth
@@ -572,12 +572,12 @@ def level_scene(level):
         # for a revive) and keeps the registry's savers, as the arena does
         *registry_keepers(),
         {"name": "Music", "components": [
-            {"type": "AudioSource", "clip": ["music_easy.wav", "music_easy.wav", "music_medium.wav",
-                                             "music_medium.wav", "music_hard.wav"][level["level"] - 1],
+            {"type": "AudioSource", "clip": [CLIPS["music_easy"], CLIPS["music_easy"], CLIPS["music_medium"],
+                                             CLIPS["music_medium"], CLIPS["music_hard"]][level["level"] - 1],
              "loop": True, "playOnAwake": True, "volume": 0.8}]},
-        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose.wav"}]},
-        {"name": "WinSound", "components": [{"type": "AudioSource", "clip": "ui_reward.wav"}]},
-        {"name": "TicTac", "components": [{"type": "AudioSource", "clip": "ui_click.wav"}]},
+        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": CLIPS["lose"]}]},
+        {"name": "WinSound", "components": [{"type": "AudioSource", "clip": CLIPS["ui_reward"]}]},
+        {"name": "TicTac", "components": [{"type": "AudioSource", "clip": CLIPS["ui_click"]}]},
         {"name": "LevelData", "prefab": "data/LevelData.json"},
         {"name": "Boards", "prefab": "data/Boards.json"},
         {"name": "Player", "prefab": "player/runner.json", "position": [0, 0, 0], "components": [

@@ -17,7 +17,7 @@ import math
 import os
 
 from content_builders import FIRST_PLAYER_LEVEL, REQUIRED_PLAYER_LEVEL, ROOT, call, card_picture, image, mix, png
-from content_builders import controls_text, interface_sounds, registry_keepers, tool, ui, write
+from content_builders import CLIPS, controls_text, interface_sounds, registry_keepers, tool, ui, write
 from content_builders import text as plain_text
 
 MENU_SCENE, START_SCENE, GDPR_SCENE = 0, 8, 9
@@ -706,7 +706,7 @@ def menu_scene():
     ])
     canvas["components"] = [{"type": "Canvas", "sortingOrder": 0},
                             {"type": "Cheats", "goldSystem": "GoldCanvas/Gold", "xpSystem": "Canvas/XpBar"}]
-    music = {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_menu.wav", "loop": True,
+    music = {"name": "Music", "components": [{"type": "AudioSource", "clip": CLIPS["music_menu"], "loop": True,
                                               "playOnAwake": True, "volume": MUSIC_VOLUME}]}
     menu = {"name": "Menu", "components": [
         {"type": "MenuController", "_loadingPanel": "Canvas/Loading", "_imageFade": "Canvas/Fade",

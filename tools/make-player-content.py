@@ -3,7 +3,7 @@
 prefabs, and the RunnerTest scene. Run from anywhere; the files are written under content/."""
 import os
 
-from content_builders import REQUIRED_PLAYER_LEVEL, ROOT, stamped, tool, write
+from content_builders import CLIPS, REQUIRED_PLAYER_LEVEL, ROOT, stamped, tool, write
 
 def dump(path, obj):
     # the file's first line says that this tool writes it, so no one edits it by hand
@@ -320,9 +320,9 @@ scene = {
     "renderSettings": {"fog": True, "fogColor": SKY, "fogStartDistance": 30,
                        "fogEndDistance": 150, "ambientLight": [0.42, 0.42, 0.48], "lightDirection": [-0.35, -1.0, 0.45]},
     "objects": [
-        {"name": "Music", "components": [{"type": "AudioSource", "clip": "music_easy.wav", "loop": True,
+        {"name": "Music", "components": [{"type": "AudioSource", "clip": CLIPS["music_easy"], "loop": True,
                                           "playOnAwake": True, "volume": 0.8}]},
-        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose.wav"}]},
+        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": CLIPS["lose"]}]},
         {"name": "Player", "prefab": "player/runner.json", "position": [0, 0, 0],
          "components": [{"type": "ZuzuzeController", "mobileInput": "Canvas/Input", "_shkalaSouls": "Canvas/SoulBar",
                          "music": "Music", "lose_sound": "LoseSound", "_deathFade": "Canvas/DeathFade"}]},

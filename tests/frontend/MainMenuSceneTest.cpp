@@ -621,12 +621,12 @@ TEST_F(MainMenuSceneTest, TheMenuPlaysItsMusicAndItsButtonsClick) {
             if (v.clip && *v.clip == clip && (!found || v.playSerial > found->playSerial)) found = v;
         return found;
     };
-    const auto music = voice("music_menu.wav");
+    const auto music = voice("music_menu.ogg");
     ASSERT_TRUE(music.has_value());
     EXPECT_TRUE(music->playing && music->loop && !music->mute);
     EXPECT_FLOAT_EQ(music->volume, 0.8f);
     EXPECT_TRUE(
-        std::filesystem::is_regular_file(platform::ContentDirectory::path() / "audio" / "music_menu.wav"));
+        std::filesystem::is_regular_file(platform::ContentDirectory::path() / "audio" / "music_menu.ogg"));
     for (const char* path :
          {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Back", "Canvas/MainPage/Play"}) {
         SCOPED_TRACE(path);

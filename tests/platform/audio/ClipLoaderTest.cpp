@@ -7,6 +7,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/core/Log.h"
 #include "support/TempDir.h"
@@ -95,6 +97,34 @@ TEST_F(ClipLoaderTest, AConversionThatFailsIsTheFilesLine) {
     std::string error;
     EXPECT_FALSE(clips.load("jump.wav", error));
     EXPECT_EQ(error, (folder / "audio/jump.wav").string() + ": more than two channels");
+}
+
+// The clip of every AudioSource in a content document, however deep its object.
+void collectClips(const nlohmann::json& node, std::set<std::string>& clips) {
+    if (node.is_object()) {
+        if (node.value("type", "") == "AudioSource" && node.contains("clip") && node["clip"].is_string())
+            clips.insert(node["clip"].get<std::string>());
+        for (const auto& [key, value] : node.items()) collectClips(value, clips);
+    } else if (node.is_array()) {
+        for (const auto& value : node) collectClips(value, clips);
+    }
+}
+
+TEST_F(ClipLoaderTest, EveryClipTheScenesPlayIsInTheContentAndDecodes) {
+    std::set<std::string> named;
+    for (const char* folder : {"scenes", "prefabs"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 std::filesystem::path(SOULRUN_CONTENT_DIR) / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            collectClips(nlohmann::json::parse(in), named);
+        }
+    }
+    ASSERT_TRUE(named.contains("music_menu.ogg") && named.contains("ui_click.wav"));
+    ClipLoader clips(mixer, SOULRUN_CONTENT_DIR "/audio", keepAsItIs);
+    clips.loadAll();
+    EXPECT_EQ(warnings(), "");
+    for (const std::string& name : named) EXPECT_NE(mixer.findClip(name), nullptr) << name;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -64,14 +65,36 @@ TEST(SoundDecoderTest, WavSamplesOfEveryEncodingBecomeFloats) {
     }
 }
 
-TEST(SoundDecoderTest, TheGameSoundsDecode) {
-    for (const char* name : {"music_easy.wav", "jump.wav", "ui_click.wav"}) {
-        const auto bytes = storage::readFile(std::string(SOULRUN_CONTENT_DIR "/audio/") + name);
+TEST(SoundDecoderTest, TheGameSoundsDecodeAndTheMusicLoopsKeepTheirLength) {
+    // the loops are whole bars at 22050 Hz: a packed loop a frame longer or shorter would tick at its seam
+    const struct {
+        const char* name;
+        std::size_t frames;  // 0: any length beyond a few milliseconds
+    } cases[] = {
+        {"music_menu.ogg", 504000},
+        {"music_easy.ogg", 441000},
+        {"music_medium.ogg", 352800},
+        {"music_hard.ogg", 423360},
+        {"jump.wav", 0},
+        {"ui_click.wav", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.name;
+        const auto bytes = storage::readFile(SOULRUN_CONTENT_DIR "/audio/" + name);
         ASSERT_TRUE(bytes) << name;
         std::string problem;
-        const auto sound = decodeWav(*bytes, problem);
+        const auto sound = name.ends_with(".ogg") ? decodeOgg(*bytes, problem) : decodeWav(*bytes, problem);
         ASSERT_TRUE(sound) << name << ": " << problem;
-        EXPECT_GT(sound->frames(), 1000u) << name;
+        EXPECT_EQ(sound->rate, 22050) << name;
+        EXPECT_EQ(sound->channels, 1) << name;
+        if (c.frames)
+            EXPECT_EQ(sound->frames(), c.frames) << name;
+        else
+            EXPECT_GT(sound->frames(), 1000u) << name;
+        const float peak =
+            std::abs(std::ranges::max(sound->samples, {}, [](float s) { return std::abs(s); }));
+        EXPECT_GT(peak, 0.3f) << name << " is near silent";
+        EXPECT_LE(peak, 1.0f) << name << " clips";
     }
 }
 
@@ -125,12 +148,12 @@ TEST(SoundDecoderTest, AnOggFileDecodes) {
 }
 
 TEST(SoundDecoderTest, DamagedOggFilesAreRefused) {
-    const auto easy = storage::readFile(SOULRUN_CONTENT_DIR "/audio/music_easy.wav");
-    ASSERT_TRUE(easy);
+    const auto wavFile = storage::readFile(SOULRUN_CONTENT_DIR "/audio/jump.wav");
+    ASSERT_TRUE(wavFile);
     auto ogg = storage::readFile(SOULRUN_FIXTURES_DIR "/audio/noise.ogg");
     ASSERT_TRUE(ogg);
     Bytes cut(ogg->begin(), ogg->begin() + 200);
-    for (const Bytes& file : {Bytes{}, Bytes{'O', 'g', 'g', 'S', 0, 2}, *easy, cut}) {
+    for (const Bytes& file : {Bytes{}, Bytes{'O', 'g', 'g', 'S', 0, 2}, *wavFile, cut}) {
         std::string problem;
         EXPECT_FALSE(decodeOgg(file, problem));
         EXPECT_FALSE(problem.empty());

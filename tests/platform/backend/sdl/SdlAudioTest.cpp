@@ -41,14 +41,14 @@ class SdlAudioTest : public ::testing::Test {
 };
 
 TEST_F(SdlAudioTest, DecodesEveryClipAndPlaysTheMix) {
-    const std::string music = "music_easy.wav";
+    const std::string music = "music_easy.ogg";
     {
         SdlAudio audio;
         std::string error;
         ASSERT_TRUE(audio.open(SOULRUN_CONTENT_DIR, error)) << error;
         for (const char* name :
-             {"music_easy.wav", "music_medium.wav", "music_hard.wav", "lose.wav", "ui_click.wav",
-              "ui_open.wav", "ui_close.wav", "ui_reward.wav", "soul.wav", "jump.wav"}) {
+             {"music_menu.ogg", "music_easy.ogg", "music_medium.ogg", "music_hard.ogg", "lose.wav",
+              "ui_click.wav", "ui_open.wav", "ui_close.wav", "ui_reward.wav", "soul.wav", "jump.wav"}) {
             const Mixer::Clip* clip = audio.mixer()->findClip(name);
             ASSERT_NE(clip, nullptr) << name;
             EXPECT_EQ(clip->channels, 1) << name;
