@@ -1,5 +1,6 @@
 #include "platform/audio/ClipLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -12,19 +13,45 @@ namespace platform {
 ClipLoader::ClipLoader(Mixer& mixer, std::string directory, Conversion convert)
     : mixer_(mixer), directory_(std::move(directory)), convert_(std::move(convert)) {}
 
-void ClipLoader::loadAll() {
+std::vector<std::string> ClipLoader::clipFiles() const {
+    std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
         const auto extension = entry.path().extension();
-        if (extension == ".wav" || extension == ".ogg") loadOrWarn(entry.path().filename().string());
+        if (extension == ".wav" || extension == ".ogg") names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-void ClipLoader::loadNamed(std::span<const VoiceState> voices) {
+void ClipLoader::loadAll() {
+    for (const std::string& name : clipFiles()) loadOrWarn(name);
+}
+
+bool ClipLoader::loadNext() {
+    if (!unloaded_) {
+        unloaded_ = clipFiles();
+        std::reverse(unloaded_->begin(), unloaded_->end());
+    }
+    while (!unloaded_->empty()) {
+        const std::string name = std::move(unloaded_->back());
+        unloaded_->pop_back();
+        if (mixer_.findClip(name) || failed_.contains(name)) continue;
+        loadOrWarn(name);
+        return true;
+    }
+    return false;
+}
+
+int ClipLoader::loadNamed(std::span<const VoiceState> voices, Voices which) {
+    int tried = 0;
     for (const VoiceState& v : voices) {
+        if (which == Voices::playing && !v.playing) continue;
         if (!v.clip || v.clip->empty() || mixer_.findClip(*v.clip) || failed_.contains(*v.clip)) continue;
         loadOrWarn(*v.clip);
+        ++tried;
     }
+    return tried;
 }
 
 void ClipLoader::loadOrWarn(const std::string& name) {

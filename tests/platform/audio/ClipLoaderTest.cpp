@@ -99,6 +99,55 @@ TEST_F(ClipLoaderTest, AConversionThatFailsIsTheFilesLine) {
     EXPECT_EQ(error, (folder / "audio/jump.wav").string() + ": more than two channels");
 }
 
+VoiceState voiceOf(const std::string& clip, bool playing) {
+    VoiceState voice;
+    voice.clip = &clip;
+    voice.playing = playing;
+    return voice;
+}
+
+TEST_F(ClipLoaderTest, TheFolderCanBeLoadedOneClipACallInNameOrder) {
+    for (const char* name : {"c.wav", "a.wav", "b.wav"}) copyClip(name);
+    std::ofstream(folder / "audio/b-broken.wav") << "not a sound";
+    std::ofstream(folder / "audio/notes.txt") << "not a clip";
+    ClipLoader clips(mixer, (folder / "audio").string(), keepAsItIs);
+    const std::string playing = "b.wav";
+    const VoiceState voice = voiceOf(playing, true);
+    EXPECT_EQ(clips.loadNamed(std::span<const VoiceState>(&voice, 1), ClipLoader::Voices::playing), 1);
+
+    // each call decodes one clip the mixer lacks: b.wav is in already, the broken one is tried once
+    const struct {
+        const char* tried;
+        bool decodes;
+        bool cStillOut;
+    } steps[] = {{"a.wav", true, true}, {"b-broken.wav", false, true}, {"c.wav", true, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tried);
+        EXPECT_TRUE(clips.loadNext());
+        EXPECT_EQ(mixer.findClip(step.tried) != nullptr, step.decodes);
+        EXPECT_EQ(mixer.findClip("c.wav") == nullptr, step.cStillOut);
+    }
+    EXPECT_FALSE(clips.loadNext());
+    EXPECT_FALSE(clips.loadNext());
+    const std::string lines = warnings();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+    EXPECT_NE(lines.find("b-broken.wav"), std::string::npos) << lines;
+}
+
+TEST_F(ClipLoaderTest, OnlyThePlayingVoicesClipsWhenAskedSo) {
+    copyClip("quiet.wav");
+    copyClip("loud.wav");
+    ClipLoader clips(mixer, (folder / "audio").string(), keepAsItIs);
+    const std::string quiet = "quiet.wav", loud = "loud.wav";
+    const VoiceState voices[] = {voiceOf(quiet, false), voiceOf(loud, true)};
+    EXPECT_EQ(clips.loadNamed(voices, ClipLoader::Voices::playing), 1);
+    EXPECT_NE(mixer.findClip("loud.wav"), nullptr);
+    EXPECT_EQ(mixer.findClip("quiet.wav"), nullptr);
+    EXPECT_EQ(clips.loadNamed(voices, ClipLoader::Voices::playing), 0);
+    EXPECT_EQ(clips.loadNamed(voices), 1);
+    EXPECT_NE(mixer.findClip("quiet.wav"), nullptr);
+}
+
 // The clip of every AudioSource in a content document, however deep its object.
 void collectClips(const nlohmann::json& node, std::set<std::string>& clips) {
     if (node.is_object()) {

@@ -78,8 +78,9 @@ bool WebAudio::open(const std::string& contentDir, std::string& error) {
     pcm_.resize(mix_.size());
     alGenSources(1, &source_);
     alGenBuffers(kBuffers, buffers_.data());
+    // the clips are decoded over the first frames (see submit), so that the page's first frame waits for
+    // none of them
     clips_.emplace(*mixer_, contentDir + "/audio", convert);
-    clips_->loadAll();
     for (ALuint buffer : buffers_) fill(buffer);
     alSourceQueueBuffers(source_, kBuffers, buffers_.data());
     alSourcePlay(source_);
@@ -96,7 +97,9 @@ void WebAudio::fill(ALuint buffer) {
 
 void WebAudio::submit(std::span<const VoiceState> voices) {
     if (!mixer_) return;
-    clips_->loadNamed(voices);
+    // what this frame plays first; then one more clip a frame until all are in, each a few tens of
+    // milliseconds of the page's time for a music loop
+    if (clips_->loadNamed(voices, ClipLoader::Voices::playing) == 0) clips_->loadNext();
     mixer_->submit(voices);
     ALint processed = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
