@@ -87,9 +87,20 @@ void BestRunKeeper::begin() {
     scene_ = entry->name;
     content_ = fingerprint_.ofScene(entry->file);
     part_ = BestRuns::unfinishedFile(scene_);
+    std::optional<storage::FileLock> held = BestRuns::holdUnfinished(scene_);
+    if (!held) {
+        std::fprintf(stderr,
+                     "soulrun: another game plays %s on this data folder; this run of it is not kept\n",
+                     scene_.c_str());
+        return;
+    }
+    partHeld_.emplace(std::move(*held));
     std::string error;
     if (!recorder_.open(part_, levelStart(entry->number), error)) {
         std::fprintf(stderr, "soulrun: %s; the best run of %s is not kept\n", error.c_str(), scene_.c_str());
+        std::error_code ec;
+        std::filesystem::remove(part_, ec);
+        partHeld_.reset();
         return;
     }
     ghost_ = ghost;
@@ -105,6 +116,7 @@ void BestRunKeeper::keep() {
     std::error_code ec;
     if (!ghost.capturedWhole() || (best && *best <= ghost.captured().finishSeconds)) {
         std::filesystem::remove(part_, ec);
+        partHeld_.reset();
         return;
     }
     GhostTrack track = ghost.captured();
@@ -120,6 +132,7 @@ void BestRunKeeper::keep() {
         BestRuns::remove(scene_);
         std::filesystem::remove(part_, ec);
     }
+    partHeld_.reset();
 }
 
 void BestRunKeeper::discard() {
@@ -128,6 +141,7 @@ void BestRunKeeper::discard() {
     recorder_.close();
     std::error_code ec;
     std::filesystem::remove(part_, ec);
+    partHeld_.reset();
 }
 
 }  // namespace app

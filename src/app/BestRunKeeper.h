@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -8,6 +9,7 @@
 #include "app/ContentFingerprint.h"
 #include "app/RunOptions.h"
 #include "app/RunRecorder.h"
+#include "platform/storage/FileLock.h"
 
 class GhostRunner;
 
@@ -54,6 +56,8 @@ class BestRunKeeper {
     std::string scene_;
     std::uint64_t content_ = 0;
     std::filesystem::path part_;
+    // held while part_ is written, so that another game on the data folder leaves it be
+    std::optional<platform::storage::FileLock> partHeld_;
     std::function<void(const std::filesystem::path&)> watch_;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ContentError.h"
+#include "progression/BestRuns.h"
 
 namespace app {
 
@@ -68,8 +69,12 @@ int runGame(const RunOptions& options, platform::Backend& backend, const FramePa
         return fail(startError(options, e.what()), kExitBadInput);
     }
 
-    // runs kept on other content are checked before a level can show one (a replay keeps nothing of its own)
-    if (options.recording.empty()) checkBestRuns(session.scenes(), platform::ContentDirectory::path());
+    // runs kept on other content are checked before a level can show one, and a run a crash left unfinished
+    // goes before the level's next run writes over it (a replay keeps nothing of its own)
+    if (options.recording.empty()) {
+        checkBestRuns(session.scenes(), platform::ContentDirectory::path());
+        BestRuns::removeUnfinished();
+    }
 
     platform::BackendOptions backendOptions;
     backendOptions.width = options.width;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileStore.h"
@@ -96,9 +97,24 @@ void removeUnfinished() {
     std::error_code ec;
     const std::filesystem::path here = folder();
     if (!std::filesystem::is_directory(here, ec)) return;
+    std::vector<std::filesystem::path> unfinished;
     for (const auto& entry : std::filesystem::directory_iterator(here, ec))
         if (entry.is_regular_file(ec) && entry.path().filename().string().ends_with(kUnfinished))
-            std::filesystem::remove(entry.path(), ec);
+            unfinished.push_back(entry.path());
+    for (const std::filesystem::path& file : unfinished) {
+        // held: a game playing that level writes it now
+        const std::optional<platform::storage::FileLock> held =
+            platform::storage::FileLock::acquire(file, nullptr, platform::storage::FileSystem::posix(), 0);
+        if (!held) continue;
+        if (std::filesystem::remove(file, ec))
+            platform::Log::warning("the unfinished run " + file.string() +
+                                   " is removed: the game stopped in the middle of its level");
+    }
+}
+
+std::optional<platform::storage::FileLock> holdUnfinished(std::string_view scene) {
+    return platform::storage::FileLock::acquire(unfinishedFile(scene), nullptr,
+                                                platform::storage::FileSystem::posix(), 0);
 }
 
 std::string clockText(float seconds) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/FileLock.h"
 #include "progression/GhostTrack.h"
 
 namespace BestRuns {
@@ -34,9 +35,13 @@ std::optional<float> bestSeconds(std::string_view scene);
 void remove(std::string_view scene);
 // Every kept run goes (a reset of progress).
 void removeAll();
-// Every unfinished run goes: one is left when the game stops in the middle of a level (a page's tab
-// closed), and none is being played before the first scene loads.
+// Every unfinished run goes, each with one warning line: one is left when the game stops in the middle of
+// a level (a crash, a kill, a page's tab closed), and none is being played before the first scene loads.
+// A run another game on the same data folder is playing (its keeper holds holdUnfinished()) stays.
 void removeUnfinished();
+// Taken by the keeper of the run being played before it writes "<scene>.part.json", and held while it
+// does; nothing when the file cannot be opened or another game holds it.
+std::optional<platform::storage::FileLock> holdUnfinished(std::string_view scene);
 
 // A level card's "Watch best run": the app takes the request after the frame and plays the scene's kept
 // recording in a window of its own (a headless run writes a line instead).

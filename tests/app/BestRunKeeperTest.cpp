@@ -5,9 +5,11 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/FileLock.h"
 #include "platform/storage/FileStore.h"
 #include "progression/BestRuns.h"
 #include "progression/GhostTrack.h"
@@ -99,6 +101,80 @@ TEST(BestRuns, ALevelLeftBeforeItsFinishKeepsNothing) {
     const TempDir data;
     levelRun(data.path(), 3.0);
     EXPECT_TRUE(fs::is_empty(data.path() / BestRuns::folderName)) << "not even the recording of the run";
+}
+
+// Runs a crash or a kill left in the middle of a level, found by the next start beside a kept run; and one
+// that another game on the same data folder is writing as the start looks.
+struct Leftover {
+    const char* name;
+    const char* file;
+    std::string (*text)(const std::string& keptRecording);
+    bool heldByAnotherGame;
+};
+
+TEST(BestRuns, ARunLeftUnfinishedGoesAtTheNextStartWithOneLineAndTheKeptRunStays) {
+    const Leftover leftovers[] = {
+        {"killed in the middle of the level its best run is kept for", "ReplayLevelTest.part.json",
+         [](const std::string& kept) {
+             std::string cut = kept.substr(0, kept.size() / 2);
+             return cut.substr(0, cut.rfind("\n,") + 1);
+         },
+         false},
+        {"crashed as a level began", "Training.part.json", [](const std::string&) { return std::string(); },
+         false},
+        {"played by another game now", "Level1.part.json",
+         [](const std::string& kept) { return kept.substr(0, kept.find('\n') + 1); }, true},
+    };
+    const TempDir data;
+    levelRun(data.path(), kToTheFinish);
+    const std::string recording = test::fileText(keptRecording(data.path()));
+    const std::string track = test::fileText(keptTrack(data.path()));
+    const fs::path folder = data / BestRuns::folderName;
+    std::vector<platform::storage::FileLock> held;
+    for (const Leftover& l : leftovers) {
+        std::ofstream(folder / l.file, std::ios::binary) << l.text(recording);
+        if (!l.heldByAnotherGame) continue;
+        auto lock = platform::storage::FileLock::acquire(folder / l.file, nullptr);
+        ASSERT_TRUE(lock);
+        held.push_back(std::move(*lock));
+    }
+
+    const test::ProgramResult started =
+        test::runProgram("run --scene Arena --seconds 0.1 --data-dir " + data.path().string());
+    ASSERT_EQ(started.status, 0) << started.output;
+    for (const Leftover& l : leftovers) {
+        SCOPED_TRACE(l.name);
+        const std::string line = "the unfinished run " + (folder / l.file).string() + " is removed";
+        const std::size_t at = started.output.find(line);
+        EXPECT_EQ(fs::exists(folder / l.file), l.heldByAnotherGame);
+        if (l.heldByAnotherGame) {
+            EXPECT_EQ(at, std::string::npos) << started.output;
+        } else {
+            ASSERT_NE(at, std::string::npos) << started.output;
+            EXPECT_EQ(started.output.find(line, at + 1), std::string::npos) << "one line";
+        }
+    }
+    EXPECT_EQ(test::fileText(keptRecording(data.path())), recording) << "the finished run is left alone";
+    EXPECT_EQ(test::fileText(keptTrack(data.path())), track);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 3)
+        << "the kept run's two files and the run being played";
+}
+
+// Two games on one data folder playing the same level: the second writes nothing over the first's run.
+TEST(BestRuns, ARunAnotherGameWritesIsLeftToIt) {
+    const TempDir data;
+    const fs::path folder = data / BestRuns::folderName;
+    fs::create_directories(folder);
+    const fs::path part = folder / (std::string(kLevel) + ".part.json");
+    std::ofstream(part) << "[{\"recording\":1}\n";
+    auto lock = platform::storage::FileLock::acquire(part, nullptr);
+    ASSERT_TRUE(lock);
+    const test::ScriptedRun run = levelRun(data.path(), kToTheFinish);
+    EXPECT_NE(run.program.output.find("another game plays ReplayLevelTest on this data folder"),
+              std::string::npos)
+        << run.program.output;
+    EXPECT_EQ(test::fileText(part), "[{\"recording\":1}\n");
+    EXPECT_FALSE(fs::exists(keptRecording(data.path())));
 }
 
 // The finish of the bot's run against a kept run that was faster, as fast or slower.
