@@ -144,6 +144,7 @@ void FrameLoop::frame(float seconds) {
         session_.setScreen(screen);
     }
     keys_.setScreenSize(screen);
+    session_.setPixelsPerPoint(backend_.pixelsPerPoint());
     // the step is in the file before the frame runs, so a frame that crashes the game is replayed too
     if (recorder_) recorder_->frame(seconds);
     if (keeper_) keeper_->frame(seconds);

@@ -16,6 +16,12 @@
 
 namespace app {
 
+namespace {
+// A finger's tap takes a button it misses by a little: each button's touch area is at least this many
+// points across and up (a phone's laid-out buttons are smaller than a fingertip).
+constexpr float kFingerTargetPoints = 44.0f;
+}  // namespace
+
 GameSession::GameSession(const std::filesystem::path& contentDirectory, glm::vec2 screen)
     : loader_(world_, contentDirectory), scenes_(world_, loader_), events_(world_), screen_(screen) {
     events_.screenSize = screen;
@@ -70,8 +76,11 @@ void GameSession::setScreen(glm::vec2 screen) {
 void GameSession::frame(float realSeconds) {
     applyAutoplay();
     platform::Application::pollBrowser();
-    // how far a touch or the mouse must move to swipe rather than hold is the player's to set
-    events_.dragThreshold = ControlSettings::current().swipePixels();
+    // how far a touch or the mouse must move to swipe rather than hold is the player's to set, in points:
+    // on a phone's page of three pixels a point, ten pixels are a finger's wobble, and a tap or hold would
+    // turn into a drag
+    events_.dragThreshold = ControlSettings::current().swipePixels() * pixelsPerPoint_;
+    events_.touchTarget = kFingerTargetPoints * pixelsPerPoint_;
     world_.tick(realSeconds);
     platform::Keyboard::endFrame();
     if (platform::Application::quitAsked()) {

@@ -32,6 +32,8 @@ class GameSession : public platform::InputSink {
 
     void setScreen(glm::vec2 screen);
     glm::vec2 screen() const { return screen_; }
+    // The screen's pixels per point (Backend::pixelsPerPoint): the player's swipe distance is in points.
+    void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio > 0.0f ? ratio : 1.0f; }
 
     void pointerDown(int pointerId, float x, float y) override;
     void pointerMove(int pointerId, float x, float y) override;
@@ -74,6 +76,7 @@ class GameSession : public platform::InputSink {
     platform::DrawListBuilder drawing_;
     platform::SimulatedAdClient ads_;
     glm::vec2 screen_;
+    float pixelsPerPoint_ = 1.0f;
     bool quitting_ = false;
     bool appPaused_ = false;
     bool autoplay_ = false;

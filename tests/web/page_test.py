@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
 start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
-arena on screen, the page hidden and shown, a phone held upright that the game waits to be turned, a reload that keeps the progress (IndexedDB), a key bound and a
+arena on screen, the page hidden and shown, a phone held upright that the game waits to be turned, a reload that keeps the progress (IndexedDB), a phone's finger that wobbles and lands
+beside small buttons, a key bound and a
 setting changed that a reload keeps, a settings file that does not read left as it is, the keys named by a
 French layout, a level left unfinished that keeps nothing, the training's best run and ghost kept (and
 dropped once its level changed), a quick flick at ten frames a second that still makes the runner jump, and a plain message in browsers without WebGL 2 or
@@ -264,6 +265,49 @@ def check_phone_held_upright_waits_to_be_turned(game, shots):
         game.browser.send("Emulation.clearDeviceMetricsOverride")
 
 
+def page_rect(game, path):
+    """Where the interface object at `path` is, in page pixels [x, y, width, height], once it is shown."""
+    rect = game.browser.wait_for(f"soulrun.rect({path!r})", f"{path} on screen")
+    ratio = game.browser.evaluate("window.devicePixelRatio")
+    return [value / ratio for value in rect]
+
+
+def check_a_phones_finger_reaches_its_buttons(game, shots):
+    # a phone's screen of three pixels a page pixel, sideways: a fingertip wobbles a few page pixels as it
+    # taps, and lands a little beside a button the wide layout makes small
+    game.browser.send("Emulation.setDeviceMetricsOverride", {"width": 640, "height": 360,
+                                                             "deviceScaleFactor": 3, "mobile": True})
+    try:
+        frames = game.state()["frames"]
+        game.browser.wait_for(f"devicePixelRatio === 3 && soulrun.state().frames > {frames + 3}",
+                              "the menu laid out for the phone's screen")
+        x, y, width, height = page_rect(game, "Canvas/MainPage/Play")
+        time.sleep(0.6)
+        game.browser.touch("touchStart", [(x + width / 2, y + height / 2)])
+        time.sleep(0.05)
+        game.browser.touch("touchMove", [(x + width / 2 + 4, y + height / 2 + 3)])
+        time.sleep(0.05)
+        game.browser.touch("touchEnd", [])
+        game.browser.wait_for("soulrun.rect('Canvas/PlayPanel/Close')", "the play panel after a tap that wobbled")
+        x, y, width, height = page_rect(game, "Canvas/PlayPanel/Close")
+        assert height < 40, f"the play panel's back button is {height:.0f} page pixels high: no test of its reach"
+        game.browser.screenshot(str(shots / "phone-play-panel.png"))
+        time.sleep(0.6)
+        # a tap 6 page pixels below the button's edge
+        game.browser.tap(x + width / 2, y + height + 6)
+        game.browser.wait_for("!soulrun.rect('Canvas/PlayPanel/Close')", "the play panel closed by a tap beside BACK")
+        # and the page's own button
+        size = game.browser.evaluate("(r => [r.width, r.height])"
+                                     "(document.getElementById('fullscreen').getBoundingClientRect())")
+        assert min(size) >= 40, f"the full-screen button is {size[0]:.0f} x {size[1]:.0f} page pixels"
+    finally:
+        game.browser.send("Emulation.clearDeviceMetricsOverride")
+    # the checks after this one tap by the canvas's layout: the game has to have laid it out anew
+    frames = game.state()["frames"]
+    game.browser.wait_for(f"devicePixelRatio === 1 && soulrun.state().frames > {frames + 3}",
+                          "the menu laid out for the page's own screen again")
+
+
 def check_reload_keeps_progress(game, shots):
     game.reload()
     # answered consent screen: straight to the menu; answered consent panel: from the save file
@@ -511,6 +555,7 @@ CHECKS = [
     check_hidden_page_pauses_and_saves,
     check_phone_held_upright_waits_to_be_turned,
     check_reload_keeps_progress,
+    check_a_phones_finger_reaches_its_buttons,
     check_controls_and_assist_settings_survive_a_reload,
     check_settings_file_that_does_not_read_is_kept,
     check_keys_are_named_as_the_layout_names_them,

@@ -61,6 +61,9 @@ class Backend {
     virtual void submitAudio(std::span<const VoiceState> voices) = 0;
     // Drawable size in pixels: the space of DrawList UI rects and of pointer positions.
     virtual glm::ivec2 screenSize() const = 0;
+    // Drawable pixels per point of the window or page (a phone's page has two or three): how far a finger
+    // must move to swipe is a distance on the glass, the same in points on every screen.
+    virtual float pixelsPerPoint() const { return 1.0f; }
     // The display's refresh rate in hertz, which caps the frame rate; 0 when unknown or without a display.
     virtual int refreshRate() const { return 0; }
     // Writes the last presented frame as a PNG.

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "platform/core/Key.h"
+#include "platform/ui/PointerHandler.h"  // the pointers' ids
 
 namespace platform {
-
-// The mouse is pointer 0 in every backend; a finger, or a script's gesture, is any other.
-inline constexpr int kMousePointerId = 0;
 
 class InputSink {
   public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneGraph.h"
@@ -98,6 +100,51 @@ GameObject* EventSystem::hitTest(glm::vec2 screenPosition, bool passKeyControls)
     return nullptr;
 }
 
+namespace {
+bool isOrIsIn(const GameObject* object, const GameObject& root) {
+    for (; object; object = object->parent())
+        if (object == &root) return true;
+    return false;
+}
+bool isOrIsInButton(const GameObject* object) {
+    for (; object; object = object->parent())
+        if (object->getComponent<Button>()) return true;
+    return false;
+}
+}  // namespace
+
+GameObject* EventSystem::pressTarget(int id, glm::vec2 screenPosition) const {
+    GameObject* hit = hitTest(screenPosition, id == kKeyFingerPointerId);
+    const bool finger = id != kMousePointerId && id != kKeyFingerPointerId;
+    if (!finger || touchTarget <= 0.0f || isOrIsInButton(hit)) return hit;
+    GameObject* near = nearButton(screenPosition);
+    return near ? near : hit;
+}
+
+GameObject* EventSystem::nearButton(glm::vec2 screenPosition) const {
+    const glm::vec2 point{screenPosition.x, screenSize.y - screenPosition.y};
+    GameObject* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (Component* c : world_.components()) {
+        auto* button = dynamic_cast<Button*>(c);
+        if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
+        const glm::vec4 rect = UiLayout::screenRect(button->gameObject(), screenSize);
+        const glm::vec2 middle{rect.x + rect.z / 2.0f, rect.y + rect.w / 2.0f};
+        const glm::vec2 away = glm::abs(point - middle);
+        const glm::vec2 half{std::max(rect.z, touchTarget) / 2.0f, std::max(rect.w, touchTarget) / 2.0f};
+        if (away.x > half.x || away.y > half.y) continue;
+        // how far the point is from the button's own rectangle
+        const glm::vec2 outside = glm::max(away - glm::vec2(rect.z, rect.w) / 2.0f, glm::vec2(0.0f));
+        const float distance = outside.x * outside.x + outside.y * outside.y;
+        if (nearest && distance >= nearestDistance) continue;
+        // a button that a panel drawn over it covers is out of reach
+        if (!isOrIsIn(hitTest({middle.x, screenSize.y - middle.y}), button->gameObject())) continue;
+        nearest = &button->gameObject();
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
 PointerEventData EventSystem::eventFor(const Pointer& p, glm::vec2 delta) const {
     return PointerEventData{p.id, p.current, delta, p.press};
 }
@@ -125,7 +172,7 @@ void EventSystem::handleDown(Pointer& p, glm::vec2 position) {
     p.dragging = false;
     p.moved = false;
     p.current = p.last = p.press = {position.x, screenSize.y - position.y};
-    p.target = hitTest(position, p.id == kKeyFingerPointerId);
+    p.target = pressTarget(p.id, position);
     const PointerEventData e = eventFor(p, {0.0f, 0.0f});
     send(p.target, [&](PointerHandler& h) { h.onPointerDown(e); });
 }
@@ -158,7 +205,7 @@ void EventSystem::handleUp(Pointer& p, glm::vec2 position) {
     if (wasDragging) {
         send(
             target, [&](PointerHandler& h) { h.onEndDrag(e); }, true);
-    } else if (target && hitTest(position, p.id == kKeyFingerPointerId) == target) {
+    } else if (target && pressTarget(p.id, position) == target) {
         send(target, [&](PointerHandler& h) { h.onPointerClick(e); });
     }
     p.id = -1;

@@ -25,6 +25,10 @@ class EventSystem {
     ~EventSystem();
 
     float dragThreshold = 10.0f;
+    // A finger that misses a small button by a little still presses it: where no button is hit, a button
+    // takes the touches within this many pixels around its middle, across and up (0: exactly its own
+    // rectangle). The mouse and the keys' finger point exactly.
+    float touchTarget = 0.0f;
     glm::vec2 screenSize{kDefaultScreenSize};
 
     void pointerDown(int pointerId, glm::vec2 screenPosition);
@@ -64,6 +68,11 @@ class EventSystem {
     };
 
     Pointer* pointerFor(int id, bool create);
+    // What a press of pointer `id` at a point lands on: the hit element, or for a finger that hit no
+    // button, the nearest button whose touch area holds the point.
+    GameObject* pressTarget(int id, glm::vec2 screenPosition) const;
+    // The nearest button, on top at its own middle, whose touch area holds the point; or null.
+    GameObject* nearButton(glm::vec2 screenPosition) const;
     void deliverMoves();
     void handleDown(Pointer& p, glm::vec2 position);
     void handleUp(Pointer& p, glm::vec2 position);

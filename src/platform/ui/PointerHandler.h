@@ -3,6 +3,9 @@
 
 namespace platform {
 
+// The mouse is pointer 0 in every backend; a finger, or a script's gesture, is any other.
+inline constexpr int kMousePointerId = 0;
+
 // The finger that keys and a game controller play for gestures (KeyGestureMapper): it makes gestures on
 // the play screen and passes through buttons and scroll views, which the keys work themselves (a rub of
 // the controller's d-pad in the menu must not drag the carousel its arrow moves).

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
@@ -177,6 +178,70 @@ TEST_F(EventSystemTest, EventsGoToTheNearestHandlerAbove) {
     scene.events.pointerUp(0, {640, 360});
     scene.frame();
     EXPECT_EQ(events(), (Journal{"Front.down", "Front.up", "Front.click"}));
+}
+
+// Small buttons 80 x 24 on a panel that fills the screen: Small in the middle (y 348..372), Other 16 px
+// below it (y 388..412), and Hidden at x 900..980 under the Sheet of a canvas sorted above.
+constexpr const char* kTouchUi = R"({"objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas"}],
+     "children": [
+        {"name": "Panel", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image"}, {"type": "PointerProbe"}]},
+        {"name": "Small", "components": [{"type": "RectTransform", "sizeDelta": [80, 24]}, {"type": "Image"},
+            {"type": "Button"}, {"type": "PointerProbe"}]},
+        {"name": "Other", "components": [{"type": "RectTransform", "anchoredPosition": [0, -40],
+            "sizeDelta": [80, 24]}, {"type": "Image"}, {"type": "Button"}, {"type": "PointerProbe"}]},
+        {"name": "Hidden", "components": [{"type": "RectTransform", "anchoredPosition": [300, 0],
+            "sizeDelta": [80, 24]}, {"type": "Image"}, {"type": "Button"}, {"type": "PointerProbe"}]}]},
+    {"name": "Cover", "components": [{"type": "Canvas", "sortingOrder": 5}],
+     "children": [{"name": "Sheet", "components": [
+        {"type": "RectTransform", "anchoredPosition": [300, 0], "sizeDelta": [200, 100]},
+        {"type": "Image"}, {"type": "PointerProbe"}]}]}
+]})";
+
+struct TapCase {
+    const char* what;
+    int pointer;
+    glm::vec2 down, up;
+    const char* clicked;
+};
+
+TEST(EventSystemTouchTarget, AFingerTakesTheNearestButtonItMissesByALittle) {
+    const TapCase cases[] = {
+        {"on the button", 1, {640, 360}, {640, 360}, "Small"},
+        {"just below it", 1, {640, 378}, {640, 378}, "Small"},
+        {"just above it", 1, {640, 340}, {640, 340}, "Small"},
+        {"nearer the button below", 1, {640, 385}, {640, 385}, "Other"},
+        {"pressed on it, let go just beside it", 1, {640, 370}, {640, 378}, "Small"},
+        {"too far above", 1, {640, 330}, {640, 330}, "Panel"},
+        {"beside a button as wide as a finger", 1, {690, 360}, {690, 360}, "Panel"},
+        {"beside a button a panel covers", 1, {940, 340}, {940, 340}, "Sheet"},
+        {"the mouse points exactly", 0, {640, 378}, {640, 378}, "Panel"},
+        {"the keys' finger points exactly", platform::kKeyFingerPointerId, {640, 378}, {640, 378}, "Panel"},
+    };
+    for (const TapCase& c : cases) {
+        test::TestScene scene;
+        scene.load(kTouchUi);
+        scene.events.touchTarget = 44.0f;
+        scene.frame();
+        events().clear();
+        scene.events.pointerDown(c.pointer, c.down);
+        scene.events.pointerUp(c.pointer, c.up);
+        scene.frame();
+        EXPECT_EQ(events().empty() ? "" : events().back(), std::string(c.clicked) + ".click") << c.what;
+    }
+}
+
+TEST(EventSystemTouchTarget, WithoutATouchAreaAFingerPointsExactly) {
+    test::TestScene scene;
+    scene.load(kTouchUi);
+    scene.frame();
+    events().clear();
+    scene.events.pointerDown(1, {640, 378});
+    scene.events.pointerUp(1, {640, 378});
+    scene.frame();
+    EXPECT_EQ(events(), (Journal{"Panel.down", "Panel.up", "Panel.click"}));
 }
 
 }  // namespace

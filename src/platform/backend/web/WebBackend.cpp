@@ -48,6 +48,7 @@ void WebBackend::followPageSize() {
     const glm::ivec2 size{static_cast<int>(std::lround(cssWidth * ratio)),
                           static_cast<int>(std::lround(cssHeight * ratio))};
     input_.setScale(glm::vec2(static_cast<float>(size.x / cssWidth), static_cast<float>(size.y / cssHeight)));
+    pixelsPerPoint_ = static_cast<float>(ratio);
     if (size == size_) return;
     size_ = size;
     emscripten_set_canvas_element_size(kCanvas, size.x, size.y);

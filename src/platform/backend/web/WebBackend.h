@@ -27,6 +27,7 @@ class WebBackend final : public Backend {
     void present(const DrawList& drawList) override;
     void submitAudio(std::span<const VoiceState> voices) override;
     glm::ivec2 screenSize() const override { return size_; }
+    float pixelsPerPoint() const override { return pixelsPerPoint_; }
     bool screenshot(const std::string& png, std::string& error) override;
 
     // Whether the page shows its notice to turn the phone sideways: the game is laid out for a landscape
@@ -46,6 +47,7 @@ class WebBackend final : public Backend {
     WebKeyLayout keyLayout_;
     WebStorage storage_;
     glm::ivec2 size_{kDefaultScreenSize};
+    float pixelsPerPoint_ = 1.0f;
 };
 
 }  // namespace platform

@@ -88,7 +88,10 @@
     stored: function () { return Module.dataStored(); }
   };
 
-  document.getElementById('fullscreen').addEventListener('click', function () {
+  var fullscreen = document.getElementById('fullscreen');
+  // a browser that cannot put the page in full screen (an iPhone's) gets no button that does nothing
+  fullscreen.hidden = !document.documentElement.requestFullscreen;
+  fullscreen.addEventListener('click', function () {
     var root = document.documentElement;
     if (document.fullscreenElement) {
       document.exitFullscreen();
