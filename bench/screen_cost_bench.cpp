@@ -1,7 +1,8 @@
 // What a frame of each screen costs as the window runs it: the game's frame, its draw list and the GL
 // renderer drawing it to the end (glFinish), side by side for the menu's screens and the 3D arena. The
 // CPU time is the whole process's, Mesa's rasteriser threads included, so on the software renderer it is
-// what the player's machine spends. Goal: no menu screen above the arena. Needs a display (run under
+// what the player's machine spends. Goal: no menu screen above the arena; every page of the settings is
+// one of them. Needs a display (run under
 // xvfb-run with LIBGL_ALWAYS_SOFTWARE=1); without one it says so and exits 0. With SCREEN_COST_PICTURES=DIR
 // it leaves each screen's last frame there as a PNG, to compare how the screens look before and after a
 // change to the renderer.
@@ -21,6 +22,7 @@
 #include "BenchWindow.h"
 #include "app/GameSession.h"
 #include "platform/backend/gl/GlRenderer.h"
+#include "platform/core/Application.h"
 #include "platform/core/ContentDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -50,6 +52,14 @@ const Screen kScreens[] = {
     {"Menu/Shop", "BrindlexDemo", {"Canvas/MainPage/Shop"}},
     {"Menu/Carousel", "BrindlexDemo", {"Canvas/MainPage/Play", "Canvas/PlayPanel/Story"}},
     {"Menu/Settings", "BrindlexDemo", {"Canvas/MainPage/Settings"}},
+    {"Menu/Settings/HowToPlay", "BrindlexDemo", {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Manual"}},
+    {"Menu/Settings/Controls", "BrindlexDemo", {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Controls"}},
+    {"Menu/Settings/AssistAndDisplay",
+     "BrindlexDemo",
+     {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Assist"}},
+    // no browser starts in a benchmark: the page shows its notice with the address instead
+    {"Menu/Settings/Privacy", "BrindlexDemo", {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Privacy"}},
+    {"Menu/Settings/Reset", "BrindlexDemo", {"Canvas/MainPage/Settings", "Canvas/Settings/Main/Reset"}},
 };
 
 struct Times {
@@ -122,6 +132,7 @@ void runScreen(benchmark::State& state, const Screen& screen, platform::GlRender
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    platform::Application::setUrlOpener([](const std::string&) { return false; });
     platform::SdlWindow window;
     if (!bench::openWindow(window, "screen_cost_bench")) return 0;
     std::string error;

@@ -52,10 +52,8 @@ out vec4 fragColor;
 void main() { fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a); }
 )";
 
-// Each element lies at its own depth, later ones nearer: the opaque ones are drawn first, front to back
-// without blending, so that the fragments under them are never shaded; the rest over them in order.
 const char* kUiVertex = R"(
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
@@ -73,8 +71,7 @@ void main() {
     vColor = aColor;
     vLocal = aLocal;
     vFill = aFill;
-    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0,
-                       aPosition.z * 2.0 - 1.0, 1.0);
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
@@ -136,7 +133,8 @@ void main() {
 }
 )";
 
-// The backdrop's picture, baked at the screen's size, copied pixel for pixel.
+// The backdrop's picture, baked at the screen's size, copied pixel for pixel (a fetch by the fragment's
+// place costs a software renderer more than a nearest sample at the texel's centre, which is the same texel).
 const char* kBackdropVertex = R"(
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
@@ -147,7 +145,7 @@ void main() {
 const char* kBackdropFragment = R"(
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0); }
+void main() { fragColor = texture(uTexture, gl_FragCoord.xy / vec2(textureSize(uTexture, 0))); }
 )";
 
 // Unit cube: four corners a face, each face's triangles wound so that their normal points outwards.
@@ -193,6 +191,16 @@ void stream(GLuint buffer, GLsizeiptr& capacity, const void* data, GLsizeiptr by
 
 // Text larger than the largest atlas is laid out from its measures, scaled.
 
+// The covers over an element that are kept, and the pieces of the elements they cut: enough for every
+// panel of the menus; past them the renderer draws more than it must, never less.
+constexpr std::size_t kMaxCovers = 64;
+constexpr std::size_t kMaxPieces = 1024;
+// Smaller elements are drawn whole under a cover that cuts them: the pieces would spare too little.
+constexpr int kCutArea = 64 * 64;
+// A copy of the whole screen costs Mesa's software renderer about two thirds of drawing it: a backdrop
+// that shows more than that is copied whole.
+constexpr float kBlitShare = 2.0f / 3.0f;
+
 }  // namespace
 
 GlRenderer::~GlRenderer() {
@@ -215,6 +223,10 @@ bool GlRenderer::init(const std::string& contentDir, std::string& error) {
     orderedBoxes_.reserve(DrawList::kBoxCapacity);
     batches_.reserve(256);
     styles_.reserve(DrawList::kUiCapacity);
+    shown_.reserve(DrawList::kUiCapacity);
+    pieces_.reserve(kMaxPieces);
+    covers_.reserve(kMaxCovers);
+    cutters_.reserve(kMaxCovers);
     veils_.reserve(DrawList::kUiCapacity);
     folded_.reserve(DrawList::kUiCapacity);
     return true;
@@ -298,7 +310,7 @@ bool GlRenderer::initUi(std::string& error) {
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                               reinterpret_cast<void*>(offset));
     };
-    attribute(0, 3, offsetof(UiVertex, position));
+    attribute(0, 2, offsetof(UiVertex, position));
     attribute(1, 2, offsetof(UiVertex, uv));
     attribute(2, 4, offsetof(UiVertex, color));
     attribute(3, 2, offsetof(UiVertex, local));
@@ -330,30 +342,36 @@ void GlRenderer::render(const DrawList& drawList, glm::ivec2 viewport) {
     if (viewport.x <= 0 || viewport.y <= 0) return;
     glViewport(0, 0, viewport.x, viewport.y);
     glDepthMask(GL_TRUE);
-    const std::size_t backdrop = backdropOf(drawList.ui, viewport);
-    veils_.assign(drawList.ui.size(), kNoVeil);
-    folded_.assign(drawList.ui.size(), 0);
+    const std::vector<UiItem>& ui = drawList.ui;
+    const std::size_t backdrop = backdropOf(ui, viewport);
+    veils_.assign(ui.size(), kNoVeil);
+    folded_.assign(ui.size(), 0);
     if (backdrop == kNoBackdrop) {
         const glm::vec4& bg = drawList.camera.background;
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // the interface is drawn without the depth the boxes need
+        glClear(drawList.boxes.empty() ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (!drawList.boxes.empty()) drawBoxes(drawList, viewport);
-        if (!drawList.ui.empty()) drawUi(drawList, viewport, 0, !drawList.boxes.empty());
+        chooseStyles(ui, 0);
+        findShown(ui, kNoBackdrop, viewport);
+        if (!ui.empty()) drawUi(drawList, viewport, 0);
         return;
     }
     // An opaque element over the whole screen hides the world and every element before it: it is the
     // frame's background, a clear of its colour or a copy of its picture.
-    const UiItem& item = drawList.ui[backdrop];
-    const glm::vec4 veil = foldVeils(drawList.ui, backdrop, viewport);
+    const UiItem& item = ui[backdrop];
+    const glm::vec4 veil = foldVeils(ui, backdrop, viewport);
+    chooseStyles(ui, backdrop + 1);
+    findShown(ui, backdrop, viewport);
     if (item.kind == UiItem::Kind::Quad) {
         const glm::vec3 c = glm::vec3(item.color) * veil.a + glm::vec3(veil);
         glClearColor(c.r, c.g, c.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     } else {
-        copyBackdrop(item, viewport, veil);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        // the picture and the opaque elements over it fill the screen: nothing to clear
+        copyBackdrop(item, shown_[backdrop], viewport, veil);
     }
-    drawUi(drawList, viewport, backdrop + 1, false);
+    drawUi(drawList, viewport, backdrop + 1);
 }
 
 namespace {
@@ -390,7 +408,87 @@ glm::vec4 GlRenderer::foldVeils(const std::vector<UiItem>& ui, std::size_t backd
     return veil;
 }
 
-void GlRenderer::copyBackdrop(const UiItem& item, glm::ivec2 viewport, glm::vec4 veil) {
+void GlRenderer::chooseStyles(const std::vector<UiItem>& ui, std::size_t first) {
+    styles_.clear();
+    for (std::size_t i = 0; i < ui.size(); ++i) {
+        UiStyle style;
+        if (i >= first && ui[i].color.a > 0.0f && !folded_[i]) {
+            style = styleOf(ui[i]);
+            style.drawn = true;
+        }
+        style.veil = veils_[i];
+        styles_.push_back(style);
+    }
+}
+
+// From the nearest element down, each is checked against the opaque ones above it: one that lies under
+// them is not drawn, and a large flat panel or the backdrop is cut into the pieces they leave.
+void GlRenderer::findShown(const std::vector<UiItem>& ui, std::size_t backdrop, glm::ivec2 viewport) {
+    shown_.assign(ui.size(), Shown{});
+    pieces_.clear();
+    covers_.clear();
+    const std::size_t first = backdrop == kNoBackdrop ? 0 : backdrop;
+    for (std::size_t i = ui.size(); i-- > first;) {
+        const UiItem& item = ui[i];
+        if (i == backdrop) {
+            shown_[i] = showOf(item, true, viewport);
+            break;
+        }
+        if (styles_[i].drawn) {
+            const bool flat = styles_[i].shader == UiShader::Flat && item.kind == UiItem::Kind::Quad;
+            shown_[i] = showOf(item, flat, viewport);
+        }
+        if (styles_[i].opaque && covers_.size() < kMaxCovers) {
+            const glm::ivec4 inner = UncoveredArea::innerPixels(item.rect);
+            if (inner.z > 0) covers_.push_back(inner);
+        }
+    }
+}
+
+GlRenderer::Shown GlRenderer::showOf(const UiItem& item, bool cuttable, glm::ivec2 viewport) {
+    // text may run out of its rect: it is drawn whole
+    if (item.kind == UiItem::Kind::Text) return {};
+    const glm::ivec4 outer =
+        UncoveredArea::intersection(UncoveredArea::outerPixels(item.rect), {0, 0, viewport.x, viewport.y});
+    if (outer.z <= 0) return {Shown::Part::Hidden};
+    cutters_.clear();
+    for (const glm::ivec4& cover : covers_) {
+        if (UncoveredArea::contains(cover, outer)) return {Shown::Part::Hidden};
+        if (cuttable && UncoveredArea::overlaps(cover, outer)) cutters_.push_back(cover);
+    }
+    if (cutters_.empty() || outer.z * outer.w < kCutArea) return {};
+    // the largest first, which cut the fewest pieces
+    std::sort(cutters_.begin(), cutters_.end(),
+              [](const glm::ivec4& a, const glm::ivec4& b) { return a.z * a.w > b.z * b.w; });
+    uncovered_.reset(outer);
+    for (const glm::ivec4& cover : cutters_) uncovered_.cover(cover);
+    const std::vector<glm::ivec4>& rects = uncovered_.rects();
+    if (rects.empty()) return {Shown::Part::Hidden};
+    if (pieces_.size() + rects.size() > kMaxPieces) return {};
+    Shown shown{Shown::Part::Pieces, static_cast<std::uint16_t>(rects.size()),
+                static_cast<std::uint32_t>(pieces_.size())};
+    // each piece is the element's own rect where a rect of whole pixels is left, so that the pieces
+    // together reach the same pixels as the element did, its own edges included
+    for (const glm::ivec4& r : rects) {
+        const float x0 = std::max(item.rect.x, static_cast<float>(r.x));
+        const float y0 = std::max(item.rect.y, static_cast<float>(r.y));
+        const float x1 = std::min(item.rect.x + item.rect.z, static_cast<float>(r.x + r.z));
+        const float y1 = std::min(item.rect.y + item.rect.w, static_cast<float>(r.y + r.w));
+        pieces_.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return shown;
+}
+
+float GlRenderer::uncoveredShare(const Shown& shown, glm::ivec2 viewport) const {
+    if (shown.part != Shown::Part::Pieces) return shown.part == Shown::Part::Whole ? 1.0f : 0.0f;
+    float area = 0.0f;
+    for (std::size_t k = shown.firstPiece; k < shown.firstPiece + shown.pieces; ++k)
+        area += pieces_[k].z * pieces_[k].w;
+    return area / (static_cast<float>(viewport.x) * static_cast<float>(viewport.y));
+}
+
+void GlRenderer::copyBackdrop(const UiItem& item, const Shown& shown, glm::ivec2 viewport, glm::vec4 veil) {
+    if (shown.part == Shown::Part::Hidden) return;
     UiStyle style = styleOf(item);
     style.veil = veil;
     Backdrop& b = backdrop_;
@@ -400,7 +498,7 @@ void GlRenderer::copyBackdrop(const UiItem& item, glm::ivec2 viewport, glm::vec4
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (blitBackdrop_) {
+    if (blitBackdrop_ && uncoveredShare(shown, viewport) > kBlitShare) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, b.framebuffer);
         glBlitFramebuffer(0, 0, viewport.x, viewport.y, 0, 0, viewport.x, viewport.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
@@ -411,7 +509,18 @@ void GlRenderer::copyBackdrop(const UiItem& item, glm::ivec2 viewport, glm::vec4
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, b.texture);
     glBindVertexArray(uiVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (shown.part == Shown::Part::Whole) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        // the pieces are whole pixels; GL's rows run from the bottom up
+        glEnable(GL_SCISSOR_TEST);
+        for (std::size_t k = shown.firstPiece; k < shown.firstPiece + shown.pieces; ++k) {
+            const glm::ivec4 r{pieces_[k]};
+            glScissor(r.x, viewport.y - r.y - r.w, r.z, r.w);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(0);
 }
 
@@ -438,8 +547,7 @@ void GlRenderer::bakeBackdrop(const UiItem& item, const UiStyle& style, glm::ive
     // drawn as it would be drawn on the screen, so the copy is the same to the pixel
     uiVertices_.clear();
     batches_.clear();
-    passFirstBatch_ = 0;
-    addItem(item, style, 0.5f);
+    addItem(item, style);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -530,20 +638,21 @@ GlRenderer::UiStyle GlRenderer::styleOf(const UiItem& item) {
     return {UiShader::Textured, 0, false, false};
 }
 
-void GlRenderer::addQuad(const UiStyle& style, float depth, glm::vec4 rect, glm::vec4 uv, glm::vec4 color,
+void GlRenderer::addQuad(const UiStyle& style, glm::vec4 rect, glm::vec4 uv, glm::vec4 color,
                          glm::vec4 fill) {
     const auto first = static_cast<GLint>(uiVertices_.size());
-    const bool joins = batches_.size() > passFirstBatch_ && batches_.back().shader == style.shader &&
+    const bool blended = !style.opaque;
+    const bool joins = !batches_.empty() && batches_.back().shader == style.shader &&
                        batches_.back().texture == style.texture &&
-                       batches_.back().magnified == style.magnified;
-    if (!joins) batches_.push_back({style.shader, style.texture, style.magnified, first, 0});
+                       batches_.back().magnified == style.magnified && batches_.back().blended == blended;
+    if (!joins) batches_.push_back({style.shader, style.texture, style.magnified, blended, first, 0});
     const glm::vec2 p0{rect.x, rect.y};
     const glm::vec2 p1{rect.x + rect.z, rect.y + rect.w};
     const UiVertex corners[4] = {
-        {{p0.x, p0.y, depth}, {uv.x, uv.y}, color, {0.0f, 0.0f}, fill, style.veil},
-        {{p1.x, p0.y, depth}, {uv.z, uv.y}, color, {1.0f, 0.0f}, fill, style.veil},
-        {{p1.x, p1.y, depth}, {uv.z, uv.w}, color, {1.0f, 1.0f}, fill, style.veil},
-        {{p0.x, p1.y, depth}, {uv.x, uv.w}, color, {0.0f, 1.0f}, fill, style.veil},
+        {{p0.x, p0.y}, {uv.x, uv.y}, color, {0.0f, 0.0f}, fill, style.veil},
+        {{p1.x, p0.y}, {uv.z, uv.y}, color, {1.0f, 0.0f}, fill, style.veil},
+        {{p1.x, p1.y}, {uv.z, uv.w}, color, {1.0f, 1.0f}, fill, style.veil},
+        {{p0.x, p1.y}, {uv.x, uv.w}, color, {0.0f, 1.0f}, fill, style.veil},
     };
     for (int index : {0, 1, 2, 0, 2, 3}) uiVertices_.push_back(corners[index]);
     batches_.back().count += 6;
@@ -564,7 +673,7 @@ float GlRenderer::fittedFontSize(const UiItem& item) {
     return std::max(item.smallestFontSize, std::floor(item.fontSize * fit));
 }
 
-void GlRenderer::addText(const UiItem& item, glm::vec4 veil, float depth) {
+void GlRenderer::addText(const UiItem& item, glm::vec4 veil) {
     if (!item.text || item.text->empty()) return;
     const float size = fittedFontSize(item);
     const GlFontCache::Entry* font = fonts_.get(size, item.bold);
@@ -578,30 +687,38 @@ void GlRenderer::addText(const UiItem& item, glm::vec4 veil, float depth) {
         FontAtlas::Quad q;
         if (!font->atlas.quad(g.codepoint, g.pen / scale, q)) continue;
         q.rect *= scale;
-        addQuad(style, depth, q.rect, q.uv, item.color, noFill);
+        addQuad(style, q.rect, q.uv, item.color, noFill);
     }
 }
 
-void GlRenderer::addItem(const UiItem& item, const UiStyle& style, float depth) {
-    const glm::vec4 fullUv{0.0f, 0.0f, 1.0f, 1.0f};
-    glm::vec4 fill{static_cast<float>(item.fill), std::clamp(item.fillAmount, 0.0f, 1.0f),
-                   static_cast<float>(item.fillOrigin), item.fillClockwise ? 1.0f : 0.0f};
+namespace {
+glm::vec4 fillOf(const UiItem& item) {
+    return {static_cast<float>(item.fill), std::clamp(item.fillAmount, 0.0f, 1.0f),
+            static_cast<float>(item.fillOrigin), item.fillClockwise ? 1.0f : 0.0f};
+}
+const glm::vec4 kFullUv{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr float kFlat = 2.0f;  // added to a fill's last value: no texel
+}  // namespace
+
+void GlRenderer::addItem(const UiItem& item, const UiStyle& style) {
+    glm::vec4 fill = fillOf(item);
     switch (item.kind) {
         case UiItem::Kind::Quad:
-            fill.w += 2.0f;  // flat: no texel
-            addQuad(style, depth, item.rect, fullUv, item.color, fill);
+            fill.w += kFlat;
+            addQuad(style, item.rect, kFullUv, item.color, fill);
             break;
         case UiItem::Kind::Texture:
-            addQuad(style, depth, item.rect, fullUv, item.color, fill);
+            addQuad(style, item.rect, kFullUv, item.color, fill);
             break;
         case UiItem::Kind::Text:
-            addText(item, style.veil, depth);
+            addText(item, style.veil);
             break;
     }
 }
 
 void GlRenderer::drawBatches(std::size_t first, std::size_t end, glm::ivec2 viewport) {
     int program = -1;
+    int blending = -1;
     for (std::size_t i = first; i < end; ++i) {
         const Batch& b = batches_[i];
         if (static_cast<int>(b.shader) != program) {
@@ -610,6 +727,16 @@ void GlRenderer::drawBatches(std::size_t first, std::size_t end, glm::ivec2 view
             p.program.use();
             glUniform2f(p.screen, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
         }
+        // an opaque element replaces what lies under it: blending it would only read the screen for nothing
+        if (static_cast<int>(b.blended) != blending) {
+            blending = b.blended ? 1 : 0;
+            if (b.blended) {
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            } else {
+                glDisable(GL_BLEND);
+            }
+        }
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glBindSampler(0, b.magnified ? magnifiedSampler_ : 0);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
@@ -617,46 +744,33 @@ void GlRenderer::drawBatches(std::size_t first, std::size_t end, glm::ivec2 view
     glBindSampler(0, 0);
 }
 
-void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport, std::size_t first, bool depthWritten) {
+void GlRenderer::drawUi(const DrawList& drawList, glm::ivec2 viewport, std::size_t first) {
     uiVertices_.clear();
     batches_.clear();
-    styles_.clear();
     const std::vector<UiItem>& ui = drawList.ui;
-    // the first element lies deepest, the last nearest, all in front of the cleared depth
-    const float step = 1.0f / static_cast<float>(ui.size() + 2);
-    const auto depthOf = [step](std::size_t i) { return 1.0f - static_cast<float>(i + 1) * step; };
-    for (std::size_t i = 0; i < ui.size(); ++i)
-        styles_.push_back(i >= first && ui[i].color.a > 0.0f && !folded_[i] ? styleOf(ui[i]) : UiStyle{});
-    for (std::size_t i = 0; i < ui.size(); ++i) styles_[i].veil = veils_[i];
-    passFirstBatch_ = 0;
-    for (std::size_t i = ui.size(); i-- > first;)
-        if (styles_[i].opaque) addItem(ui[i], styles_[i], depthOf(i));
-    const std::size_t opaqueBatches = batches_.size();
-    passFirstBatch_ = opaqueBatches;
-    for (std::size_t i = first; i < ui.size(); ++i)
-        if (!styles_[i].opaque && ui[i].color.a > 0.0f && !folded_[i]) addItem(ui[i], styles_[i], depthOf(i));
+    for (std::size_t i = first; i < ui.size(); ++i) {
+        if (!styles_[i].drawn) continue;
+        const Shown& shown = shown_[i];
+        if (shown.part == Shown::Part::Hidden) continue;
+        if (shown.part == Shown::Part::Whole) {
+            addItem(ui[i], styles_[i]);
+            continue;
+        }
+        glm::vec4 fill = fillOf(ui[i]);
+        fill.w += kFlat;
+        for (std::size_t k = shown.firstPiece; k < shown.firstPiece + shown.pieces; ++k)
+            addQuad(styles_[i], pieces_[k], kFullUv, ui[i].color, fill);
+    }
     if (uiVertices_.empty()) return;
 
     glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(uiVao_);
     stream(uiVbo_, uiCapacity_, uiVertices_.data(),
            static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)));
     glActiveTexture(GL_TEXTURE0);
-    if (opaqueBatches > 0) {
-        if (depthWritten) glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        drawBatches(0, opaqueBatches, viewport);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawBatches(opaqueBatches, batches_.size(), viewport);
-    glDepthMask(GL_TRUE);
+    drawBatches(0, batches_.size(), viewport);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 

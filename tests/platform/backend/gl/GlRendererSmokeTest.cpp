@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -313,6 +314,83 @@ TEST_F(GlRendererSmokeTest, LayersLookPaintedInOrder) {
                 for (int x = 0; x < 400; ++x) white += near(image.at(x, y), {1, 1, 1}, 0.05f) ? 1 : 0;
             EXPECT_GT(white, 500) << "the text's glyphs over the panel";
         }
+    }
+}
+
+// A page over the menu's picture: a panel with buttons on it, a translucent panel under it and one over
+// its corner, at edges between pixels. The renderer draws the picture and the panel only where nothing
+// opaque lies over them; what shows must be as if everything were painted in order, with no seam where
+// the pieces meet. A large panel leaves little of the picture to copy, a small one most of it.
+TEST_F(GlRendererSmokeTest, APageOverAPictureLooksPaintedInOrder) {
+    const std::string quads = "quads.png";
+    const glm::vec4 panel{0.09f, 0.1f, 0.17f, 1.0f}, red{0.8f, 0.2f, 0.2f, 1.0f},
+        green{0.1f, 0.8f, 0.2f, 1.0f};
+    const glm::vec4 dark{0.0f, 0.0f, 0.0f, 0.5f}, light{1.0f, 1.0f, 1.0f, 0.5f};
+    struct Case {
+        const char* name;
+        glm::vec4 panel, redButton, greenButton, under, over;
+    };
+    const Case cases[] = {
+        {"a large panel",
+         {160.5f, 100.25f, 960.0f, 560.5f},
+         {440, 220, 196, 48},
+         {644.25f, 220, 196, 48},
+         {100, 300, 200, 60},
+         {60, 50, 300, 100}},
+        {"a small panel",
+         {500.5f, 300.25f, 200.0f, 100.0f},
+         {520, 320, 60, 30},
+         {600, 320.5f, 60, 30},
+         {480, 350, 50, 20},
+         {450, 280, 100, 50}},
+    };
+    const auto in = [](const glm::vec4& r, int x, int y) {
+        const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        return cx > r.x && cx < r.x + r.z && cy > r.y && cy < r.y + r.w;
+    };
+    // whether the pixel's centre lies within half a pixel of an edge of r, where rounding may go either way
+    const auto nearEdge = [](const glm::vec4& r, int x, int y) {
+        const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        const auto close = [](float a, float b) { return std::abs(a - b) <= 0.5f; };
+        return close(cx, r.x) || close(cx, r.x + r.z) || close(cy, r.y) || close(cy, r.y + r.w);
+    };
+    // the picture alone, which the layers are painted over
+    DrawList bare;
+    bare.ui = {picture(quads, {0, 0, 1280, 720})};
+    Image alone;
+    shot(bare, alone, "picture");
+    if (!alone.pixels) return;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.ui = {picture(quads, {0, 0, 1280, 720}),
+                   flat(c.under, dark),
+                   flat(c.panel, panel),
+                   flat(c.redButton, red),
+                   flat(c.greenButton, green),
+                   flat(c.over, light)};
+        Image image;
+        shot(list, image, "page");
+        if (!image.pixels) return;
+        int wrong = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                bool unsure = false;
+                for (const glm::vec4* r : {&c.panel, &c.redButton, &c.greenButton, &c.under, &c.over})
+                    unsure = unsure || nearEdge(*r, x, y);
+                if (unsure) continue;
+                glm::vec3 expected = alone.at(x, y);
+                if (in(c.under, x, y)) expected = over(expected, dark);
+                if (in(c.panel, x, y)) expected = glm::vec3(panel);
+                if (in(c.redButton, x, y)) expected = glm::vec3(red);
+                if (in(c.greenButton, x, y)) expected = glm::vec3(green);
+                if (in(c.over, x, y)) expected = over(expected, light);
+                if (!near(image.at(x, y), expected, 0.01f) && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << image.at(x, y).r << " "
+                                  << image.at(x, y).g << " " << image.at(x, y).b << " where " << expected.r
+                                  << " " << expected.g << " " << expected.b << " is painted";
+            }
+        EXPECT_EQ(wrong, 0) << "pixels unlike the layers painted in order";
     }
 }
 
