@@ -452,6 +452,10 @@ def open_the_training_card(game):
     game.tap("Canvas/MainPage/Play")
     game.tap("Canvas/PlayPanel/Story")
     game.browser.wait_for("soulrun.rect('Canvas/Choice/Viewport/Content/Lvl0 Canvas')", "the level cards")
+    # a card writes its best run's time when it first starts, in a frame after the one that showed it: read
+    # in between, on a busy machine, the time was still empty
+    frames = game.state()["frames"]
+    game.browser.wait_for(f"soulrun.state().frames > {frames + 2}", "the level cards' first frames")
 
 
 def check_level_left_before_its_finish_keeps_nothing(game, shots):
