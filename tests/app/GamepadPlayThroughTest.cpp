@@ -7,58 +7,30 @@
 // Run under Xvfb with Mesa's software renderer by the test command.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include <SDL.h>
 
-#include "app/FrameLoop.h"
 #include "app/GameSession.h"
-#include "arena/ArenaBot.h"
-#include "arena/ArenaBotCue.h"
-#include "arena/TrackAhead.h"
-#include "platform/backend/sdl/SdlBackend.h"
-#include "platform/core/ContentDirectory.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Keyboard.h"
-#include "platform/core/Time.h"
-#include "platform/physics/CharacterBody.h"
-#include "platform/storage/FileStore.h"
-#include "platform/storage/PlaySettings.h"
-#include "platform/storage/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/FocusNavigator.h"
-#include "platform/ui/UiLayout.h"
 #include "platform/world/World.h"
 #include "player/Controls.h"
-#include "player/ControlsStore.h"
 #include "player/ZuzuzeController.h"
 #include "progression/Gold_manager.h"
 #include "progression/LevelComplete.h"
-#include "progression/Registry.h"
 #include "support/TempDir.h"
+#include "support/TrackPlayer.h"
+#include "support/WindowRun.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // One run of the app in the window, with the virtual pad plugged in.
-class PadRun {
+class PadRun : public test::WindowRun {
   public:
-    explicit PadRun(const std::filesystem::path& config) {
-        platform::BackendOptions options;
-        options.audio = false;
-        options.vsync = false;
-        options.contentDir = platform::ContentDirectory::path().string();
-        std::string error;
-        opened_ = backend_.open(options, error);
-        EXPECT_TRUE(opened_) << error;
-        if (!opened_) return;
-        ControlsStore::open(config / "config.json");
+    explicit PadRun(const std::filesystem::path& config) : test::WindowRun(config) {
+        if (!opened()) return;
         SDL_VirtualJoystickDesc pad{};
         pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
         pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -67,8 +39,7 @@ class PadRun {
         pad.name = "test pad";
         index_ = SDL_JoystickAttachVirtualEx(&pad);
         EXPECT_GE(index_, 0) << SDL_GetError();
-        session_.setScreen(backend_.screenSize());
-        session_.start("");
+        start();
         frames(2);  // the backend opens the pad it is told of
         joystick_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index_));
         EXPECT_NE(joystick_, nullptr) << "the backend did not open the pad";
@@ -80,29 +51,8 @@ class PadRun {
     }
     ~PadRun() {
         if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
-        ControlsStore::open({});
     }
-    bool ready() const { return opened_ && joystick_; }
-
-    app::GameSession& session() { return session_; }
-    std::string scene() { return session_.scenes().activeSceneName(); }
-    bool shown(const std::string& path) {
-        platform::GameObject* o = session_.world().find(path);
-        return o && o->activeInHierarchy();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) loop_.frame(kFrame);
-    }
-    bool playUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            loop_.frame(kFrame);
-        }
-        return done();
-    }
-    bool reach(const std::string& name) {
-        return playUntil([&] { return scene() == name; }, 5.0);
-    }
+    bool ready() const { return opened() && joystick_; }
 
     void button(SDL_GameControllerButton b, bool down) {
         SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
@@ -116,122 +66,47 @@ class PadRun {
         frames(3);
     }
 
-    std::string focused() {
-        const platform::Button* b = session_.events().focus().focused();
-        return b ? b->gameObject().path() : "";
-    }
-    // Moves the focus to `path` with the d-pad as a player who sees the button would: towards it, one
-    // press at a time; false when it cannot be reached.
-    bool focusOn(const std::string& path) {
-        for (int presses = 0; presses < 12; ++presses) {
-            if (focused() == path) return true;
-            platform::GameObject* target = session_.world().find(path);
-            if (!target || !target->activeInHierarchy()) return false;
-            const glm::vec2 to = centre(*target);
-            platform::GameObject* from = focused().empty() ? nullptr : session_.world().find(focused());
-            if (!from) {
-                press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // the first press puts the focus on the panel
-                continue;
-            }
-            const glm::vec2 d = to - centre(*from);
-            // a row above or below first, then along it
-            if (std::abs(d.y) > 20.0f)
-                press(d.y > 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-            else
-                press(d.x > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  protected:
+    void pressTowards(test::Towards towards) override {
+        switch (towards) {
+            case test::Towards::Up:
+                return press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+            case test::Towards::Down:
+                return press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            case test::Towards::Left:
+                return press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+            case test::Towards::Right:
+                return press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
         }
-        return focused() == path;
     }
-    // Focuses the button and presses it with A.
-    void choose(const std::string& path) {
-        ASSERT_TRUE(focusOn(path)) << "the pad cannot reach " << path << " (the focus is on '" << focused()
-                                   << "')";
-        press(SDL_CONTROLLER_BUTTON_A);
-    }
+    void pressFocused() override { press(SDL_CONTROLLER_BUTTON_A); }
 
   private:
-    glm::vec2 centre(const platform::GameObject& o) {
-        const glm::vec4 r = platform::UiLayout::screenRect(o, session_.screen());
-        return {r.x + r.z / 2.0f, r.y + r.w / 2.0f};  // y upwards
-    }
-
-    platform::SdlBackend backend_;
-    bool opened_ = false;
     int index_ = -1;
     SDL_Joystick* joystick_ = nullptr;
-    app::GameSession session_{platform::ContentDirectory::path(), {1280, 720}};
-    app::FrameLoop loop_{session_, backend_, app::FramePacing{kFrame, std::nullopt}};
 };
 
-// Plays a story level with the pad as the game's bot would with a finger: the stick up a few steps before
-// a gap, the d-pad down before a low bar, A held through a world-switch zone.
-class PadPlayer {
-  public:
-    explicit PadPlayer(PadRun& run) : run_(run) {
-        for (platform::Component* c : run.session().world().components())
-            if (auto* bot = dynamic_cast<ArenaBot*>(c)) bot_ = bot;
-        if (bot_) ahead_.collectTrack(bot_->generator, bot_->track, bot_->blocks);
-    }
-    bool ready() const { return bot_ && bot_->runner; }
-
-    // One frame of play.
-    void frame() {
-        ZuzuzeController& runner = *bot_->runner;
-        const float feetZ = runner.gameObject().findChild("Zuzuze")->transform.position().z;
-        if (releaseIn_ > 0 && --releaseIn_ == 0) letGo();
-        if (holding_ && (feetZ > holdEnd_ + 2.0f * TrackAhead::kBodyHalf || !runner._g || !runner.live)) {
-            run_.button(SDL_CONTROLLER_BUTTON_A, false);
-            holding_ = false;
-            quiet_ = 3;
+// The pad's part in a story level, as the game's bot plays it with a finger: the stick up a few steps
+// before a gap, the d-pad down before a low bar, A held through a world-switch zone. A press reaches the
+// game a frame later than a bot's finger.
+test::TrackPlayer padPlayer(PadRun& run) {
+    auto press = [&run](test::TrackPlayer::Move move, bool down) {
+        switch (move) {
+            case test::TrackPlayer::Move::Jump:
+                return run.axis(SDL_CONTROLLER_AXIS_LEFTY, down ? SDL_JOYSTICK_AXIS_MIN : 0);
+            case test::TrackPlayer::Move::Slide:
+                return run.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, down);
+            case test::TrackPlayer::Move::Hold:
+                return run.button(SDL_CONTROLLER_BUTTON_A, down);
+            case test::TrackPlayer::Move::RubLeft:
+                return run.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, down);
+            case test::TrackPlayer::Move::RubRight:
+                return run.button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, down);
         }
-        if (holding_ || releaseIn_ > 0 || !runner.live) return run_.frames(1);
-        if (quiet_ > 0 && quiet_-- > 0) return run_.frames(1);
-        const TrackAhead::Obstacle next = ahead_.next(bot_->blocks, feetZ);
-        const float speed = std::max(runner._speed, 0.05f);
-        const float distance = next.start - feetZ;
-        const bool grounded = runner._charController && runner._charController->isGrounded();
-        // the press reaches the game a frame later than a bot's finger
-        constexpr float kLead = 1.0f;
-        if (next.action == static_cast<int>(ArenaBotCue::Action::Jump) && grounded && runner.canJump &&
-            distance <= ((next.stepUp ? 7.0f : 3.0f) + kLead) * speed + TrackAhead::kBodyHalf) {
-            run_.axis(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
-            tilted_ = true;
-            releaseIn_ = 3;
-            ++jumps;
-        } else if (next.action == static_cast<int>(ArenaBotCue::Action::Slide) && grounded &&
-                   runner.canPodkat && distance <= (3.0f + kLead) * speed + TrackAhead::kBodyHalf) {
-            run_.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-            releaseIn_ = 3;
-            ++slides;
-        } else if (next.action == static_cast<int>(ArenaBotCue::Action::Hold) && runner._g &&
-                   distance <= 35.0f * speed) {
-            run_.button(SDL_CONTROLLER_BUTTON_A, true);
-            holding_ = true;
-            holdEnd_ = next.end;
-            ++holds;
-        }
-        run_.frames(1);
-    }
-
-    int jumps = 0, slides = 0, holds = 0;
-
-  private:
-    void letGo() {
-        if (tilted_) run_.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
-        run_.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
-        tilted_ = false;
-        quiet_ = 3;
-    }
-
-    PadRun& run_;
-    ArenaBot* bot_ = nullptr;
-    TrackAhead ahead_;
-    int releaseIn_ = 0;
-    int quiet_ = 0;
-    bool tilted_ = false;
-    bool holding_ = false;
-    float holdEnd_ = 0.0f;
-};
+    };
+    return test::TrackPlayer(
+        run.session().world(), press, [&run] { run.frames(1); }, 1.0f);
+}
 
 class GamepadPlayThrough : public testing::Test {
   protected:
@@ -239,22 +114,8 @@ class GamepadPlayThrough : public testing::Test {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test command runs this under xvfb-run)";
         restartProcess();
     }
-    void TearDown() override {
-        platform::Keyboard::reset();
-        platform::storage::setDataDirectory({});
-        platform::Prefs::reload();
-        ControlSettings::current() = ControlSettings();
-        resetRegistryToInitial();
-    }
-    // What a new process starts from: the files of the data and config folders and nothing else.
-    void restartProcess() {
-        resetRegistryToInitial();
-        platform::Time::reset();
-        platform::Keyboard::reset();
-        platform::PlaySettings::current() = {};
-        platform::storage::setDataDirectory(data.path());
-        platform::Prefs::reload();
-    }
+    void TearDown() override { test::endProcess(); }
+    void restartProcess() { test::startProcess(data.path()); }
 
     TempDir data, config;
 };
@@ -264,13 +125,7 @@ TEST_F(GamepadPlayThrough, ConsentMenuLevelOneVictorySettingsQuitAndASecondStart
     {
         PadRun run(config.path());
         ASSERT_TRUE(run.ready());
-        ASSERT_TRUE(run.reach("GDPR")) << "a first start asks the consent question";
-        run.choose("Canvas/Question/Accept");
-        run.choose("Canvas/Accepted/Continue");
-        ASSERT_TRUE(run.reach("BrindlexDemo"));
-        ASSERT_TRUE(run.playUntil([&] { return run.shown("Canvas/Consent"); }, 1.0));
-        run.choose("Canvas/Consent/Window/Yes");
-        ASSERT_FALSE(run.shown("Canvas/Consent"));
+        ASSERT_TRUE(test::agreeOnAFirstStart(run));
 
         // the carousel, one card on with the d-pad: level 1, whose Play button has the focus
         run.choose("Canvas/MainPage/Play");
@@ -284,20 +139,11 @@ TEST_F(GamepadPlayThrough, ConsentMenuLevelOneVictorySettingsQuitAndASecondStart
         run.frames(30);
 
         // the level, to its finish, with the pad alone
-        PadPlayer player(run);
+        test::TrackPlayer player = padPlayer(run);
         ASSERT_TRUE(player.ready());
-        ZuzuzeController* runner = nullptr;
-        for (platform::Component* c : run.session().world().components())
-            if (auto* r = dynamic_cast<ZuzuzeController*>(c)) runner = r;
-        ASSERT_NE(runner, nullptr);
-        for (int i = 0; i < static_cast<int>(200.0f / kFrame) && !run.shown("LevelCanvas/WinPanel/Buttons");
-             ++i) {
-            ASSERT_TRUE(runner->live)
-                << "the runner died at z " << runner->gameObject().transform.position().z << " after "
-                << player.jumps << " jumps, " << player.slides << " slides, " << player.holds << " holds";
-            player.frame();
-        }
-        ASSERT_TRUE(run.shown("LevelCanvas/WinPanel/Buttons")) << "the level was not finished";
+        ASSERT_TRUE(player.playUntil([&] { return run.shown("LevelCanvas/WinPanel/Buttons"); }, 200.0f,
+                                     test::WindowRun::kFrame))
+            << "the level was not finished";
         EXPECT_GT(player.jumps, 0);
         EXPECT_TRUE(LevelComplete::boole[0]);
         gold = Gold_manager::awardGold;
