@@ -81,6 +81,7 @@ void KeyGestureMapper::begin(Mode mode) {
     swipeStep_ = 0;
     rubQueued_ = 0;
     sinceRubPress_ = 0.0f;
+    strokeDirection_ = 0.0f;
     holdReleased_ = false;
 }
 
@@ -119,6 +120,11 @@ void KeyGestureMapper::update(float deltaSeconds) {
     }
 }
 
+void KeyGestureMapper::rubBy(float dx) {
+    position_.x = std::clamp(position_.x + dx, 0.0f, screen_.x);
+    out_.pointerMove(kPointerId, position_.x, position_.y);
+}
+
 void KeyGestureMapper::updateSwipe() {
     if (swipeStep_ == kSwipeMoves.size()) {
         lift();
@@ -128,13 +134,26 @@ void KeyGestureMapper::updateSwipe() {
     out_.pointerMove(kPointerId, position_.x, position_.y);
 }
 
+// Each press's move starts its stroke in its own frame, so two presses between two frames are two moves.
 void KeyGestureMapper::updateRub(float deltaSeconds) {
     if (rubQueued_ > 0) {
-        position_.x = std::clamp(position_.x + rubQueue_[0], 0.0f, screen_.x);
+        const float dx = rubQueue_[0];
         std::copy(rubQueue_.begin() + 1, rubQueue_.begin() + static_cast<std::ptrdiff_t>(rubQueued_),
                   rubQueue_.begin());
         --rubQueued_;
-        out_.pointerMove(kPointerId, position_.x, position_.y);
+        strokeDirection_ = dx < 0.0f ? -1.0f : 1.0f;
+        strokeTime_ = 0.0f;
+        rubBy(dx);
+    } else if (strokeDirection_ != 0.0f) {
+        strokeTime_ += deltaSeconds;
+        if (strokeTime_ < kRubStroke) {
+            const float before = position_.x;
+            position_.x = std::clamp(position_.x + strokeDirection_ * kRubFollow, 0.0f, screen_.x);
+            // at the screen's edge the finger stands still, which moves nothing
+            if (position_.x != before) out_.pointerMove(kPointerId, position_.x, position_.y);
+        } else {
+            strokeDirection_ = 0.0f;
+        }
     }
     sinceRubPress_ += deltaSeconds;
     if (rubQueued_ == 0 && sinceRubPress_ >= kRubRelease) lift();

@@ -5,7 +5,8 @@
 // the synthetic pointer's part of each frame. Keys go by their place, so the gestures keep their shape on
 // every keyboard layout.
 //   JUMP, SLIDE          a quick vertical drag of 120 px over three frames
-//   RUB LEFT, RUB RIGHT  in turn, a horizontal rub: 40 px a press, lifted 0.35 s after the last
+//   RUB LEFT, RUB RIGHT  in turn, a horizontal rub: 40 px a press, then on the same way a little every
+//                        frame for the rest of the stroke; lifted 0.35 s after the last press
 //   HOLD                 a finger held still, lifted on release (or on the next press, as a toggle)
 //   PAUSE                Esc, which pauses a run and goes back in the menus
 // A controller's d-pad and stick also move the menus' focus, its A presses and its B goes back.
@@ -27,6 +28,13 @@ class KeyGestureMapper final : public InputSink {
     // The first movement decides the drag's direction, so it is the largest.
     static constexpr std::array<float, 3> kSwipeMoves{60.0f, 40.0f, 20.0f};
     static constexpr float kRubStep = 40.0f;
+    // The gesture component looks, 0.3 s after every sideways movement, whether the finger now goes the
+    // other way, and boosts when it does. With one movement a press, a steady pace of presses (one every
+    // 0.12 s, or 0.15 s) keeps every look in step with the strokes and never boosts; a finger keeps moving
+    // through its stroke, and so does this one, by a small step every frame (more than the 1 px at or
+    // below which a movement ends the boost).
+    static constexpr float kRubStroke = 0.16f;
+    static constexpr float kRubFollow = 2.0f;
     static constexpr float kRubRelease = 0.35f;
 
     explicit KeyGestureMapper(InputSink& out) : out_(out) {}
@@ -62,6 +70,7 @@ class KeyGestureMapper final : public InputSink {
     void updateSwipe();
     void updateRub(float deltaSeconds);
     void queueRub(float dx);
+    void rubBy(float dx);
 
     InputSink& out_;
     const ControlSettings* controls_ = &ControlSettings::current();
@@ -76,6 +85,8 @@ class KeyGestureMapper final : public InputSink {
     std::array<float, 8> rubQueue_{};
     std::size_t rubQueued_ = 0;
     float sinceRubPress_ = 0.0f;
+    float strokeDirection_ = 0.0f;  // -1 left, 1 right, 0 no stroke under way
+    float strokeTime_ = 0.0f;
     bool holdReleased_ = false;
 };
 
