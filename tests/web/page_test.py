@@ -308,6 +308,32 @@ def check_a_phones_finger_reaches_its_buttons(game, shots):
                           "the menu laid out for the page's own screen again")
 
 
+def check_phones_notch_and_corners_keep_clear_of_the_game(game, shots):
+    # a phone sideways with its notch on the left, its rounded corners on the right and its home bar below:
+    # the game's picture and its buttons stay inside the safe area the browser tells the page
+    insets = {"left": 47, "right": 47, "top": 0, "bottom": 21}
+    hold_the_phone(game, 844, 390)
+    game.browser.send("Emulation.setSafeAreaInsetsOverride", {"insets": insets})
+    try:
+        frames = game.state()["frames"]
+        game.browser.wait_for(f"soulrun.state().frames > {frames + 3}", "the game laid out for the phone")
+        canvas = game.browser.evaluate("(r => [r.left, r.top, r.right, r.bottom])"
+                                       "(document.getElementById('canvas').getBoundingClientRect())")
+        assert canvas == [47, 0, 844 - 47, 390 - 21], ("the canvas is not the safe area", canvas)
+        shown_buttons = game.browser.evaluate("soulrun.buttons()")
+        assert shown_buttons, "no button on show in the arena"
+        for path, x, y, width, height in shown_buttons:
+            left, top = canvas[0] + x, canvas[1] + y
+            assert left >= 47 and left + width <= 844 - 47 and top + height <= 390 - 21, (path, left, top)
+        game.browser.screenshot(str(shots / "phone-safe-area.png"))
+        fullscreen = game.browser.evaluate("(r => [r.right, r.bottom])"
+                                           "(document.getElementById('fullscreen').getBoundingClientRect())")
+        assert fullscreen[0] <= 844 - 47 and fullscreen[1] <= 390 - 21, ("the full-screen button", fullscreen)
+    finally:
+        game.browser.send("Emulation.setSafeAreaInsetsOverride", {"insets": {}})
+        game.browser.send("Emulation.clearDeviceMetricsOverride")
+
+
 def check_reload_keeps_progress(game, shots):
     game.reload()
     # answered consent screen: straight to the menu; answered consent panel: from the save file
@@ -482,7 +508,10 @@ def check_finished_level_keeps_its_best_run_and_ghost(game, shots):
     assert play_the_training_to_its_finish(game), "no ghost in the training played again"
     assert exists(game, f"{BEST_RUNS}/Training.ghost"), game.browser.evaluate(f"Module.FS.readdir({BEST_RUNS!r})")
     open_the_training_card(game)
-    time_text = game.text(f"{TRAINING_CARD}/Time")
+    # the card writes its best time in a frame of its own once it is shown
+    path = f"{TRAINING_CARD}/Time"
+    time_text = game.browser.wait_for(f"(o => o && o.components.Text.text)(soulrun.state([{path!r}]).objects[{path!r}])",
+                                      "the card's best time")
     assert time_text and time_text.startswith("BEST 0:") and "GHOST" in time_text, time_text
     assert shown(game, f"{TRAINING_CARD}/Time")
     # a page cannot open a window to watch it in
@@ -558,6 +587,7 @@ CHECKS = [
     check_arena_shows_the_track,
     check_hidden_page_pauses_and_saves,
     check_phone_held_upright_waits_to_be_turned,
+    check_phones_notch_and_corners_keep_clear_of_the_game,
     check_reload_keeps_progress,
     check_a_phones_finger_reaches_its_buttons,
     check_controls_and_assist_settings_survive_a_reload,
