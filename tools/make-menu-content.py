@@ -324,7 +324,8 @@ def card(index, level):
                   call("Canvas/Loading", "LoadingShkala", "LoadLevel", scene)]
     children = [
         ui("Art", [0, 1], [1, 1], [0, 0], [0, 170], image(WHITE, sprite=card_picture(name)), pivot=[0.5, 1], children=[
-            # below the best-run row along the picture's top
+            # above the best-run row, which sits on the caption strip; the picture's top right corner is the
+            # finished mark's
             label("Title", title, [0, 14], [520, 60], 46, WHITE, True),
             # the level's name on a strip along the picture's foot
             ui("Caption", [0, 0], [1, 0], [0, 0], [0, 40], image([0.02, 0.02, 0.06, 0.62]), pivot=[0.5, 0],
@@ -384,8 +385,9 @@ def card(index, level):
 
 
 def best_run_row(card_path):
-    """Along the top of a card's picture: the time of the fastest finish kept and "WATCH BEST RUN"."""
-    return ui("BestRun", [0, 1], [1, 1], [0, 0], [0, 36], image([0.02, 0.02, 0.06, 0.55]), pivot=[0.5, 1],
+    """Across a card's picture, on its caption strip: the time of the fastest finish kept and "WATCH BEST RUN"
+    (clear of the finished mark in the picture's top right corner, which a level with a kept run always has)."""
+    return ui("BestRun", [0, 0], [1, 0], [0, 40], [0, 36], image([0.02, 0.02, 0.06, 0.55]), pivot=[0.5, 0],
               children=[
                   ui("Time", [0.5, 0], [0.5, 1], [110, 0], [320, 0],
                      text("", 20, [0.95, 0.85, 0.5, 1], True, 5), active=False),

@@ -361,6 +361,68 @@ TEST_P(PanelsFit, EveryButtonAndTextIsOnTheScreenAndNoTwoTextsOverlapAtTheLarges
     EXPECT_FALSE(texts.empty());
 }
 
+bool meet(const glm::vec4& a, const glm::vec4& b) {
+    return std::min(a.z, b.z) - std::max(a.x, b.x) > kSlack &&
+           std::min(a.w, b.w) - std::max(a.y, b.y) > kSlack;
+}
+
+// A box in the draw list's way (y downwards) of an interface object.
+glm::vec4 drawnBox(const platform::GameObject& object) {
+    const glm::vec4 r = platform::UiLayout::screenRect(object, kScreen);
+    return {r.x, kScreen.y - r.y - r.w, r.x + r.z, kScreen.y - r.y};
+}
+
+// A finished level with a run kept shows on its card the FINISHED mark, the best time with its ghost and
+// (in the window) the button that watches it: none of them lies over another, nor over the level's name.
+TEST(LevelCards, TheFinishedMarkTheBestTimeAndItsButtonKeepClearOfEachOther) {
+    resetRegistryToInitial();
+    Xp_manager::firstTime = false;
+    test::TestScene scene;
+    scene.loadScene("BrindlexDemo");
+    scene.frame();
+    const Panel cards{"BrindlexDemo", "FinishedCards", {"Canvas/Choice"}, {}};
+    showPanel(scene, cards);
+    scene.frame();
+    std::vector<std::string> paths;
+    for (int i = 0;; ++i) {
+        const std::string path = "Canvas/Choice/Viewport/Content/Lvl" + std::to_string(i) + " Canvas";
+        if (!scene.world.find(path)) break;
+        paths.push_back(path);
+        for (const char* part : {"/Finished", "/Art/BestRun/Time", "/Art/BestRun/Watch"})
+            scene.object(path + part).setActive(true);
+        scene.component<platform::Text>(path + "/Art/BestRun/Time").text = "BEST 12:59.9  \u00b7  GHOST";
+    }
+    ASSERT_FALSE(paths.empty());
+    platform::DrawListBuilder builder;
+    const platform::DrawList& list = builder.build(scene.world, kScreen);
+    Measures measures;
+    int drawn = 0;
+    const auto ink = [&](const std::string& path) {
+        const std::string* text = &scene.component<platform::Text>(path).text;
+        for (const platform::UiItem& item : list.ui)
+            if (item.kind == platform::UiItem::Kind::Text && item.text == text)
+                return measures.drawn(item).box;
+        return glm::vec4{0.0f};
+    };
+    for (const std::string& path : paths) {
+        const glm::vec4 time = ink(path + "/Art/BestRun/Time");
+        // the carousel draws the card on show
+        if (time == glm::vec4{0.0f}) continue;
+        ++drawn;
+        const glm::vec4 title = ink(path + "/Art/Title");
+        const glm::vec4 mark = drawnBox(scene.object(path + "/Finished"));
+        const glm::vec4 watch = drawnBox(scene.object(path + "/Art/BestRun/Watch"));
+        EXPECT_FALSE(meet(time, mark)) << path << ": the best time " << boxText(time)
+                                       << " lies under the FINISHED mark " << boxText(mark);
+        EXPECT_FALSE(meet(watch, mark)) << path << ": the watch button lies under the FINISHED mark";
+        EXPECT_FALSE(meet(time, watch)) << path << ": the best time runs into the watch button";
+        for (const glm::vec4& part : {time, watch, mark})
+            EXPECT_FALSE(meet(title, part))
+                << path << ": the level's name " << boxText(title) << " meets " << boxText(part);
+    }
+    EXPECT_GT(drawn, 0) << "no card on show";
+}
+
 INSTANTIATE_TEST_SUITE_P(MenuAndLevels, PanelsFit, testing::ValuesIn(panels()), [](const auto& info) {
     return std::string(info.param.scene) + "_" + info.param.name;
 });
