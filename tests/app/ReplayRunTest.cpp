@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -259,8 +258,10 @@ TEST_P(PromptsKept, ReplayToTheRecordingGamesVeryState) {
     EXPECT_EQ(withoutLog(replay(dir / "run.json", dir / "dump.json", watch)), played);
     // the same recording without a word of the assist, as the game wrote them before it recorded it:
     // the prompts stop for the learned moves throughout, which is another run once the assist was on
-    const std::string old =
-        std::regex_replace(fileText(dir / "run.json"), std::regex(R"("keepPrompts":(true|false),)"), "");
+    std::string old = fileText(dir / "run.json");
+    for (const std::string word : {R"("keepPrompts":true,)", R"("keepPrompts":false,)"})
+        for (std::size_t at = old.find(word); at != std::string::npos; at = old.find(word, at))
+            old.erase(at, word.size());
     ASSERT_EQ(old.find("keepPrompts"), std::string::npos);
     std::ofstream(dir / "old.json") << old;
     const bool keptSometime = GetParam().keptAtStart || GetParam().switchedAt >= 0;
