@@ -407,6 +407,31 @@ def button(label, calls, x, y, key=None, name=None, width=260, colour=(0.16, 0.2
     return o
 
 
+def first_threshold():
+    """The experience that fills the bar at the first player level: the experience bar's own scene value."""
+    with open(os.path.join(ROOT, "prefabs", "progression", "xp_bar.json")) as f:
+        bar = json.load(f)
+    return next(c["maxBetweenValue"] for c in bar["components"] if c["type"] == "XPsystem")
+
+
+def next_level_button(n, next_calls):
+    """The win panel's Next level: locked by the next level's card's own rule (its player level, with the
+    experience this finish booked, and first place on this level's board), saying what is missing."""
+    o = button("Next level" if n < 5 else "Finish", next_calls, 0, 0, key="Enter", width=230, name="NextLevel")
+    if n >= 5:
+        return o
+    card = next(c for c in tool("make-menu-content").LEVELS if c[0] == f"Level{n + 1}")
+    lock = {"type": "NextLevelLock", "button": ".", "label": "./Label",
+            "reason": "LevelCanvas/WinPanel/NextLevelNeeds", "requireLevel": REQUIRED_PLAYER_LEVEL[card[0]],
+            "firstThreshold": first_threshold(), "lockedLabel": "Locked",
+            "needsText": f"Level {n + 1} needs ", "levelText": f"player level {REQUIRED_PLAYER_LEVEL[card[0]]}",
+            "recordText": "1st place on this level's board", "lockedColour": [0.22, 0.22, 0.27, 0.95]}
+    if card[5]:
+        lock["board"] = card[5]
+    o["components"].append(lock)
+    return o
+
+
 def level_canvas(level):
     n = level["level"]
     click = call("LevelCanvas/Sounds", "SoundsManager", "Select")
@@ -422,7 +447,7 @@ def level_canvas(level):
             button("Menu", [click, load_hub], 150, 0, key="Backspace")])])
     next_calls = [click, call("LevelCanvas", "SceneSwitch", "LoadByNumber", arg=scene_number(n + 1))] \
         if n < 5 else [click, load_hub]
-    win = ui("WinPanel", [0.5, 0.5], [0.5, 0.5], [0, -10], [760, 420], image((0.05, 0.06, 0.12, 0.9)),
+    win = ui("WinPanel", [0.5, 0.5], [0.5, 0.5], [0, -10], [760, 450], image((0.05, 0.06, 0.12, 0.9)),
              {"type": "LevelResults", "timer": "LevelCanvas/Timer", "time": "./Time", "gold": "./Gold",
               "experience": "./Experience"},
              active=False, children=[
@@ -434,9 +459,11 @@ def level_canvas(level):
                              height=56),
                  ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [760, 80], buttons_anim, children=[
                      button("Play again", [click, replay], -250, 0, key="R", width=230),
-                     button("Next level" if n < 5 else "Finish", next_calls, 0, 0, key="Enter", width=230,
-                            name="NextLevel"),
-                     button("Menu", [click, load_hub], 250, 0, key="Backspace", width=230)])])
+                     next_level_button(n, next_calls),
+                     button("Menu", [click, load_hub], 250, 0, key="Backspace", width=230)]),
+                 # what the next level still asks for, when its button is locked
+                 ui("NextLevelNeeds", [0.5, 0.5], [0.5, 0.5], [0, -190], [740, 40],
+                    text("", 22, (1, 0.72, 0.6, 1), True), active=True)])
     revive = ui("RevivePanel", [0.5, 0.5], [0.5, 0.5], [0, 40], [640, 190], image((0.08, 0.18, 0.16, 0.94), True),
                 {"type": "RevivePanel", "_yesBtn": "./Yes", "_watchVideoBtn": "./Video", "countOfRevive": "./Count",
                  "_checkPointSystem": "CheckPoints", "_player": "Player", "losePanel": "LevelCanvas/LosePanel",

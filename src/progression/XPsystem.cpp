@@ -14,19 +14,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/PendingAwards.h"
+#include "progression/PlayerLevel.h"
 #include "progression/Xp_manager.h"
 
 namespace {
 
 constexpr float kLevelUpPanelSeconds = 5.0f;
 constexpr float kLooksFull = 0.999f;
-
-// How much the threshold grows on reaching `level`.
-int thresholdGrowth(int level) {
-    if (level < 15) return level * 1200;
-    if (level < 20) return level * 3000;
-    return 0;
-}
 
 // Experience is added in int, held to the int range so that a huge award or stored value cannot wrap.
 int clampedSum(long long a, long long b) {
@@ -141,7 +135,7 @@ void XPsystem::LVLup() {
     _level = clampedSum(_level, 1);
     _foreGround->setFillAmount(0.0f);
     _inBetweenValue = 0;
-    maxBetweenValue = clampedSum(maxBetweenValue, thresholdGrowth(_level));
+    maxBetweenValue = clampedSum(maxBetweenValue, PlayerLevel::thresholdGrowth(_level));
     if (izok > 0) {
         _inBetweenValue = izok;
         izok = std::max(0, clampedSum(izok, -static_cast<long long>(maxBetweenValue)));

@@ -30,4 +30,17 @@ inline ScriptedRun scriptedRun(const std::filesystem::path& folder, const std::s
     return r;
 }
 
+// The clicks of a player who opens the main menu's story levels and plays the level card `card` (0 is the
+// training, 1 to 5 the levels), as events of an input script, the last at 3 s.
+inline std::string playCardFromTheMenu(int card) {
+    return R"({"t": 1, "click": "Canvas/MainPage/Play"}, {"t": 2, "click": "Canvas/PlayPanel/Story"}, )"
+           R"({"t": 3, "click": "Canvas/Choice/Viewport/Content/Lvl)" +
+           std::to_string(card) + R"( Canvas/Play"})";
+}
+
+// A save file in `folder` with the first start's values but for `fields` ("levelNum=5 recrods1=0.3").
+inline bool writeSave(const std::filesystem::path& folder, const std::string& fields) {
+    return runProgram("save write " + (folder / "Data.d").string() + " " + fields).status == 0;
+}
+
 }  // namespace test
