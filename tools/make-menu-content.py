@@ -660,8 +660,23 @@ def main_buttons():
                [0, 40], (380, 64), [0.78, 0.52, 0.12, 1]),
         button("Settings", "SETTINGS", [call("Menu", "MenuController", "Settings")], [0, -40], (380, 64),
                BUTTON),
+        # a question first: a stray click on QUIT does not end the game
+        button("Quit", "QUIT", [call("Canvas/MainPage/Quit", "ExitButton", "Exit1", "Canvas/QuitQuestion")],
+               [0, -120], (380, 64), BUTTON, extra=({"type": "ExitButton"},)),
+    ])
+
+
+def quit_question():
+    """Asked by the main page's QUIT, in its place: leave the game, or stay (the keys' focus starts there)."""
+    stay = button("Stay", "KEEP PLAYING", [call("Canvas/QuitQuestion/Stay", "ExitButton", "Exit1", "Canvas/MainPage")],
+                  [150, -50], (260, 64), GO, keys=("Escape", "Backspace"), font=26, extra=({"type": "ExitButton"},))
+    next(c for c in stay["components"] if c["type"] == "Button")["focusOnShow"] = True
+    return centred("QuitQuestion", [0, -90], [620, 300], image(PANEL, True), active=False, children=[
+        label("Title", "Leave the game?", [0, 90], [560, 60], 40, WHITE, True),
+        label("Text", "Your progress is saved.", [0, 30], [560, 40], 24, MUTED),
         button("Quit", "QUIT", [call("Menu", "MenuController", "HideBannerTop"),
-                                call("Menu", "MenuController", "Quit")], [0, -120], (380, 64), BUTTON),
+                                call("Menu", "MenuController", "Quit")], [-150, -50], (260, 64), DANGER, font=26),
+        stay,
     ])
 
 
@@ -690,6 +705,7 @@ def menu_scene():
         label("Title", "SOULRUN", [0, 200], [900, 110], 100, WHITE, True),
         label("Subtitle", "RUN BETWEEN WORLDS", [0, 140], [700, 36], 24, SOUL, True),
         main_buttons(),
+        quit_question(),
         label("Record", "", [0, -330], [900, 30], 20, MUTED),
         input_device(),
         {"name": "XpBar", "prefab": "progression/xp_bar.json", "components": [
@@ -700,7 +716,9 @@ def menu_scene():
         {"name": "Records", "prefab": "progression/leaderboard_panel.json"},
         settings_panel(),
         {"name": "Shop", "prefab": "progression/shop.json"},
-        {"name": "LevelUp", "prefab": "progression/level_up_panel.json", "components": [level_up_text()]},
+        # it closes on its own: a press aimed at it just after does not land on the buttons under it
+        {"name": "LevelUp", "prefab": "progression/level_up_panel.json",
+         "components": [level_up_text(), {"type": "ClickGuard"}]},
         consent_panel(),
         save_notice(),
         loading_screen(),

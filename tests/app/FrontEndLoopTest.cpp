@@ -146,6 +146,7 @@ TEST_F(FrontEndLoopTest, FirstStartToASecondRunWithTheProgressKept) {
         EXPECT_EQ(Xp_manager::timesToShowAds, 3);
 
         ASSERT_TRUE(app.session.click("Canvas/MainPage/Quit"));
+        ASSERT_TRUE(app.session.click("Canvas/QuitQuestion/Quit"));
         app.session.frame(1.0f / 60.0f);
         EXPECT_TRUE(app.session.quitting());
     }

@@ -178,6 +178,7 @@ TEST_F(GamepadPlayThrough, ConsentMenuLevelOneVictorySettingsQuitAndASecondStart
         EXPECT_FALSE(run.shown("Canvas/Settings"));
 
         run.choose("Canvas/MainPage/Quit");
+        run.choose("Canvas/QuitQuestion/Quit");
         run.frames(2);
         EXPECT_TRUE(run.session().quitting());
     }

@@ -192,11 +192,54 @@ TEST_F(MainMenuSceneTest, WithoutABannerLoadedNothingIsShown) {
               ads.calls().end());
 }
 
-TEST_F(MainMenuSceneTest, QuitAsksThePlatformToEndTheApp) {
+// QUIT asks first, in the main page's place; only the question's own QUIT ends the app.
+TEST_F(MainMenuSceneTest, QuitAsksThePlatformToEndTheAppOnceThePlayerConfirms) {
     Xp_manager::firstTime = false;
     openMenu();
     click("Canvas/MainPage/Quit");
+    EXPECT_FALSE(platform::Application::quitAsked());
+    EXPECT_TRUE(active("Canvas/QuitQuestion"));
+    EXPECT_FALSE(active("Canvas/MainPage"));
+    EXPECT_TRUE(scene.component<platform::Button>("Canvas/QuitQuestion/Stay").focused())
+        << "Enter at once stays";
+    press(platform::Key::Escape);
+    EXPECT_FALSE(active("Canvas/QuitQuestion"));
+    EXPECT_TRUE(active("Canvas/MainPage"));
+    EXPECT_FALSE(platform::Application::quitAsked());
+
+    click("Canvas/MainPage/Quit");
+    click("Canvas/QuitQuestion/Quit");
     EXPECT_TRUE(platform::Application::quitAsked());
+}
+
+// The level-up panel closes on its own after five seconds, over the main page's lower buttons: a press
+// aimed at it that comes just after it has gone does not land on the button under it.
+TEST_F(MainMenuSceneTest, APressJustAfterThePopupClosedItselfDoesNotReachTheButtonUnderIt) {
+    const struct {
+        const char* name;
+        float after;  // seconds after the panel closed
+        bool reaches;
+    } cases[] = {{"at once", 0.0f, false}, {"a moment later", 0.3f, false}, {"a second later", 1.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Xp_manager::firstTime = false;
+        openMenu();
+        scene.run(1.0f);
+        scene.component<XPsystem>("Canvas/XpBar").ShowLevelUpPanel();
+        scene.frame();
+        ASSERT_TRUE(active("Canvas/LevelUp"));
+        while (active("Canvas/LevelUp")) scene.frame();
+        scene.run(c.after);
+        const glm::vec4 quit =
+            platform::UiLayout::screenRect(scene.object("Canvas/MainPage/Quit"), scene.events.screenSize);
+        const glm::vec2 centre{quit.x + quit.z / 2, scene.events.screenSize.y - (quit.y + quit.w / 2)};
+        scene.events.pointerDown(0, centre);
+        scene.frame();
+        scene.events.pointerUp(0, centre);
+        scene.frame();
+        EXPECT_EQ(active("Canvas/QuitQuestion"), c.reaches);
+        EXPECT_FALSE(platform::Application::quitAsked());
+    }
 }
 
 TEST_F(MainMenuSceneTest, SettingsPagesAndTheResetConfirmation) {

@@ -80,6 +80,7 @@ std::vector<Panel> panels() {
          {"Canvas/Settings", "Canvas/Settings/Controls"},
          {"Canvas/Settings/Main"}},
         {"BrindlexDemo", "LevelUp", {"Canvas/LevelUp"}, {}},
+        {"BrindlexDemo", "QuitQuestion", {"Canvas/QuitQuestion"}, {"Canvas/MainPage"}},
         {"BrindlexDemo", "Consent", {"Canvas/Consent"}, {}},
         {"BrindlexDemo", "Loading", {"Canvas/Loading"}, {}},
         {"Arena", "ArenaPlay", {}, {}},

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneGraph.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -172,7 +173,9 @@ void EventSystem::handleDown(Pointer& p, glm::vec2 position) {
     p.dragging = false;
     p.moved = false;
     p.current = p.last = p.press = {position.x, screenSize.y - position.y};
-    p.target = pressTarget(p.id, position);
+    const bool guarded =
+        Time::realtimeSinceStartup < guardedUntil_ && UiLayout::contains(guarded_, glm::vec2{p.press});
+    p.target = guarded ? nullptr : pressTarget(p.id, position);
     const PointerEventData e = eventFor(p, {0.0f, 0.0f});
     send(p.target, [&](PointerHandler& h) { h.onPointerDown(e); });
 }
@@ -246,6 +249,11 @@ void EventSystem::process() {
     queue_.clear();
     deliverMoves();
     focus_.process(screenSize);
+}
+
+void EventSystem::guard(glm::vec4 screenRect, double untilRealtime) {
+    guarded_ = screenRect;
+    guardedUntil_ = untilRealtime;
 }
 
 bool EventSystem::click(GameObject& object) {

@@ -46,6 +46,9 @@ class EventSystem {
     // it.
     GameObject* hitTest(glm::vec2 screenPosition, bool passKeyControls = false) const;
     FocusNavigator& focus() { return focus_; }
+    // Until `untilRealtime` (Time::realtimeSinceStartup), a press inside `screenRect` (screen pixels, y
+    // upwards) reaches nothing: the place of a popup that has just closed on its own.
+    void guard(glm::vec4 screenRect, double untilRealtime);
     // Forgets presses and drags (a scene load destroyed their targets).
     void reset();
 
@@ -84,6 +87,8 @@ class EventSystem {
 
     SceneGraph& world_;
     FocusNavigator focus_;
+    glm::vec4 guarded_{0.0f};
+    double guardedUntil_ = 0.0;
     std::vector<Raw> queue_;
     std::array<Pointer, 8> pointers_{};
     // scratch lists of the hit test, kept so that a touch allocates nothing
