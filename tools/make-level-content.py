@@ -464,7 +464,8 @@ def level_canvas(level):
                  # what the next level still asks for, when its button is locked
                  ui("NextLevelNeeds", [0.5, 0.5], [0.5, 0.5], [0, -190], [740, 40],
                     text("", 22, (1, 0.72, 0.6, 1), True), active=True)])
-    revive = ui("RevivePanel", [0.5, 0.5], [0.5, 0.5], [0, 40], [640, 190], image((0.08, 0.18, 0.16, 0.94), True),
+    # opaque and as wide as the lose panel's tip under it, which it hides whole at every text size
+    revive = ui("RevivePanel", [0.5, 0.5], [0.5, 0.5], [0, 40], [1040, 190], image((0.08, 0.18, 0.16, 1), True),
                 {"type": "RevivePanel", "_yesBtn": "./Yes", "_watchVideoBtn": "./Video", "countOfRevive": "./Count",
                  "_checkPointSystem": "CheckPoints", "_player": "Player", "losePanel": "LevelCanvas/LosePanel",
                  "fade": "LevelCanvas/LoseFade", "deathPanel": "Canvas/DeathFade",

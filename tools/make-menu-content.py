@@ -227,7 +227,8 @@ def ad_card():
                 active=False, children=[
                     ui("Tag", [0, 0], [0, 1], [0, 0], [34, 0], image([0.98, 0.8, 0.2, 1]), pivot=[0, 0.5],
                        children=[fill("Label", text("AD", 14, INK, True))]),
-                    ui("Label", [0, 0], [1, 1], [17, 0], [-34, 0], text("Test banner - soul shards sale", 17, INK))])
+                    # one line's height: a larger text size draws it smaller to fit rather than wrapping it
+                    ui("Label", [0, 0.5], [1, 0.5], [17, 0], [-34, 30], text("Test banner - shards sale", 17, INK))])
     return {"comment": "The simulated ad network's card and banner strip, kept across scenes. "
                        "Written by tools/make-menu-content.py.",
             "name": "AdCanvas", "keepAlive": True,
@@ -355,9 +356,10 @@ def card(index, level):
         children.append(button("Records", "RECORDS", [call("Menu", "MenuController", "localRecord",
                                                            BOARD_OF_CARD[name])],
                                [130, -185], (200, 64), BUTTON, font=24))
-    # the sign that the level is finished, on the picture's corner
-    children.append(ui("Finished", [1, 1], [1, 1], [-12, -12], [150, 40], image(GO), pivot=[1, 1], active=False,
-                       children=[fill("Label", text("FINISHED", 22, WHITE, True))]))
+    # the sign that the level is finished, at the right end of the strip along the picture's top (the
+    # watch button holds its left end); a larger text size draws its word smaller to fit
+    children.append(shrinking(ui("Finished", [1, 1], [1, 1], [-8, -2], [170, 32], image(GO), pivot=[1, 1],
+                                 active=False, children=[fill("Label", text("FINISHED", 20, WHITE, True))]), 14))
     completion = {"type": "CardCompletion", "lvlCanvas": data, "finishedMark": path + "/Finished",
                   "heading": path + "/AwardsHeading", "repeatText": path + "/AwardObjects/repeat_text",
                   "playLabel": path + "/Play/Label"}
@@ -375,8 +377,8 @@ def card(index, level):
     if previous:
         lock["_lastLvlDataRecords"] = previous
     # the fastest finish kept of the level, and the button that watches it again (shown once there is one)
-    children[0]["children"].append(best_run_row(path))
-    best = {"type": "BestRunCard", "scene": scene, "label": path + "/Art/BestRun/Time",
+    children[0]["children"] += best_run_row(path)
+    best = {"type": "BestRunCard", "scene": scene, "label": path + "/Art/BestTime",
             "watchButton": path + "/Art/BestRun/Watch", "bestText": "BEST ", "ghostText": "  \u00b7  GHOST"}
     o = centred("Lvl%d Canvas" % index, [CARD_SPACING * (index - 1), 0], CARD_SIZE, image(PANEL),
                 {"type": "LvlCanvasController", "lvlCanvas": data}, lock, completion, best,
@@ -385,14 +387,13 @@ def card(index, level):
 
 
 def best_run_row(card_path):
-    """Across a card's picture, on its caption strip: the time of the fastest finish kept and "WATCH BEST RUN"
-    (clear of the finished mark in the picture's top right corner, which a level with a kept run always has)."""
-    return ui("BestRun", [0, 0], [1, 0], [0, 40], [0, 36], image([0.02, 0.02, 0.06, 0.55]), pivot=[0.5, 0],
-              children=[
-                  ui("Time", [0.5, 0], [0.5, 1], [110, 0], [320, 0],
-                     text("", 20, [0.95, 0.85, 0.5, 1], True, 5), active=False),
-                  button("Watch", "WATCH BEST RUN", [call(card_path, "BestRunCard", "Watch")], [-150, 0], (230, 32),
-                         BUTTON, font=18) | {"active": False}])
+    """On a card's picture: "WATCH BEST RUN" at the left end of the strip along its top (the FINISHED sign
+    holds the right end), and the time of the fastest finish kept under the level's title."""
+    watch = shrinking(button("Watch", "WATCH BEST RUN", [call(card_path, "BestRunCard", "Watch")], [-155, 0],
+                             (230, 32), BUTTON, font=18), 12) | {"active": False}
+    return [ui("BestRun", [0, 1], [1, 1], [0, 0], [0, 36], image([0.02, 0.02, 0.06, 0.55]), pivot=[0.5, 1],
+               children=[watch]),
+            label("BestTime", "", [0, -26], [520, 30], 20, [0.95, 0.85, 0.5, 1], True, active=False)]
 
 
 def lock_plate(card_path, level, previous_level):
@@ -689,7 +690,10 @@ def save_notice():
 
 def input_device():
     """Which device the game listens to, at the bottom left, under the panels: the one the player last used."""
-    o = ui("InputDevice", [0, 0], [0, 0], [24, 12], [520, 30], text("", 20, MUTED, align=3), pivot=[0, 0])
+    # clear of the panels in the middle of the screen, which start 340 pixels in: a larger text size draws
+    # it smaller to fit
+    o = ui("InputDevice", [0, 0], [0, 0], [24, 12], [300, 30], text("", 20, MUTED, align=3), pivot=[0, 0])
+    o["components"][-1]["smallestSize"] = 14
     o["components"].append({"type": "InputDeviceText", "text": "Canvas/InputDevice", "labels": [
         "Playing with the keyboard", "Playing with the mouse", "Playing with touch", "Playing with a gamepad"]})
     return o
@@ -743,8 +747,11 @@ def menu_scene():
 
 
 def level_up_text():
-    """The level-up panel names the levels the new player level opens."""
-    opened = [(REQUIRED_PLAYER_LEVEL[name], title.title()) for name, _, title, _, _, _ in LEVELS
+    """The level-up panel names the levels the new player level opens, with the first place each also asks
+    for on the level before it."""
+    def named(title, previous):
+        return title.title() + (" (with 1st place in level %s)" % previous[len("Boards/Level"):] if previous else "")
+    opened = [(REQUIRED_PLAYER_LEVEL[name], named(title, previous)) for name, _, title, _, _, previous in LEVELS
               if REQUIRED_PLAYER_LEVEL[name] > FIRST_PLAYER_LEVEL]
     return {"type": "LevelUpText", "xp": "Canvas/XpBar", "unlockLevels": [level for level, _ in opened],
             "unlockNames": [title for _, title in opened]}

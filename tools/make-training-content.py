@@ -37,9 +37,8 @@ STEPS = [
      "Keyboard: {jump/keys/or}      Controller: {jump/pad/or}"),
     (60, "Slide", "A low bar ahead! Swipe DOWN to slide under it.",
      "Keyboard: {slide/keys/or}      Controller: {slide/pad/or}"),
-    (104, "Rub", "Rub your finger LEFT and RIGHT to run faster.\nRunning fast fills the soul gauge at the top; "
-                 "souls fill it too.",
-     "Keyboard: {rubLeft/keys} and {rubRight/keys} in turn      Controller: {rubLeft/pad} and {rubRight/pad} in turn"),
+    (104, "Rub", "Rub your finger LEFT and RIGHT to run faster.\nRunning fast fills the soul gauge; so do souls.",
+     "Keyboard: {rubLeft/keys} and {rubRight/keys} in turn\nController: {rubLeft/pad} and {rubRight/pad} in turn"),
     (190, "Hold", "You are in a glowing world-switch zone, and a wall blocks the way! Touch and HOLD STILL "
                   "now to set off the ghost effect: it spends the soul gauge and opens the way through the wall. "
                   "Keep holding until you are past it.",
@@ -159,7 +158,8 @@ def step_panel(n, title, what, keys):
     return ui(f"Step{n}", [0.5, 0.5], [0.5, 0.5], [0, 40], [980, 400], image(PANEL), active=False, children=[
         ui("Title", [0.5, 1], [0.5, 1], [0, -50], [900, 60], text(f"Step {n} of 4:  {title}", 46, ACCENT, True)),
         ui("Instruction", [0.5, 0.5], [0.5, 0.5], [0, 40], [920, 120], text(what, 28)),
-        controls_text(ui("Keys", [0.5, 0], [0.5, 0], [0, 40], [900, 40], text(keys, 22, HINT))),
+        # room for two lines: a device's keys each, when one line does not hold both
+        controls_text(ui("Keys", [0.5, 0], [0.5, 0], [0, 44], [900, 60], text(keys, 22, HINT))),
         ui("Gesture", [0.5, 0.5], [0.5, 0.5], [0, -70], [300, 160], children=gesture_dots(title)),
     ])
 

@@ -36,8 +36,14 @@ void InputDeviceText::update() {
 
 void InputDeviceText::show() {
     shown_ = platform::ActiveInputDevice::changes();
+    if (!text) return;
+    // until the player has touched something, the device of the last session is not known
+    if (!platform::ActiveInputDevice::used()) {
+        text->text.clear();
+        return;
+    }
     const auto device = static_cast<std::size_t>(platform::ActiveInputDevice::current());
-    if (text && device < labels.size()) text->text = labels[device];
+    if (device < labels.size()) text->text = labels[device];
 }
 
 SOULRUN_COMPONENT(InputDeviceText)

@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 const std::string kCard = "Canvas/Choice/Viewport/Content/Lvl0 Canvas";  // the training's card
-const std::string kTime = kCard + "/Art/BestRun/Time";
+const std::string kTime = kCard + "/Art/BestTime";
 const std::string kWatch = kCard + "/Art/BestRun/Watch";
 
 test::ScriptedRun menu(const TempDir& data, const std::string& more) {

@@ -25,15 +25,17 @@ class InputDeviceTextTest : public test::ProgressionTest {
     const std::string& shown() { return scene.component<platform::Text>("Canvas/InputDevice").text; }
 };
 
-// The main menu says which device the game listens to, and follows the player from one to the next.
+// The main menu says which device the game listens to, and follows the player from one to the next;
+// before the player has used any, it says nothing (a new start, whichever device the last one ended on).
 TEST_F(InputDeviceTextTest, TheMenuShowsTheDeviceLastUsed) {
     scene.loadScene("BrindlexDemo");
     scene.frame();
-    EXPECT_EQ(shown(), "Playing with the keyboard");
+    EXPECT_EQ(shown(), "");
     const struct {
         InputDevice device;
         const char* line;
     } cases[] = {
+        {InputDevice::Keyboard, "Playing with the keyboard"},
         {InputDevice::Gamepad, "Playing with a gamepad"},
         {InputDevice::Touch, "Playing with touch"},
         {InputDevice::Mouse, "Playing with the mouse"},

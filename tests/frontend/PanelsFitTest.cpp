@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/BestRunCard.h"
 #include "frontend/ControlsPage.h"
 #include "frontend/MenuController.h"
 #include "platform/backend/gl/FontAtlas.h"
@@ -45,7 +46,11 @@ struct Panel {
     const char* name;
     std::vector<const char*> show;  // in this order, each with its parents
     std::vector<const char*> hide;
+    // the text sizes it is laid out at; none: the largest alone
+    std::vector<float> textSizes = {};
 };
+
+const char* const kTrainingCard = "Canvas/Choice/Viewport/Content/Lvl0 Canvas";
 
 const char* const kLevels[] = {"DawnColonnade", "CrystalHollow", "LanternRoad", "SunkenCliffs", "EmberSpire"};
 
@@ -54,6 +59,14 @@ std::vector<Panel> panels() {
         {"BrindlexDemo", "MainMenu", {}, {}},
         {"BrindlexDemo", "PlayPanel", {"Canvas/PlayPanel"}, {}},
         {"BrindlexDemo", "LevelChoice", {"Canvas/Choice"}, {}},
+        // a level finished, with its fastest finish kept: the sign, the time and the button along the top
+        {"BrindlexDemo",
+         "FinishedCard",
+         {"Canvas/Choice", "Canvas/Choice/Viewport/Content/Lvl0 Canvas/Finished",
+          "Canvas/Choice/Viewport/Content/Lvl0 Canvas/Art/BestTime",
+          "Canvas/Choice/Viewport/Content/Lvl0 Canvas/Art/BestRun/Watch"},
+         {},
+         {1.0f, 1.25f, 1.5f}},
         {"BrindlexDemo", "Leaderboard", {"Canvas/Records"}, {}},
         {"BrindlexDemo", "Settings", {"Canvas/Settings"}, {}},
         {"BrindlexDemo",
@@ -116,12 +129,13 @@ std::vector<Panel> panels() {
                         {}});
         list.push_back({level,
                         "ReviveWithAnItem",
-                        {"LevelCanvas/LoseFade", "LevelCanvas/LosePanel", "LevelCanvas/RevivePanel"},
+                        {"LevelCanvas/LoseFade", "LevelCanvas/LosePanel", "LevelCanvas/LosePanel/Tips/Hold",
+                         "LevelCanvas/RevivePanel"},
                         {}});
         list.push_back({level,
                         "ReviveWithAVideo",
-                        {"LevelCanvas/LoseFade", "LevelCanvas/LosePanel", "LevelCanvas/RevivePanel",
-                         "LevelCanvas/RevivePanel/Video"},
+                        {"LevelCanvas/LoseFade", "LevelCanvas/LosePanel", "LevelCanvas/LosePanel/Tips/Jump",
+                         "LevelCanvas/RevivePanel", "LevelCanvas/RevivePanel/Video"},
                         {"LevelCanvas/RevivePanel/Yes"}});
         list.push_back(
             {level, "Win", {"LevelCanvas/WinFade", "LevelCanvas/Victory", "LevelCanvas/WinPanel"}, {}});
@@ -158,6 +172,31 @@ bool overlapSeen(const DrawnText& below, const DrawnText& above, const platform:
     for (std::size_t i = below.item + 1; i < above.item; ++i)
         if (opaqueOver(list.ui[i], region)) return false;
     return true;
+}
+
+// A shade over the whole screen, which puts what is under it behind the panels over it.
+bool shade(const platform::UiItem& item) {
+    const glm::vec4& r = item.rect;
+    return item.kind != platform::UiItem::Kind::Text && item.color.a >= 0.3f && r.x <= kSlack &&
+           r.y <= kSlack && r.x + r.z >= kScreen.x - kSlack && r.y + r.w >= kScreen.y - kSlack;
+}
+
+// An opaque picture drawn over part of a text, not all of it, with no shade between them: the text shows
+// cut, or through the gaps around a panel meant to hide it. Returns the picture's place in the draw list,
+// or 0.
+std::size_t cutBy(const DrawnText& text, const platform::DrawList& list) {
+    for (std::size_t i = text.item + 1; i < list.ui.size(); ++i) {
+        const platform::UiItem& item = list.ui[i];
+        if (shade(item)) return 0;
+        if (item.kind == platform::UiItem::Kind::Text || item.color.a < 0.99f) continue;
+        if (item.fill != platform::FillMethod::None && item.fillAmount < 1.0f) continue;
+        const glm::vec4& r = item.rect;
+        const glm::vec4 meet{std::max(text.box.x, r.x), std::max(text.box.y, r.y),
+                             std::min(text.box.z, r.x + r.z), std::min(text.box.w, r.y + r.w)};
+        if (meet.z - meet.x <= kSlack || meet.w - meet.y <= kSlack) continue;
+        if (!opaqueOver(item, text.box)) return i;
+    }
+    return 0;
 }
 
 class Measures {
@@ -276,8 +315,18 @@ void chooseLayout(test::TestScene& scene, int presses) {
     for (int i = 0; i < presses; ++i) scene.component<ControlsPage>("Canvas/Settings/Controls").NextLayout();
 }
 
+// A card's line about the fastest finish, as BestRunCard writes it for a kept run with its ghost shown.
+void keepABestRun(test::TestScene& scene) {
+    const auto& card = scene.component<BestRunCard>(kTrainingCard);
+    scene.component<platform::Text>(std::string(kTrainingCard) + "/Art/BestTime").text =
+        card.bestText + "2:44.0" + card.ghostText;
+}
+
 // What a panel shows once the player has done something on it.
 void playOn(test::TestScene& scene, const std::string& panel) {
+    if (panel == "FinishedCard") keepABestRun(scene);
+    // the play button darkens the menu behind its panel
+    if (panel == "PlayPanel") scene.component<MenuController>("Menu").FadeOn();
     if (panel == "Leaderboard") fillTheBoard(scene);
     if (panel == "ShopRefusal") refusePurchase(scene);
     if (panel == "ControlsOnTheArrows") chooseLayout(scene, 1);
@@ -303,63 +352,75 @@ TEST_P(PanelsFit, EveryButtonAndTextIsOnTheScreenAndNoTwoTextsOverlapAtTheLarges
     scene.frame();
     showPanel(scene, panel);
     playOn(scene, panel.name);
-    platform::Text::sizeScale = kLargestTextSize;
-    scene.frame();
-    showPanel(scene, panel);  // as it stands while shown, whatever its first frame changed
-    platform::DrawListBuilder builder;
-    const platform::DrawList& list = builder.build(scene.world, kScreen);
+    const std::vector<float> sizes =
+        panel.textSizes.empty() ? std::vector<float>{kLargestTextSize} : panel.textSizes;
+    for (const float size : sizes) {
+        SCOPED_TRACE("text size " + std::to_string(int(size * 100)) + " %");
+        platform::Text::sizeScale = size;
+        scene.frame();
+        showPanel(scene, panel);  // as it stands while shown, whatever its first frame changed
+        platform::DrawListBuilder builder;
+        const platform::DrawList& list = builder.build(scene.world, kScreen);
 
-    struct ShownButton {
-        const platform::GameObject* object;
-        glm::vec4 box;
-    };
-    std::vector<ShownButton> buttons;
-    std::vector<std::pair<const std::string*, const platform::GameObject*>> textObjects;
-    const std::vector<platform::GameObject*> roots = scene.world.roots();
-    std::vector<const platform::GameObject*> open(roots.begin(), roots.end());
-    while (!open.empty()) {
-        const platform::GameObject* object = open.back();
-        open.pop_back();
-        if (!object->activeInHierarchy()) continue;
-        // the carousel's cards are scrolled into view one at a time
-        if (object->getComponent<platform::ScrollRect>()) continue;
-        open.insert(open.end(), object->children().begin(), object->children().end());
-        if (const auto* text = object->getComponent<platform::Text>())
-            textObjects.emplace_back(&text->text, object);
-        const auto* button = object->getComponent<platform::Button>();
-        if (!button || !button->enabled()) continue;
-        const glm::vec4 r = platform::UiLayout::screenRect(*object, kScreen);
-        const glm::vec4 box{r.x, r.y, r.x + r.z, r.y + r.w};
-        EXPECT_TRUE(inside(box)) << object->path() << ": the button at " << boxText(box)
-                                 << " is off the screen";
-        // as the draw list has it: y downwards
-        buttons.push_back({object, glm::vec4{box.x, kScreen.y - box.w, box.z, kScreen.y - box.y}});
+        struct ShownButton {
+            const platform::GameObject* object;
+            glm::vec4 box;
+        };
+        std::vector<ShownButton> buttons;
+        std::vector<std::pair<const std::string*, const platform::GameObject*>> textObjects;
+        const std::vector<platform::GameObject*> roots = scene.world.roots();
+        std::vector<const platform::GameObject*> open(roots.begin(), roots.end());
+        while (!open.empty()) {
+            const platform::GameObject* object = open.back();
+            open.pop_back();
+            if (!object->activeInHierarchy()) continue;
+            // the carousel's cards are scrolled into view one at a time
+            if (object->getComponent<platform::ScrollRect>()) continue;
+            open.insert(open.end(), object->children().begin(), object->children().end());
+            if (const auto* text = object->getComponent<platform::Text>())
+                textObjects.emplace_back(&text->text, object);
+            const auto* button = object->getComponent<platform::Button>();
+            if (!button || !button->enabled()) continue;
+            const glm::vec4 r = platform::UiLayout::screenRect(*object, kScreen);
+            const glm::vec4 box{r.x, r.y, r.x + r.z, r.y + r.w};
+            EXPECT_TRUE(inside(box)) << object->path() << ": the button at " << boxText(box)
+                                     << " is off the screen";
+            // as the draw list has it: y downwards
+            buttons.push_back({object, glm::vec4{box.x, kScreen.y - box.w, box.z, kScreen.y - box.y}});
+        }
+        Measures measures;
+        std::vector<DrawnText> texts;
+        for (std::size_t i = 0; i < list.ui.size(); ++i) {
+            const platform::UiItem& item = list.ui[i];
+            if (item.kind != platform::UiItem::Kind::Text || !item.text || item.text->empty()) continue;
+            DrawnText t = measures.drawn(item);
+            t.item = i;
+            if (t.box.z <= t.box.x) continue;  // blanks only
+            // a card of the carousel beyond the screen's edge is scrolled to, not shown
+            if (t.box.x >= kScreen.x || t.box.z <= 0.0f) continue;
+            EXPECT_TRUE(inside(t.box))
+                << "\"" << t.text << "\" at " << boxText(t.box) << " is off the screen";
+            const auto owner = std::find_if(textObjects.begin(), textObjects.end(),
+                                            [&](const auto& entry) { return entry.first == item.text; });
+            for (const ShownButton& button : buttons)
+                EXPECT_FALSE(owner != textObjects.end() && onOnePanel(*owner->second, *button.object) &&
+                             seen(button.box, list) && tooNear(t.box, button.box))
+                    << "\"" << t.text << "\" at " << boxText(t.box) << " runs into the button "
+                    << button.object->path() << " at " << boxText(button.box);
+            if (const std::size_t picture = cutBy(t, list))
+                ADD_FAILURE() << "\"" << t.text << "\" at " << boxText(t.box)
+                              << " is partly covered by a picture at "
+                              << boxText({list.ui[picture].rect.x, list.ui[picture].rect.y,
+                                          list.ui[picture].rect.x + list.ui[picture].rect.z,
+                                          list.ui[picture].rect.y + list.ui[picture].rect.w});
+            for (const DrawnText& other : texts)
+                EXPECT_FALSE(overlapSeen(other, t, list))
+                    << "\"" << t.text << "\" at " << boxText(t.box) << " covers \"" << other.text << "\" at "
+                    << boxText(other.box);
+            texts.push_back(std::move(t));
+        }
+        EXPECT_FALSE(texts.empty());
     }
-    Measures measures;
-    std::vector<DrawnText> texts;
-    for (std::size_t i = 0; i < list.ui.size(); ++i) {
-        const platform::UiItem& item = list.ui[i];
-        if (item.kind != platform::UiItem::Kind::Text || !item.text || item.text->empty()) continue;
-        DrawnText t = measures.drawn(item);
-        t.item = i;
-        if (t.box.z <= t.box.x) continue;  // blanks only
-        // a card of the carousel beyond the screen's edge is scrolled to, not shown
-        if (t.box.x >= kScreen.x || t.box.z <= 0.0f) continue;
-        EXPECT_TRUE(inside(t.box)) << "\"" << t.text << "\" at " << boxText(t.box) << " is off the screen";
-        const auto owner = std::find_if(textObjects.begin(), textObjects.end(),
-                                        [&](const auto& entry) { return entry.first == item.text; });
-        for (const ShownButton& button : buttons)
-            EXPECT_FALSE(owner != textObjects.end() && onOnePanel(*owner->second, *button.object) &&
-                         seen(button.box, list) && tooNear(t.box, button.box))
-                << "\"" << t.text << "\" at " << boxText(t.box) << " runs into the button "
-                << button.object->path() << " at " << boxText(button.box);
-        for (const DrawnText& other : texts)
-            EXPECT_FALSE(overlapSeen(other, t, list))
-                << "\"" << t.text << "\" at " << boxText(t.box) << " covers \"" << other.text << "\" at "
-                << boxText(other.box);
-        texts.push_back(std::move(t));
-    }
-    EXPECT_FALSE(texts.empty());
 }
 
 bool meet(const glm::vec4& a, const glm::vec4& b) {
@@ -389,9 +450,9 @@ TEST(LevelCards, TheFinishedMarkTheBestTimeAndItsButtonKeepClearOfEachOther) {
         const std::string path = "Canvas/Choice/Viewport/Content/Lvl" + std::to_string(i) + " Canvas";
         if (!scene.world.find(path)) break;
         paths.push_back(path);
-        for (const char* part : {"/Finished", "/Art/BestRun/Time", "/Art/BestRun/Watch"})
+        for (const char* part : {"/Finished", "/Art/BestTime", "/Art/BestRun/Watch"})
             scene.object(path + part).setActive(true);
-        scene.component<platform::Text>(path + "/Art/BestRun/Time").text = "BEST 12:59.9  \u00b7  GHOST";
+        scene.component<platform::Text>(path + "/Art/BestTime").text = "BEST 12:59.9  \u00b7  GHOST";
     }
     ASSERT_FALSE(paths.empty());
     platform::DrawListBuilder builder;
@@ -406,7 +467,7 @@ TEST(LevelCards, TheFinishedMarkTheBestTimeAndItsButtonKeepClearOfEachOther) {
         return glm::vec4{0.0f};
     };
     for (const std::string& path : paths) {
-        const glm::vec4 time = ink(path + "/Art/BestRun/Time");
+        const glm::vec4 time = ink(path + "/Art/BestTime");
         // the carousel draws the card on show
         if (time == glm::vec4{0.0f}) continue;
         ++drawn;

@@ -2,6 +2,7 @@
 // (no line wrapped out of it) and clear of every other text on the screen, and says what its number is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,11 +194,60 @@ TEST_F(ScreenTextsTest, TheExperienceBarAndTheLevelUpSayTheirNumbers) {
     const std::string& said = scene.component<platform::Text>("Canvas/LevelUp/Text").text;
     EXPECT_NE(said.find("level 4"), std::string::npos) << said;
     EXPECT_NE(said.find("Level 3"), std::string::npos) << said;
+    EXPECT_NE(said.find("1st place in level 2"), std::string::npos) << "what else level 3 asks for: " << said;
     checkScreen();
     scene.run(0.5f);
     const std::string numbers = scene.component<platform::Text>("Canvas/XpBar/Numbers").text;
     EXPECT_EQ(numbers,
               "350 / " + std::to_string(scene.component<XPsystem>("Canvas/XpBar").GetMaxValue()) + " XP");
+}
+
+// The training's lessons and the menu's ad strip read whole at every text size: no line wrapped out of a
+// text's rectangle, no more lines than it has room for, and no word left alone on a line of its own.
+TEST_F(ScreenTextsTest, TheLessonsAndTheAdStripReadOnBalancedLinesAtEveryTextSize) {
+    const struct {
+        const char* scene;
+        const char* show;
+        const char* text;
+        std::size_t mostLines;
+    } cases[] = {
+        {"Training", "TrainingCanvas/Overlay/Steps/Step1", "TrainingCanvas/Overlay/Steps/Step1/Keys", 2},
+        {"Training", "TrainingCanvas/Overlay/Steps/Step2", "TrainingCanvas/Overlay/Steps/Step2/Keys", 2},
+        {"Training", "TrainingCanvas/Overlay/Steps/Step3", "TrainingCanvas/Overlay/Steps/Step3/Keys", 2},
+        {"Training", "TrainingCanvas/Overlay/Steps/Step3", "TrainingCanvas/Overlay/Steps/Step3/Instruction",
+         3},
+        {"Training", "TrainingCanvas/Overlay/Steps/Step4", "TrainingCanvas/Overlay/Steps/Step4/Keys", 2},
+        {"BrindlexDemo", "AdCanvas/Banner", "AdCanvas/Banner/Label", 1},
+    };
+    for (const auto& c : cases) {
+        for (const float size : {1.0f, 1.25f, 1.5f}) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(int(size * 100)) + " %");
+            Xp_manager::firstTime = false;
+            scene.loadScene(c.scene);
+            scene.frame();
+            const auto show = [&] {
+                for (platform::GameObject* o = &scene.object(c.show); o; o = o->parent()) o->setActive(true);
+            };
+            show();
+            platform::Text::sizeScale = size;
+            scene.frame();
+            show();  // as it stands while shown, whatever its first frame changed
+            const std::string& said = scene.component<platform::Text>(c.text).text;
+            const platform::UiItem* item = nullptr;
+            for (const platform::UiItem& i : builder.build(scene.world, {1280, 720}).ui)
+                if (i.text == &said) item = &i;
+            ASSERT_NE(item, nullptr) << "drawn: \"" << said << "\"";
+            const test::TextInk::Laid laid = ink.lay(*item);
+            EXPECT_TRUE(test::TextInk::inside(laid.ink, item->rect, 2.0f))
+                << "\"" << said << "\" runs out of its rectangle (" << laid.lines << " lines)";
+            EXPECT_LE(laid.lines, c.mostLines) << said << " at " << laid.fontSize << " px";
+            const auto [shortest, longest] =
+                std::minmax_element(laid.lineWidths.begin(), laid.lineWidths.end());
+            EXPECT_GE(*shortest, 0.3f * *longest)
+                << "\"" << said << "\": a line of " << *shortest << " px beside one of " << *longest << " px";
+        }
+    }
+    platform::Text::sizeScale = 1.0f;
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // Where the glyphs of a drawn text land, laid out with the game's own fonts just as the window's renderer
 // lays them out: tests see whether a text keeps inside its rectangle and clear of the texts beside it.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -30,14 +32,25 @@ class TextInk {
     struct Laid {
         glm::vec4 ink{0.0f};  // x, y, width, height of the glyphs' pixels, y downwards; all 0 for no glyphs
         std::size_t lines = 0;
+        std::vector<float> lineWidths;
+        float fontSize = 0.0f;  // as drawn: a text that may shrink to fit its rectangle is drawn smaller
     };
 
     // The text item as the window draws it (font sizes from 6 to 160 pixels, as the game's texts are).
     Laid lay(const platform::UiItem& item) {
-        const platform::FontAtlas& atlas = font(static_cast<int>(std::lround(item.fontSize)), item.bold);
+        float size = item.fontSize;
+        if (item.smallestFontSize > 0.0f && item.smallestFontSize < size) {
+            const float fit =
+                layout_.fittingScale(*item.text, font(static_cast<int>(std::lround(size)), item.bold),
+                                     item.rect, item.smallestFontSize / size);
+            size = std::max(item.smallestFontSize, std::floor(size * fit));
+        }
+        const platform::FontAtlas& atlas = font(static_cast<int>(std::lround(size)), item.bold);
         layout_.layout(*item.text, atlas, item.rect, item.align);
         Laid laid;
+        laid.fontSize = size;
         laid.lines = layout_.lines().size();
+        for (const auto& line : layout_.lines()) laid.lineWidths.push_back(line.width);
         glm::vec2 low{1e9f}, high{-1e9f};
         for (const auto& g : layout_.glyphs()) {
             platform::FontAtlas::Quad q;

@@ -19,14 +19,16 @@ std::string_view inputDeviceName(InputDevice device) {
 
 void ActiveInputDevice::use(InputDevice device) {
     State& s = state();
-    if (device == s.device || device == InputDevice::Count) return;
+    if (device == InputDevice::Count || (s.used && device == s.device)) return;
     s.device = device;
+    s.used = true;
     ++s.changes;
 }
 
 void ActiveInputDevice::reset() {
     ++state().changes;
     state().device = InputDevice::Keyboard;
+    state().used = false;
 }
 
 ActiveInputDevice::State& ActiveInputDevice::state() {

@@ -14,6 +14,8 @@ std::string_view inputDeviceName(InputDevice device);
 class ActiveInputDevice {
   public:
     static InputDevice current() { return state().device; }
+    // Whether the player has used any device yet in this process (a start says nothing of the last one).
+    static bool used() { return state().used; }
     // Moves on every time the device changes.
     static std::uint32_t changes() { return state().changes; }
     // From a backend, between frames.
@@ -23,6 +25,7 @@ class ActiveInputDevice {
   private:
     struct State {
         InputDevice device = InputDevice::Keyboard;
+        bool used = false;
         std::uint32_t changes = 0;
     };
     static State& state();
