@@ -26,6 +26,7 @@
 #include "progression/DataRecord.h"
 #include "progression/MiniMagazineController.h"
 #include "progression/Registry.h"
+#include "progression/XPsystem.h"
 #include "progression/Xp_manager.h"
 #include "support/TestScene.h"
 
@@ -93,6 +94,7 @@ std::vector<Panel> panels() {
          {"Canvas/Settings", "Canvas/Settings/Controls"},
          {"Canvas/Settings/Main"}},
         {"BrindlexDemo", "LevelUp", {"Canvas/LevelUp"}, {}},
+        {"BrindlexDemo", "LevelUpOpensALevel", {"Canvas/LevelUp"}, {}, {1.0f, 1.25f, 1.5f}},
         {"BrindlexDemo", "QuitQuestion", {"Canvas/QuitQuestion"}, {"Canvas/MainPage"}},
         {"BrindlexDemo", "Consent", {"Canvas/Consent"}, {}},
         {"BrindlexDemo", "Loading", {"Canvas/Loading"}, {}},
@@ -325,6 +327,8 @@ void keepABestRun(test::TestScene& scene) {
 // What a panel shows once the player has done something on it.
 void playOn(test::TestScene& scene, const std::string& panel) {
     if (panel == "FinishedCard") keepABestRun(scene);
+    // the level the news is of opens a story level, which asks for a first place too
+    if (panel == "LevelUpOpensALevel") scene.component<XPsystem>("Canvas/XpBar").SetLevel(2);
     // the play button darkens the menu behind its panel
     if (panel == "PlayPanel") scene.component<MenuController>("Menu").FadeOn();
     if (panel == "Leaderboard") fillTheBoard(scene);

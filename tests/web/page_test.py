@@ -443,7 +443,7 @@ def check_keys_are_named_as_the_layout_names_them(game, shots):
 
 
 BEST_RUNS = "/data/best-runs"
-TRAINING_CARD = "Canvas/Choice/Viewport/Content/Lvl0 Canvas/Art/BestRun"
+TRAINING_CARD = "Canvas/Choice/Viewport/Content/Lvl0 Canvas/Art"
 
 
 def exists(game, path):
@@ -509,13 +509,13 @@ def check_finished_level_keeps_its_best_run_and_ghost(game, shots):
     assert exists(game, f"{BEST_RUNS}/Training.ghost"), game.browser.evaluate(f"Module.FS.readdir({BEST_RUNS!r})")
     open_the_training_card(game)
     # the card writes its best time in a frame of its own once it is shown
-    path = f"{TRAINING_CARD}/Time"
+    path = f"{TRAINING_CARD}/BestTime"
     time_text = game.browser.wait_for(f"(o => o && o.components.Text.text)(soulrun.state([{path!r}]).objects[{path!r}])",
                                       "the card's best time")
     assert time_text and time_text.startswith("BEST 0:") and "GHOST" in time_text, time_text
-    assert shown(game, f"{TRAINING_CARD}/Time")
+    assert shown(game, f"{TRAINING_CARD}/BestTime")
     # a page cannot open a window to watch it in
-    assert not shown(game, f"{TRAINING_CARD}/Watch"), "a Watch button that can do nothing"
+    assert not shown(game, f"{TRAINING_CARD}/BestRun/Watch"), "a Watch button that can do nothing"
     game.browser.screenshot(str(shots / "best-run-card.png"))
 
 
@@ -534,7 +534,7 @@ def check_best_run_of_changed_levels_is_dropped(game, shots):
     assert any("the best run of Training is dropped: its level has changed" in line for line in lines), [
         line for line in lines if "best run" in line]
     assert not exists(game, f"{BEST_RUNS}/Training.ghost") and not exists(game, f"{BEST_RUNS}/Training.json")
-    assert not shown(game, f"{TRAINING_CARD}/Time"), "the card still shows the dropped run"
+    assert not shown(game, f"{TRAINING_CARD}/BestTime"), "the card still shows the dropped run"
 
 
 def check_refused_storage_is_told(game, shots):
