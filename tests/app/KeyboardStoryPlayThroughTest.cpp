@@ -175,6 +175,7 @@ TEST_F(KeyboardStoryPlayThrough, ConsentCarouselLevelOneVictoryLevelUpQuitAndASe
         EXPECT_GT(level, 1);
 
         run.choose("Canvas/MainPage/Quit");
+        run.choose("Canvas/QuitQuestion/Quit");
         run.frames(2);
         EXPECT_TRUE(run.session().quitting());
     }
@@ -198,7 +199,7 @@ TEST_F(KeyboardStoryPlayThrough, ConsentCarouselLevelOneVictoryLevelUpQuitAndASe
         run.press("Right");
         run.frames(90);
         EXPECT_EQ(run.focused(), card + "Play");
-        platform::GameObject* time = run.session().world().find(card + "Art/BestRun/Time");
+        platform::GameObject* time = run.session().world().find(card + "Art/BestTime");
         ASSERT_NE(time, nullptr);
         EXPECT_TRUE(time->activeInHierarchy());
         EXPECT_NE(time->getComponent<platform::Text>()->text.find(BestRuns::clockText(*best)),
