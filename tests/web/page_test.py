@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""The web build played in headless Chromium, as a player on a phone would: the consent screen of a first
-start answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the
-arena on screen, the page hidden and shown, a phone held upright that the game waits to be turned, a reload that keeps the progress (IndexedDB), a phone's finger that wobbles and lands
-beside small buttons, a key bound and a
-setting changed that a reload keeps, a settings file that does not read left as it is, the keys named by a
-French layout, a level left unfinished that keeps nothing, the training's best run and ghost kept (and
-dropped once its level changed), a quick flick at ten frames a second that still makes the runner jump, and a plain message in browsers without WebGL 2 or
-without WebAssembly's exceptions.
+"""The web build played in headless Chromium, as a player on a phone would: the consent screen of a first start
+answered by touch, the menu, the arena started by touch, a swipe up that makes the runner jump, the arena on
+screen, the page hidden and shown, a phone held upright that the game waits to be turned, a sideways phone's
+notch and corners kept clear, a reload that keeps the progress (IndexedDB), a phone's finger that wobbles and
+lands beside small buttons, a key bound and a setting changed that a reload keeps, a settings file that does
+not read left as it is, the keys named by a French layout, a level left unfinished that keeps nothing, the
+training's best run and ghost kept (and dropped once its level changed), a quick flick at ten frames a second
+that still makes the runner jump, and a plain message in browsers without WebGL 2 or without WebAssembly's
+exceptions.
 
   usage: tests/web/page_test.py [--site build/web] [--shots DIR]
 Prints one line a check and "N passed, N failed"; exits non-zero when a check fails."""
