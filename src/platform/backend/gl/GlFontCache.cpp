@@ -12,8 +12,8 @@
 namespace platform {
 
 GlFontCache::~GlFontCache() {
-    for (auto& [key, entry] : entries_) {
-        if (entry.texture) glDeleteTextures(1, &entry.texture);
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        if (entry && entry->texture) glDeleteTextures(1, &entry->texture);
     }
 }
 
@@ -41,13 +41,14 @@ int GlFontCache::bakedSize(float pixelSize) {
 }
 
 const GlFontCache::Entry* GlFontCache::get(float pixelSize, bool bold) {
-    const std::pair key{bakedSize(pixelSize), bold};
-    if (const auto it = entries_.find(key); it != entries_.end())
-        return it->second.texture ? &it->second : nullptr;
+    const int baked = bakedSize(pixelSize);
+    std::unique_ptr<Entry>& slot = entries_[(bold ? kSizes : 0) + static_cast<std::size_t>(baked)];
+    if (slot) return slot->texture ? slot.get() : nullptr;
 
-    Entry& entry = entries_[key];
+    slot = std::make_unique<Entry>();
+    Entry& entry = *slot;
     std::string error;
-    if (!entry.atlas.bake(bold ? bold_ : regular_, static_cast<float>(key.first), error)) {
+    if (!entry.atlas.bake(bold ? bold_ : regular_, static_cast<float>(baked), error)) {
         Log::warning(error);
         return nullptr;
     }

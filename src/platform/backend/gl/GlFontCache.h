@@ -1,9 +1,10 @@
 #pragma once
 // Glyph atlases of the interface fonts, regular and bold, baked at each whole pixel size in use and
 // uploaded as single-channel textures.
-#include <map>
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "platform/backend/gl/GlApi.h"
 
@@ -38,7 +39,9 @@ class GlFontCache {
   private:
     FontFile regular_;
     FontFile bold_;
-    std::map<std::pair<int, bool>, Entry> entries_;
+    // by baked size, regular then bold: every label asks each frame, so the answer is one index away
+    static constexpr std::size_t kSizes = kMaxSize + 1;
+    std::array<std::unique_ptr<Entry>, 2 * kSizes> entries_;
 };
 
 }  // namespace platform
