@@ -14,6 +14,19 @@ float clampFar(float v) {
 bool isEmpty(const glm::ivec4& r) {
     return r.z <= 0 || r.w <= 0;
 }
+// The pixels within `rect`'s edges rounded inwards (the ones it wholly holds) or outwards (the ones it
+// reaches into).
+glm::ivec4 roundedPixels(glm::vec4 rect, bool inwards) {
+    if (!(rect.z > 0.0f) || !(rect.w > 0.0f)) return {0, 0, 0, 0};
+    const auto start = [inwards](float v) {
+        return static_cast<int>(inwards ? std::ceil(v) : std::floor(v));
+    };
+    const auto end = [inwards](float v) { return static_cast<int>(inwards ? std::floor(v) : std::ceil(v)); };
+    const int x0 = start(clampFar(rect.x)), y0 = start(clampFar(rect.y));
+    const int x1 = end(clampFar(rect.x + rect.z)), y1 = end(clampFar(rect.y + rect.w));
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 UncoveredArea::UncoveredArea() {
@@ -27,22 +40,11 @@ void UncoveredArea::reset(glm::ivec4 pixels) {
 }
 
 glm::ivec4 UncoveredArea::innerPixels(glm::vec4 rect) {
-    if (!(rect.z > 0.0f) || !(rect.w > 0.0f)) return {0, 0, 0, 0};
-    const int x0 = static_cast<int>(std::ceil(clampFar(rect.x)));
-    const int y0 = static_cast<int>(std::ceil(clampFar(rect.y)));
-    const int x1 = static_cast<int>(std::floor(clampFar(rect.x + rect.z)));
-    const int y1 = static_cast<int>(std::floor(clampFar(rect.y + rect.w)));
-    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
+    return roundedPixels(rect, true);
 }
 
 glm::ivec4 UncoveredArea::outerPixels(glm::vec4 rect) {
-    if (!(rect.z > 0.0f) || !(rect.w > 0.0f)) return {0, 0, 0, 0};
-    const int x0 = static_cast<int>(std::floor(clampFar(rect.x)));
-    const int y0 = static_cast<int>(std::floor(clampFar(rect.y)));
-    const int x1 = static_cast<int>(std::ceil(clampFar(rect.x + rect.z)));
-    const int y1 = static_cast<int>(std::ceil(clampFar(rect.y + rect.w)));
-    return {x0, y0, x1 - x0, y1 - y0};
+    return roundedPixels(rect, false);
 }
 
 bool UncoveredArea::contains(const glm::ivec4& outer, const glm::ivec4& inner) {
