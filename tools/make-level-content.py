@@ -447,22 +447,23 @@ def level_canvas(level):
             button("Menu", [click, load_hub], 150, 0, key="Backspace")])])
     next_calls = [click, call("LevelCanvas", "SceneSwitch", "LoadByNumber", arg=scene_number(n + 1))] \
         if n < 5 else [click, load_hub]
-    win = ui("WinPanel", [0.5, 0.5], [0.5, 0.5], [0, -10], [760, 450], image((0.05, 0.06, 0.12, 0.9)),
+    # its top where the victory banner's foot is; its foot has room for what a locked next level needs
+    win = ui("WinPanel", [0.5, 0.5], [0.5, 0.5], [0, -25], [760, 450], image((0.05, 0.06, 0.12, 0.9)),
              {"type": "LevelResults", "timer": "LevelCanvas/Timer", "time": "./Time", "gold": "./Gold",
               "experience": "./Experience"},
              active=False, children=[
-                 centre_text("Title", f"{level['title']} complete", 150, (1, 0.92, 0.55, 1), active=True, size=46),
+                 centre_text("Title", f"{level['title']} complete", 165, (1, 0.92, 0.55, 1), active=True, size=46),
                  # lines of their own, which the largest text size fills without touching
-                 centre_text("Time", "Time 0:00", 88, (1, 1, 1, 1), active=True, size=34, height=56),
-                 centre_text("Gold", "+0 gold", 32, (1, 0.85, 0.35, 1), active=True, size=30, height=56),
-                 centre_text("Experience", "+0 experience", -24, (0.6, 0.9, 1, 1), active=True, size=30,
+                 centre_text("Time", "Time 0:00", 103, (1, 1, 1, 1), active=True, size=34, height=56),
+                 centre_text("Gold", "+0 gold", 47, (1, 0.85, 0.35, 1), active=True, size=30, height=56),
+                 centre_text("Experience", "+0 experience", -9, (0.6, 0.9, 1, 1), active=True, size=30,
                              height=56),
-                 ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -120], [760, 80], buttons_anim, children=[
+                 ui("Buttons", [0.5, 0.5], [0.5, 0.5], [0, -105], [760, 80], buttons_anim, children=[
                      button("Play again", [click, replay], -250, 0, key="R", width=230),
                      next_level_button(n, next_calls),
                      button("Menu", [click, load_hub], 250, 0, key="Backspace", width=230)]),
                  # what the next level still asks for, when its button is locked
-                 ui("NextLevelNeeds", [0.5, 0.5], [0.5, 0.5], [0, -190], [740, 40],
+                 ui("NextLevelNeeds", [0.5, 0.5], [0.5, 0.5], [0, -175], [740, 40],
                     text("", 22, (1, 0.72, 0.6, 1), True), active=True)])
     # opaque and as wide as the lose panel's tip under it, which it hides whole at every text size
     revive = ui("RevivePanel", [0.5, 0.5], [0.5, 0.5], [0, 40], [1040, 190], image((0.08, 0.18, 0.16, 1), True),

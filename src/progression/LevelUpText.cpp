@@ -13,6 +13,8 @@ void LevelUpText::describe(platform::Schema<LevelUpText>& s) {
 
 void LevelUpText::onEnable() {
     shownLevel_ = 0;
+    // the bar shows the panel before it raises its level: what opens is what the levels above this open
+    levelBefore_ = xp ? xp->GetLevel() : 0;
     update();
 }
 
@@ -26,7 +28,8 @@ void LevelUpText::show(int level) {
     if (!text) return;
     std::string opened;
     for (std::size_t i = 0; i < unlockLevels.size() && i < unlockNames.size(); ++i)
-        if (unlockLevels[i] == level) opened += (opened.empty() ? "" : ", ") + unlockNames[i];
+        if (unlockLevels[i] > levelBefore_ && unlockLevels[i] <= level)
+            opened += (opened.empty() ? "" : ", ") + unlockNames[i];
     text->text = "You are now level " + std::to_string(level) + ".";
     if (!opened.empty()) text->text += "\nNow open at your level: " + opened;
 }

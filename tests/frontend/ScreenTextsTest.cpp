@@ -195,11 +195,27 @@ TEST_F(ScreenTextsTest, TheExperienceBarAndTheLevelUpSayTheirNumbers) {
     EXPECT_NE(said.find("level 4"), std::string::npos) << said;
     EXPECT_NE(said.find("Level 3"), std::string::npos) << said;
     EXPECT_NE(said.find("1st place in level 2"), std::string::npos) << "what else level 3 asks for: " << said;
+
     checkScreen();
     scene.run(0.5f);
     const std::string numbers = scene.component<platform::Text>("Canvas/XpBar/Numbers").text;
     EXPECT_EQ(numbers,
               "350 / " + std::to_string(scene.component<XPsystem>("Canvas/XpBar").GetMaxValue()) + " XP");
+
+    // a first finish of level 1 takes a new player up two levels at once: the news names what both opened
+    scene.loadScene("Training");  // the menu's bar keeps its state in the registry as it goes
+    Xp_manager::levelNum = 1;
+    Xp_manager::inBetweenValue = 0;
+    Xp_manager::maxValue = 1000;
+    Xp_manager::fillAmount = 0.0f;
+    Xp_manager::awardValue = 6500;
+    scene.loadScene("BrindlexDemo");
+    for (int i = 0; i < 600 && scene.component<XPsystem>("Canvas/XpBar").GetLevel() < 3; ++i) scene.frame();
+    scene.run(0.5f);
+    ASSERT_EQ(scene.component<XPsystem>("Canvas/XpBar").GetLevel(), 3);
+    const std::string& news = scene.component<platform::Text>("Canvas/LevelUp/Text").text;
+    EXPECT_NE(news.find("level 3"), std::string::npos) << news;
+    EXPECT_NE(news.find("Level 2 (with 1st place in level 1)"), std::string::npos) << news;
 }
 
 // The training's lessons and the menu's ad strip read whole at every text size: no line wrapped out of a
